@@ -1,6 +1,7 @@
 #include "browser/searchpane.h"
 
 #include "app/errors.h"
+#include "app/helpbutton.h"
 #include "app/main_mini.h"
 #include "app/tags.h"
 #include "app/utility.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int GreenBall = 3;
 constexpr int RedBall = 8;
 constexpr int NoMatchIcon = 0;
-constexpr int HelpIcon = 5;
 constexpr int HelpPageSearch = 2;
 
 // A result item: compares by caption the way the user's locale sorts text, and owns the record
@@ -76,12 +76,10 @@ TSearchPane::TSearchPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_m
     pbSearch->setTextVisible(false);
     pbSearch->setFixedHeight(16);
 
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setIcon(icon(HelpIcon));
-    SpeedButton2->setToolTip(QStringLiteral("Help"));
+    SpeedButton2 = createHelpButton(this, QStringLiteral("SpeedButton2"), HelpPageSearch,
+                                    [this](int page) { m_main.openHelpPage(page); });
+    SpeedButton2->setAutoRaise(false);
     SpeedButton2->setFixedSize(24, 24);
-    setTag(SpeedButton2, HelpPageSearch);
 
     Label2 = new QLabel(QStringLiteral("Searching over 92000 words!"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -148,8 +146,6 @@ TSearchPane::TSearchPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_m
     connect(tvSearch, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { tvSearchDblClick(); }); });
     connect(sbSExpandAll, &QToolButton::clicked, this, [this] { sbSExpandAllClick(); });
     connect(sbSCollapseAll, &QToolButton::clicked, this, [this] { sbSCollapseAllClick(); });
-    connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { guarded([this] { m_main.SpeedButton1Click(SpeedButton2); }); });
 }
 
 QIcon TSearchPane::icon(int index) const

@@ -23,4 +23,9 @@ struct ProgramState
 
     // ProgramFolder + relative, as written in the data formats (backslashes kept).
     QString dataPath(const QString &relative) const { return ProgramFolder + relative; }
+    // The page of element z: ProgramFolder + "data\elements\<z>.htm".
+    QString elementPage(int z) const
+    {
+        return dataPath(QStringLiteral("data\\elements\\") + QString::number(z) + QStringLiteral(".htm"));
+    }
 };

@@ -470,7 +470,7 @@ QString TTablePane::elementText(int z) const
 
 QString TTablePane::elementPage(int z) const
 {
-    return m_main.state().dataPath(QStringLiteral("data\\elements\\") + QString::number(z) + QStringLiteral(".htm"));
+    return m_main.state().elementPage(z);
 }
 
 void TTablePane::s1MouseMove(QObject *sender)

@@ -1,12 +1,13 @@
 #include "views/graphpane.h"
 
 #include "app/errors.h"
+#include "app/helpbutton.h"
 #include "app/main_mini.h"
 #include "app/tags.h"
-#include "views/designfont.h"
 #include "browser/htmlview.h"
 #include "views/barchart.h"
 #include "views/barseries.h"
+#include "views/designfont.h"
 #include "views/radiogroup.h"
 
 #include <QAbstractItemView>
@@ -44,7 +45,8 @@ TGraphPane::TGraphPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_mai
         connect(list, &QComboBox::activated, this, [this] { guarded([this] { cbGraphSelectionChange(); }); });
     }
 
-    rgTemp = new TRadioGroup(QStringLiteral("Temperature"), {QStringLiteral("Celsius"), QStringLiteral("Kelvin")}, this);
+    rgTemp =
+        new TRadioGroup(QStringLiteral("Temperature"), {QStringLiteral("Celsius"), QStringLiteral("Kelvin")}, this);
     rgTemp->setObjectName(QStringLiteral("rgTemp"));
     rgTemp->setGeometry(168, 473, 76, 56);
     rgTemp->setItemIndex(1);
@@ -57,15 +59,9 @@ TGraphPane::TGraphPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_mai
     for (TRadioGroup *group : {rgTemp, rgDisplay})
         connect(group, &TRadioGroup::itemClicked, this, [this] { guarded([this] { cbGraphSelectionChange(); }); });
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 =
+        createHelpButton(this, QStringLiteral("SpeedButton1"), 1, [this](int page) { m_main.openHelpPage(page); });
     SpeedButton1->setGeometry(378, 480, 25, 25);
-    SpeedButton1->setIcon(QIcon(main.ilIcons.value(5)));
-    SpeedButton1->setToolTip(QStringLiteral("Help"));
-    SpeedButton1->setAutoRaise(true);
-    setTag(SpeedButton1, 1);
-    connect(SpeedButton1, &QToolButton::clicked, this,
-            [this] { guarded([this] { m_main.SpeedButton1Click(SpeedButton1); }); });
     applyDesignFont(this);
 }
 
@@ -124,6 +120,5 @@ void TGraphPane::barClicked(int index)
         return;
     const int z = m_content.points.at(index).element;
     if (isAtomicNumber(z))
-        m_main.wbMain->Navigate(m_main.state().dataPath(QStringLiteral("data\\elements\\") + QString::number(z)
-                                                        + QStringLiteral(".htm")));
+        m_main.wbMain->Navigate(m_main.state().elementPage(z));
 }

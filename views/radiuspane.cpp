@@ -1,13 +1,14 @@
 #include "views/radiuspane.h"
 
 #include "app/errors.h"
+#include "app/helpbutton.h"
 #include "app/main_mini.h"
 #include "app/tags.h"
-#include "views/designfont.h"
 #include "app/tshape.h"
 #include "app/utility.h"
 #include "browser/htmlview.h"
 #include "views/clicklabel.h"
+#include "views/designfont.h"
 #include "views/imagecanvas.h"
 #include "views/listbox.h"
 #include "views/radiusdisc.h"
@@ -41,15 +42,9 @@ TRadiusPane::TRadiusPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_m
     connect(cbAtomicRadiusType, &QComboBox::activated, this,
             [this] { guarded([this] { cbAtomicRadiusTypeChange(); }); });
 
-    SpeedButton3 = new QToolButton(this);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3 =
+        createHelpButton(this, QStringLiteral("SpeedButton3"), 3, [this](int page) { m_main.openHelpPage(page); });
     SpeedButton3->setGeometry(280, 40, 25, 25);
-    SpeedButton3->setIcon(QIcon(main.ilIcons.value(5)));
-    SpeedButton3->setToolTip(QStringLiteral("Help"));
-    SpeedButton3->setAutoRaise(true);
-    setTag(SpeedButton3, 3);
-    connect(SpeedButton3, &QToolButton::clicked, this,
-            [this] { guarded([this] { m_main.SpeedButton1Click(SpeedButton3); }); });
 
     iAtomicRadius = new TImage(QSize(RadiusPictureSize, RadiusPictureSize), this);
     iAtomicRadius->setObjectName(QStringLiteral("iAtomicRadius"));
@@ -152,6 +147,5 @@ void TRadiusPane::lAtomicRadiusAClick(QObject *sender)
     const int z = Tag(sender);
     if (!isAtomicNumber(z))
         return;
-    m_main.wbMain->Navigate(m_main.state().dataPath(QStringLiteral("data\\elements\\") + QString::number(z)
-                                                    + QStringLiteral(".htm")));
+    m_main.wbMain->Navigate(m_main.state().elementPage(z));
 }

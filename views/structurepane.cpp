@@ -1,10 +1,11 @@
 #include "views/structurepane.h"
 
 #include "app/errors.h"
+#include "app/helpbutton.h"
 #include "app/main_mini.h"
 #include "app/tags.h"
-#include "views/designfont.h"
 #include "browser/htmlview.h"
+#include "views/designfont.h"
 #include "views/imagecanvas.h"
 #include "views/listbox.h"
 
@@ -50,15 +51,9 @@ TStructurePane::TStructurePane(TfrmMain &main, QWidget *parent) : QWidget(parent
     lElectronShellConfig->setObjectName(QStringLiteral("lElectronShellConfig"));
     lElectronShellConfig->setGeometry(240, 506, 124, 15);
 
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton4 =
+        createHelpButton(this, QStringLiteral("SpeedButton4"), 4, [this](int page) { m_main.openHelpPage(page); });
     SpeedButton4->setGeometry(368, 496, 25, 25);
-    SpeedButton4->setIcon(QIcon(main.ilIcons.value(5)));
-    SpeedButton4->setToolTip(QStringLiteral("Help"));
-    SpeedButton4->setAutoRaise(true);
-    setTag(SpeedButton4, 4);
-    connect(SpeedButton4, &QToolButton::clicked, this,
-            [this] { guarded([this] { m_main.SpeedButton1Click(SpeedButton4); }); });
 
     connect(main.TimerElectronShell, &QTimer::timeout, this,
             [this] { guarded([this] { TimerElectronShellTimer(); }); });
@@ -83,8 +78,8 @@ void TStructurePane::ConfigureElectronDisplay(int atomicNumber)
     const ProgramState &state = m_main.state();
     const QByteArray &shellText = state.ElementData().ShellConfiguration[atomicNumber];
     layoutElectronShells(m_shells, atomicNumber, shellText);
-    lElectronShellName->setText(state.ElementNames[atomicNumber] + QStringLiteral(" (") + ElementSymbol(atomicNumber)
-                                + u')');
+    lElectronShellName->setText(state.ElementNames[atomicNumber] + QStringLiteral(" (") + ElementSymbol(atomicNumber) +
+                                u')');
     lElectronShellConfig->setText(u'(' + QString::fromLatin1(shellText.chopped(shellText.isEmpty() ? 0 : 1)) + u')');
 }
 
@@ -112,8 +107,7 @@ void TStructurePane::lbElectronShellDblClick()
     const int z = index + 1;
     ConfigureElectronDisplay(z);
     ElectronShellDrawFrame();
-    m_main.wbMain->Navigate(m_main.state().dataPath(QStringLiteral("data\\elements\\") + QString::number(z)
-                                                    + QStringLiteral(".htm")));
+    m_main.wbMain->Navigate(m_main.state().elementPage(z));
 }
 
 void TStructurePane::sbPauseClick()

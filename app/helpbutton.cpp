@@ -1,0 +1,28 @@
+#include "app/helpbutton.h"
+
+#include "app/guardedconnect.h"
+#include "app/tags.h"
+#include "assets/artwork.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+// The blue question mark of the small images.
+constexpr int HelpIconIndex = 5;
+} // namespace
+
+QToolButton *createHelpButton(QWidget *parent, const QString &objectName, int helpPage,
+                              const std::function<void(int helpPage)> &onClicked)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(QIcon(QPixmap::fromImage(Artwork::smallIcon(HelpIconIndex))));
+    button->setToolTip(QStringLiteral("Help"));
+    button->setAccessibleName(QStringLiteral("Help"));
+    button->setAutoRaise(true);
+    setTag(button, helpPage);
+    connectGuarded(button, &QToolButton::clicked, button, [onClicked, helpPage] { onClicked(helpPage); });
+    return button;
+}
