@@ -1,0 +1,112 @@
+// Start-up cost of the program beside a trivial Qt Widgets window, each in a process of its own:
+//   pt-startup-memory trivial    a window with one label
+//   pt-startup-memory program    the main window and the About window on the data folder
+// Each prints one line "rss_kib=N first_paint_ms=M": the resident memory once the window has
+// painted for the first time, and the time to that paint from the launch (the wall-clock time in
+// nanoseconds that the caller passes in PT_LAUNCH_NS; from entering main() without it).
+// bench/startup-memory.sh runs both in turn and prints the medians and their ratios.
+
+#include "../benchsupport.h"
+
+#include "app/errors.h"
+#include "app/main_mini.h"
+#include "extras/about.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class SilentReporter : public ErrorReporter
+{
+public:
+    void showError(const QString &message) override { std::fprintf(stderr, "error: %s\n", qPrintable(message)); }
+    void showWarning(const QString &message) override { std::fprintf(stderr, "warning: %s\n", qPrintable(message)); }
+};
+
+// Ends the event loop after the first paint of the watched window, once that paint is done.
+class FirstPaintWatcher : public QObject
+{
+public:
+    explicit FirstPaintWatcher(std::function<qint64()> elapsedMs) : m_elapsedMs(std::move(elapsedMs)) {}
+    qint64 firstPaintMs() const { return m_firstPaintMs; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_firstPaintMs < 0) {
+            m_firstPaintMs = m_elapsedMs();
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<qint64()> m_elapsedMs;
+    qint64 m_firstPaintMs = -1;
+};
+
+long residentKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 launchNs = qgetenv("PT_LAUNCH_NS").toLongLong();
+    const auto elapsedMs = [&clock, launchNs]() -> qint64 {
+        if (launchNs <= 0)
+            return clock.elapsed();
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return (std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - launchNs) / 1000000;
+    };
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("program");
+    if (mode != "trivial" && mode != "program") {
+        std::fprintf(stderr, "usage: %s trivial|program\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    SilentReporter reporter;
+    setErrorReporter(&reporter);
+
+    std::unique_ptr<QWidget> window;
+    if (mode == "trivial") {
+        window = std::make_unique<QWidget>();
+        window->resize(798, 608);
+        new QLabel(QStringLiteral("Periodic Table"), window.get());
+    } else {
+        auto main = std::make_unique<TfrmMain>(benchProgramFolder());
+        // Lives as long as the main window, as in the program.
+        main->setAboutWindow(new TfrmAbout(main.get()));
+        window = std::move(main);
+    }
+    FirstPaintWatcher watcher(elapsedMs);
+    window->installEventFilter(&watcher);
+    window->show();
+    QApplication::exec();
+
+    std::printf("rss_kib=%ld first_paint_ms=%lld\n", residentKib(), static_cast<long long>(watcher.firstPaintMs()));
+    setErrorReporter(nullptr);
+    return 0;
+}
