@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     python3
     fonts-dejavu-core fonts-liberation2
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format clang-tidy
     desktop-file-utils appstream
     dpkg-dev fakeroot
 )

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Fails when a C++ source differs from what clang-format makes of it, or when the clang-tidy
+# profile of .clang-tidy finds anything. Needs the compile database of a configured build folder.
+#   tools/check-style.sh [BUILD_FOLDER]      (default build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder=${1:-build}
+tools/setup.sh
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+if ! clang-format --dry-run --Werror "${sources[@]}"; then
+    echo "check-style: run 'cmake --build $folder --target format' and commit the result" >&2
+    exit 1
+fi
+
+[ -f "$folder/compile_commands.json" ] || cmake -S . -B "$folder" >/dev/null
+# The generated sources of the build folder are left out; the headers of the tree are checked
+# through the files that include them.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+run-clang-tidy -p "$folder" -j "$(nproc)" -quiet \
+    "$PWD/(app|store|table|browser|views|extras|assets|tools|bench|tests)/" >"$log" 2>&1 || true
+if grep -q 'warning:\|error:' "$log"; then
+    grep -A3 'warning:\|error:' "$log" >&2
+    echo "check-style: clang-tidy found the above" >&2
+    exit 1
+fi
+echo "check-style: clang-format and clang-tidy found nothing"
