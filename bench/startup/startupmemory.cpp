@@ -1,15 +1,18 @@
 // Start-up cost of the program beside a trivial Qt Widgets window, each in a process of its own:
 //   pt-startup-memory trivial    a window with one label
-//   pt-startup-memory program    the main window and the About window on the data folder
-// Each prints one line "rss_kib=N first_paint_ms=M": the resident memory once the window has
-// painted for the first time, and the time to that paint from the launch (the wall-clock time in
-// nanoseconds that the caller passes in PT_LAUNCH_NS; from entering main() without it).
+//   pt-startup-memory program    the program's start: the splash, then the main window and the
+//                                About window on the data folder (without the splash's wait)
+// Each prints one line "rss_kib=N first_paint_ms=M": the resident memory once the (main) window
+// has painted for the first time, and the time from the launch to the first paint of the first
+// window (the wall-clock time in nanoseconds that the caller passes in PT_LAUNCH_NS; from
+// entering main() without it).
 // bench/startup-memory.sh runs both in turn and prints the medians and their ratios.
 
 #include "../benchsupport.h"
 
 #include "app/errors.h"
 #include "app/main_mini.h"
+#include "app/splash.h"
 #include "extras/about.h"
 
 #include <QApplication>
@@ -33,12 +36,22 @@ public:
     void showWarning(const QString &message) override { std::fprintf(stderr, "warning: %s\n", qPrintable(message)); }
 };
 
-// Ends the event loop after the first paint of the watched window, once that paint is done.
+// Notes the time of the first paint of the watched window and ends the event loop after it.
 class FirstPaintWatcher : public QObject
 {
 public:
     explicit FirstPaintWatcher(std::function<qint64()> elapsedMs) : m_elapsedMs(std::move(elapsedMs)) {}
     qint64 firstPaintMs() const { return m_firstPaintMs; }
+
+    // Shows window and runs the event loop until it has painted.
+    void showAndWait(QWidget &window)
+    {
+        m_firstPaintMs = -1;
+        window.installEventFilter(this);
+        window.show();
+        QApplication::exec();
+        window.removeEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -90,23 +103,29 @@ int main(int argc, char **argv)
     SilentReporter reporter;
     setErrorReporter(&reporter);
 
+    FirstPaintWatcher watcher(elapsedMs);
+    qint64 firstPaintMs = -1;
     std::unique_ptr<QWidget> window;
     if (mode == "trivial") {
         window = std::make_unique<QWidget>();
         window->resize(798, 608);
         new QLabel(QStringLiteral("Periodic Table"), window.get());
+        watcher.showAndWait(*window);
+        firstPaintMs = watcher.firstPaintMs();
     } else {
-        auto main = std::make_unique<TfrmMain>(benchProgramFolder());
-        // Lives as long as the main window, as in the program.
-        main->setAboutWindow(new TfrmAbout(main.get()));
-        window = std::move(main);
+        {
+            TfrmSplash splash;
+            watcher.showAndWait(splash);
+            firstPaintMs = watcher.firstPaintMs();
+            auto main = std::make_unique<TfrmMain>(benchProgramFolder());
+            // Lives as long as the main window, as in the program.
+            main->setAboutWindow(new TfrmAbout(main.get()));
+            window = std::move(main);
+        }
+        watcher.showAndWait(*window);
     }
-    FirstPaintWatcher watcher(elapsedMs);
-    window->installEventFilter(&watcher);
-    window->show();
-    QApplication::exec();
 
-    std::printf("rss_kib=%ld first_paint_ms=%lld\n", residentKib(), static_cast<long long>(watcher.firstPaintMs()));
+    std::printf("rss_kib=%ld first_paint_ms=%lld\n", residentKib(), static_cast<long long>(firstPaintMs));
     setErrorReporter(nullptr);
     return 0;
 }
