@@ -1,6 +1,7 @@
 #include "app/main_mini.h"
 
 #include "app/errors.h"
+#include "app/interfacetranslator.h"
 #include "app/tags.h"
 #include "app/utility.h"
 #include "assets/artwork.h"
@@ -10,6 +11,7 @@
 #include "views/structurepane.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -57,7 +59,7 @@ void TfrmMain::buildLanguageMenu()
         int language;
     };
     // Menu order; each item's Tag is the language it loads.
-    const Item items[] = {{"English1", 0},  {"Francais1", 2}, {"Deutsch1", 3},   {"Italiano1", 4}, {"Espanol1", 6},
+    const Item items[] = {{"English1", 0}, {"Francais1", 2}, {"Deutsch1", 3},   {"Italiano1", 4}, {"Espanol1", 6},
                           {"Swedish1", 7}, {"Dutch1", 1},    {"Portugese1", 5}, {"Czech1", 8}};
     for (const Item &item : items) {
         QAction *action = puLanguage->addAction(flagIcon(item.language), LanguageTexts::LanguageName(item.language));
@@ -70,6 +72,12 @@ void TfrmMain::buildLanguageMenu()
 void TfrmMain::English1Click(QObject *sender)
 {
     LoadLanguageDetails(Tag(sender));
+}
+
+void TfrmMain::retranslateInterface()
+{
+    sbWebPrevious->setText(QCoreApplication::translate("MainWindow", "◀ back"));
+    sbWebNext->setText(QCoreApplication::translate("MainWindow", "forward ▶"));
 }
 
 void TfrmMain::sbLanguageClick()
@@ -85,19 +93,23 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
     const QString code = Utility::LanguageCode(n);
     const CodePage::Encoding encoding = CodePage::forLanguage(code);
     m_state.CurrentLanguage = n;
+    InterfaceTranslator::use(code);
+    retranslateInterface();
     sbLanguage->setIcon(flagIcon(n));
     setTag(sbLanguage, n);
     sbLanguage->setText(LanguageTexts::LanguageName(n));
 
     QByteArray names;
-    if (!readFile(Utility::nativePath(m_state.dataPath(QStringLiteral("data\\language\\language_") + code + QStringLiteral(".txt"))),
+    if (!readFile(Utility::nativePath(
+                      m_state.dataPath(QStringLiteral("data\\language\\language_") + code + QStringLiteral(".txt"))),
                   names)) {
         errorReporter().showWarning(QStringLiteral("Cannot find language file!"));
     } else {
         const QList<QString> parsed = LanguageTexts::parseNames(names, encoding);
         for (int z = 1; z <= parsed.size(); ++z)
             m_state.ElementNames[z] = parsed.at(z - 1);
-        QListWidget *lists[] = {structurePane->lbElectronShell, radiusPane->lbAtomicRadiusA, radiusPane->lbAtomicRadiusB};
+        QListWidget *lists[] = {structurePane->lbElectronShell, radiusPane->lbAtomicRadiusA,
+                                radiusPane->lbAtomicRadiusB};
         for (QListWidget *list : lists)
             list->clear();
         for (int z = 1; z <= ElementCount; ++z) {
@@ -109,7 +121,8 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
     }
 
     QByteArray captions;
-    if (!readFile(Utility::nativePath(m_state.dataPath(QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"))),
+    if (!readFile(Utility::nativePath(
+                      m_state.dataPath(QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"))),
                   captions))
         return;
     const QList<QString> lines = LanguageTexts::parseCaptionLines(captions, encoding);

@@ -1,8 +1,8 @@
 #include "app/main_mini.h"
 
 #include "app/errors.h"
-#include "app/pagecontrol.h"
 #include "app/iconset.h"
+#include "app/pagecontrol.h"
 #include "app/tags.h"
 #include "app/utility.h"
 #include "assets/artwork.h"
@@ -77,7 +77,9 @@ void TfrmMain::buildFrame()
     for (const Page &page : pages) {
         *page.sheet = new QWidget;
         (*page.sheet)->setObjectName(QString::fromLatin1(page.name));
-        const auto tabIcon = [icon = page.icon](int size) { return Artwork::tabIcon(icon, size); };
+        const auto tabIcon = [icon = page.icon](int size) {
+            return Artwork::tabIcon(icon, size);
+        };
         pcMain->addTab(*page.sheet, scaledIconSet(tabIcon, 32), QStringLiteral(".."));
     }
     connect(pcMain, &QTabWidget::currentChanged, this, [this] {
@@ -89,9 +91,8 @@ void TfrmMain::buildFrame()
     Panel2->setObjectName(QStringLiteral("Panel2"));
     buildHeaderBar();
     wbMain = new THtmlView(Panel2);
-    wbMain->setBeforeNavigate([this](const QString &url, bool &cancel) {
-        guarded([&] { wbMainBeforeNavigate2(url, cancel); });
-    });
+    wbMain->setBeforeNavigate(
+        [this](const QString &url, bool &cancel) { guarded([&] { wbMainBeforeNavigate2(url, cancel); }); });
     connect(wbMain, &THtmlView::commandStateChange, this,
             [this](int command, bool enabled) { wbMainCommandStateChange(command, enabled); });
 
@@ -160,8 +161,9 @@ void TfrmMain::buildHeaderBar()
         button->setEnabled(false);
         return button;
     };
-    sbWebPrevious = makeHistoryButton("sbWebPrevious", QStringLiteral("\u25C0 back"), 4);
-    sbWebNext = makeHistoryButton("sbWebNext", QStringLiteral("forward \u25B6"), 103);
+    sbWebPrevious = makeHistoryButton("sbWebPrevious", QString(), 4);
+    sbWebNext = makeHistoryButton("sbWebNext", QString(), 103);
+    retranslateInterface();
     connect(sbWebPrevious, &QToolButton::clicked, this, [this] { sbWebPreviousClick(); });
     connect(sbWebNext, &QToolButton::clicked, this, [this] { sbWebNextClick(); });
 
@@ -204,8 +206,8 @@ void TfrmMain::FormCreate()
     Utility::SineTable();
     m_state.ProgramFolder = m_programFolderOverride.isEmpty() ? Utility::executableFolder() : m_programFolderOverride;
     QApplication::setApplicationName(QStringLiteral("Periodic Table (mini)"));
-    setWindowTitle(QStringLiteral("Quillon Periodic Table (mini) - ") + Utility::VersionDate + QStringLiteral(" / ")
-                   + Utility::VersionText);
+    setWindowTitle(QStringLiteral("Quillon Periodic Table (mini) - ") + Utility::VersionDate + QStringLiteral(" / ") +
+                   Utility::VersionText);
     m_state.BiographyTitles.clear();
     m_state.GlossaryTitles.clear();
     tablePane->setupTiles();

@@ -103,6 +103,8 @@ private:
     // A control of the panes or the header bar by its name.
     QWidget *findControl(const QString &name) const;
     void buildLanguageMenu();
+    // The texts of the window that come from the built-in translations, in the language in force.
+    void retranslateInterface();
     void navigateData(const QString &relativePath);
 
     ProgramState m_state;
