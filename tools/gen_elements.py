@@ -21,6 +21,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+import factsbox  # noqa: E402
 import htmlpage  # noqa: E402
 
 CONTENT = os.path.join(ROOT, "content")
@@ -59,10 +60,12 @@ SOURCES = {
     "periodictable": ("PT", "periodictable 1.6.0 (covalent radii: Cordero et al. 2008; densities: "
                             "CRC Handbook; isotope masses and abundances: IUPAC)"),
     "kalzium": ("KZ", "Blue Obelisk Data Repository as shipped with Kalzium (elements.xml, isotopes.xml)"),
-    "bodr": ("BO", "Blue Obelisk Data Repository, release 10 (isotopes.xml)"),
+    "bodr": ("BO", "Blue Obelisk Data Repository, release 10 (isotopes.xml, crystalstructures.xml)"),
+    "ase": ("ASE", "Atomic Simulation Environment 3.22.1, ase.data (IUPAC 2016 standard atomic "
+                   "weights, reference crystal structures)"),
     "hand": ("H", "decided by hand where the sources disagree; the reason is given below"),
 }
-SOURCE_ORDER = ["pymatgen", "libelemental", "periodictable", "kalzium", "bodr", "hand"]
+SOURCE_ORDER = ["pymatgen", "libelemental", "periodictable", "kalzium", "bodr", "ase", "hand"]
 
 ORDINALS = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"]
 YEAR_S = 365.2422 * 86400.0
@@ -194,8 +197,14 @@ def elementdata_line(row):
     def kj(t):
         return t + " kJ/mol" if t else "n/a"
 
+    def transition(key):
+        # the state view reads only this file: an estimate keeps it from calling 1-96 gases
+        if row[key + "_K"] or int(row["Z"]) > 96:
+            return kelvin(row[key + "_K"])
+        return kelvin(row.get(key + "_estimate_K", ""))
+
     fields = [row["Z"], row["shells"], row["neutrons"] or "0",
-              kelvin(row["melting_point_K"]), kelvin(row["boiling_point_K"]),
+              transition("melting_point"), transition("boiling_point"),
               pm(row["atomic_radius_pm"]), pm(row["bohr_radius_pm"]),
               pm(row["covalent_radius_pm"]), pm(row["vdw_radius_pm"]),
               density_g_cm3(row), kj(row["enthalpy_fusion_kJ_mol"]),
@@ -271,6 +280,8 @@ COLUMN_TITLES = {
     "discovery_year": "Discovery year", "discoverers": "Discoverers",
     "discovery_place": "Place of discovery", "discovery_institutions": "Laboratories of the discovery",
     "configuration": "Electron configuration", "neutron_isotope": "Neutron count",
+    "oxidation_states_common": "Oxidation states", "oxidation_states_other": "Other oxidation states",
+    "electron_affinity_kJ_mol": "Electron affinity", "crystal_structure": "Crystal structure",
 }
 
 
@@ -310,7 +321,7 @@ def element_page(row, isotopes, bio_links, allotropes):
             hand_reasons[col] = reason
     refs = Refs(hand_reasons)
     lname = name.lower()
-    b = []
+    b = [factsbox.facts_box(row, refs, bio_links)]
 
     # introduction
     where = f"period {row['period']}"
@@ -358,23 +369,26 @@ def element_page(row, isotopes, bio_links, allotropes):
     # properties
     b.append("<h2>Properties</h2>")
     b.append(f'<table class="props" width="100%" cellspacing="0" cellpadding="3" border="0">')
-    b.append('<tr><th>Property</th><th>Value</th><th>Conditions and remarks</th><th>Source</th></tr>')
+    b.append('<tr><th>Property</th><th>Value, conditions and source</th></tr>')
     rows = []
 
     def prop(label, value, cond="", src="", column=None):
         ref = refs.cite(src, column) if value else ""
         shade = ' bgcolor="#f4f6fa"' if len(rows) % 2 else ""
-        rows.append(f"<tr{shade}><td valign=\"top\">{label}</td><td valign=\"top\">{value or 'unknown'}</td>"
-                    f"<td valign=\"top\">{cond}</td><td valign=\"top\">{ref}</td></tr>")
+        # two columns: the label never wraps, the remarks wrap under the value
+        notes = " ".join(t for t in (cond, f"[{ref}]" if ref else "") if t)
+        notes = f'<br><span class="small">{notes}</span>' if notes else ""
+        rows.append(f"<tr{shade}><td valign=\"top\" nowrap>{label}</td>"
+                    f"<td valign=\"top\">{value or 'unknown'}{notes}</td></tr>")
 
     prop("Atomic number", str(z), "number of protons in the nucleus")
     mass = row["atomic_mass"]
     if mass:
         if "." in mass:
-            prop("Atomic mass", f"{E(mass)} u", "standard atomic weight (IUPAC values of 2007)",
+            prop("Atomic mass", f"{E(mass)}&nbsp;u", "standard atomic weight (IUPAC values of 2016)",
                  row["atomic_mass_src"])
         else:
-            prop("Atomic mass", f"[{E(mass)}] u", "mass number of the longest-lived isotope; "
+            prop("Atomic mass", f"[{E(mass)}]&nbsp;u", "mass number of the longest-lived isotope; "
                  "the element has no stable isotope", row["atomic_mass_src"])
     else:
         prop("Atomic mass", "")
@@ -388,7 +402,13 @@ def element_page(row, isotopes, bio_links, allotropes):
         if note:
             cond = E(note)
         value = f"{E(v)}&nbsp;K ({celsius(v)}&nbsp;&deg;C)" if v else ""
-        prop(glossary(gl, label), value, cond if v else "", row[col.replace("_K", "_src")], col)
+        src = row[col.replace("_K", "_src")]
+        est = row.get(col.replace("_K", "_estimate_K"), "")
+        if not v and est:
+            value = f"about {E(est)}&nbsp;K ({celsius(est)}&nbsp;&deg;C)"
+            cond, v = "estimated: no measured value exists", est
+            src = row[col.replace("_K", "_estimate_src")]
+        prop(glossary(gl, label), value, cond if v else "", src, col)
     if row["density"]:
         unit = "g/L" if row["density_unit"] == "g/L" else "g/cm<sup>3</sup>"
         prop(glossary("density", "Density"), f"{E(row['density'])} {unit}",
@@ -468,7 +488,7 @@ def element_page(row, isotopes, bio_links, allotropes):
             chunk = energies[start:start + 5]
             b.append("<tr>" + "".join(f'<th align="right">{ORDINALS[start + i]}</th>'
                                       for i in range(len(chunk))) + "</tr>")
-            b.append("<tr>" + "".join(f'<td align="right">{E(e)}</td>' for e in chunk) + "</tr>")
+            b.append("<tr>" + "".join(f'<td align="right" nowrap>{E(e)}</td>' for e in chunk) + "</tr>")
         b.append("</table>")
 
     # discovery
@@ -528,7 +548,7 @@ def element_page(row, isotopes, bio_links, allotropes):
 
     b.append(refs.footer())
     b.append('<p class="small">Values marked unknown have no measured value in the sources; '
-             'estimates are not shown.</p>')
+             'values marked estimated are published estimates, where no measurement exists.</p>')
     return htmlpage.page(f"{name} ({sym})", "\n".join(b), CATEGORY_COLOURS[cat])
 
 
@@ -604,8 +624,8 @@ def isotope_page(row, isotopes):
              f"unified atomic mass units (u) and the abundance the share of atoms in natural "
              f"{E(lname)}.</p>")
     b.append('<table class="props" width="100%" cellspacing="0" cellpadding="3">')
-    b.append("<tr><th>Isotope</th><th>Neutrons</th><th>Mass (u)</th>"
-             "<th>Abundance</th><th>Half-life</th><th>Decay</th></tr>")
+    b.append("<tr><th nowrap>Isotope</th><th nowrap>Neutrons</th><th nowrap>Mass (u)</th>"
+             "<th nowrap>Abundance</th><th nowrap>Half-life</th><th nowrap>Decay</th></tr>")
     used = {"periodictable"}
     repaired = False
     for i, r in enumerate(isotopes):
@@ -629,10 +649,11 @@ def isotope_page(row, isotopes):
         mass = r["isotopic_mass_u"]
         if "." in mass and len(mass.split(".")[1]) > 6:
             mass = f"{float(mass):.6f}"
-        b.append(f"<tr{shade} valign=\"top\"><td><b>{E(sym)}-{E(r['mass_number'])}</b></td>"
-                 f"<td align=\"right\">{E(r['neutrons'])}</td>"
-                 f"<td align=\"right\">{E(mass) or 'unknown'}</td><td align=\"right\">{ab}</td>"
-                 f"<td>{hl}</td><td>{modes}</td></tr>")
+        # no cell wraps inside a number or a word: a table wider than the view scrolls
+        b.append(f"<tr{shade} valign=\"top\"><td nowrap><b>{E(sym)}-{E(r['mass_number'])}</b></td>"
+                 f"<td align=\"right\" nowrap>{E(r['neutrons'])}</td>"
+                 f"<td align=\"right\" nowrap>{E(mass) or 'unknown'}</td><td align=\"right\" nowrap>{ab}</td>"
+                 f"<td nowrap>{hl.replace(' ', '&nbsp;')}</td><td nowrap>{modes}</td></tr>")
     b.append("</table>")
     notes = [r for r in isotopes if r["note"]]
     if notes:

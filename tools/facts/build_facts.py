@@ -124,9 +124,12 @@ HAND = {
                             "helium from cleveite; helium was first recognised in 1868 as a line "
                             "in the spectrum of the Sun by Pierre Janssen and Norman Lockyer "
                             "(Kalzium names them; CRC Handbook)"),
-    (2, "discoverers"): ("Pierre Janssen; Norman Lockyer", "see discovery year"),
-    (2, "discovery_place"): ("India; England", "Janssen observed the line during the solar "
-                             "eclipse of 1868 in India, Lockyer in London"),
+    (2, "discoverers"): ("Pierre Janssen; Norman Lockyer; William Ramsay; Per Teodor Cleve; "
+                         "Abraham Langlet", "Janssen and Lockyer recognised helium in the Sun in "
+                         "1868 (Kalzium); Ramsay, and Cleve and Langlet, isolated it in 1895 "
+                         "(libelemental)"),
+    (2, "discovery_place"): ("", "Janssen observed the line in India, Lockyer in London; helium "
+                             "was isolated in London and in Uppsala"),
     (86, "discovery_year"): ("1900", "libelemental and Kalzium give 1898; Friedrich Ernst Dorn "
                              "reported the gas given off by radium ('radium emanation') in 1900 "
                              "(CRC Handbook); Rutherford and Owens had observed the emanation of "
@@ -653,7 +656,8 @@ class Builder:
         for i, (s1, v1) in enumerate(cands):
             confirm = [s2 for j, (s2, v2) in enumerate(cands) if j != i and agree(v1, v2, 0.03, 1.5)]
             if confirm:
-                value, src = f"{v1:.1f}", "+".join([s1] + confirm)
+                # a negative affinity: the negative ion is not stable
+                value, src = (f"{v1:.1f}" if v1 > 0 else "<0"), "+".join([s1] + confirm)
                 break
         else:
             pm_v = dict(cands).get("pymatgen")
