@@ -57,7 +57,7 @@ def facts_box(row, refs, bio_links):
         if cite:
             cell += f' <span class="small">[{cite}]</span>'
         shade = ' bgcolor="#f4f6fa"' if len(rows) % 2 else ""
-        rows.append(f'<tr{shade}><td valign="top" nowrap><b>{label}</b></td>'
+        rows.append(f'<tr{shade}><td valign="top" style="white-space:nowrap"><b>{label}</b></td>'
                     f'<td valign="top">{cell}</td></tr>')
 
     add("Atomic number", str(z))

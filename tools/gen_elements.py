@@ -71,6 +71,9 @@ ORDINALS = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th
 YEAR_S = 365.2422 * 86400.0
 
 E = htmlpage.escape
+# Keeps a cell on one line (QTextBrowser reads the style, not the nowrap attribute); a table
+# too wide for the view then scrolls instead of breaking numbers and words apart.
+NOWRAP = ' style="white-space:nowrap"'
 
 
 # ---------------------------------------------------------------------------
@@ -164,16 +167,14 @@ def celsius(kelvin_text):
     return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
-def half_life_html(seconds):
-    units = [(YEAR_S, "years", "year"), (86400.0, "days", "day"), (3600.0, "hours", "hour"),
-             (60.0, "minutes", "minute"), (1.0, "seconds", "second"),
-             (1e-3, "milliseconds", "millisecond"), (1e-6, "microseconds", "microsecond"),
-             (1e-9, "nanoseconds", "nanosecond")]
-    for size, many, one in units:
+def half_life_short(seconds):
+    """A half-life for a table cell: the number and an abbreviated unit, joined."""
+    units = [(YEAR_S, "y"), (86400.0, "d"), (3600.0, "h"), (60.0, "min"), (1.0, "s"),
+             (1e-3, "ms"), (1e-6, "&micro;s"), (1e-9, "ns")]
+    for size, unit in units:
         if seconds >= size:
-            v = seconds / size
-            return f"{sci_html(v, 3)} {one if plain(v, 3) == '1' else many}"
-    return f"{sci_html(seconds, 3)} seconds"
+            return f"{sci_html(seconds / size, 3)}&nbsp;{unit}"
+    return f"{sci_html(seconds, 3)}&nbsp;s"
 
 
 # ---------------------------------------------------------------------------
@@ -378,7 +379,7 @@ def element_page(row, isotopes, bio_links, allotropes):
         # two columns: the label never wraps, the remarks wrap under the value
         notes = " ".join(t for t in (cond, f"[{ref}]" if ref else "") if t)
         notes = f'<br><span class="small">{notes}</span>' if notes else ""
-        rows.append(f"<tr{shade}><td valign=\"top\" nowrap>{label}</td>"
+        rows.append(f"<tr{shade}><td valign=\"top\"{NOWRAP}>{label}</td>"
                     f"<td valign=\"top\">{value or 'unknown'}{notes}</td></tr>")
 
     prop("Atomic number", str(z), "number of protons in the nucleus")
@@ -488,7 +489,7 @@ def element_page(row, isotopes, bio_links, allotropes):
             chunk = energies[start:start + 5]
             b.append("<tr>" + "".join(f'<th align="right">{ORDINALS[start + i]}</th>'
                                       for i in range(len(chunk))) + "</tr>")
-            b.append("<tr>" + "".join(f'<td align="right" nowrap>{E(e)}</td>' for e in chunk) + "</tr>")
+            b.append("<tr>" + "".join(f'<td align="right"{NOWRAP}>{E(e)}</td>' for e in chunk) + "</tr>")
         b.append("</table>")
 
     # discovery
@@ -520,6 +521,11 @@ def element_page(row, isotopes, bio_links, allotropes):
                 join_names([E(i) for i in insts]) + "."
     else:
         text = "The discovery of this element is not recorded in the sources."
+    if row.get("discovery_note"):
+        text = E(row["discovery_note"])
+        for p in persons:
+            if p in bio_links:
+                text = text.replace(E(p), f'<a href="../biography/{E(bio_links[p])}.htm">{E(p)}</a>', 1)
     b.append(f"<p>{text} <span class=\"small\">[{dsrc}]</span></p>" if dsrc else f"<p>{text}</p>")
     if row["name_origin"]:
         origin = E(row["name_origin"].rstrip("."))
@@ -619,19 +625,21 @@ def isotope_page(row, isotopes):
     b.append(f"<p>{intro}</p>")
     b.append(f"<p>Each isotope is named by its symbol and mass number (protons plus neutrons). The "
              f"{glossary('half_life', 'half-life')} is the time in which half of the nuclei of a "
-             f"sample decay; 'stable' means that no decay has been observed. Decay modes are given "
+             f"sample decay, given in years (y), days (d), hours (h), minutes (min), seconds (s), "
+             f"milliseconds (ms), microseconds (&micro;s) or nanoseconds (ns); 'stable' means that "
+             f"no decay has been observed. Decay modes are given "
              f"with their share of all decays where it is known; the mass is the isotopic mass in "
              f"unified atomic mass units (u) and the abundance the share of atoms in natural "
              f"{E(lname)}.</p>")
-    b.append('<table class="props" width="100%" cellspacing="0" cellpadding="3">')
-    b.append("<tr><th nowrap>Isotope</th><th nowrap>Neutrons</th><th nowrap>Mass (u)</th>"
-             "<th nowrap>Abundance</th><th nowrap>Half-life</th><th nowrap>Decay</th></tr>")
+    b.append('<table class="iso" width="100%" cellspacing="0" cellpadding="2">')
+    b.append("".join(["<tr>"] + [f"<th{NOWRAP}>{h}</th>" for h in (
+        "Isotope", "Mass (u)", "Abundance", "Half-life,<br>decay")] + ["</tr>"]))
     used = {"periodictable"}
     repaired = False
     for i, r in enumerate(isotopes):
         shade = ' bgcolor="#f4f6fa"' if i % 2 else ""
         if r["half_life_s"]:
-            hl = half_life_html(float(r["half_life_s"]))
+            hl = half_life_short(float(r["half_life_s"]))
             if r["half_life_src"].startswith("kalzium"):
                 used.add("kalzium")
             if "repaired" in r["half_life_src"]:
@@ -650,10 +658,11 @@ def isotope_page(row, isotopes):
         if "." in mass and len(mass.split(".")[1]) > 6:
             mass = f"{float(mass):.6f}"
         # no cell wraps inside a number or a word: a table wider than the view scrolls
-        b.append(f"<tr{shade} valign=\"top\"><td nowrap><b>{E(sym)}-{E(r['mass_number'])}</b></td>"
-                 f"<td align=\"right\" nowrap>{E(r['neutrons'])}</td>"
-                 f"<td align=\"right\" nowrap>{E(mass) or 'unknown'}</td><td align=\"right\" nowrap>{ab}</td>"
-                 f"<td nowrap>{hl.replace(' ', '&nbsp;')}</td><td nowrap>{modes}</td></tr>")
+        b.append(f"<tr{shade} valign=\"top\"><td{NOWRAP}><b>{E(sym)}-{E(r['mass_number'])}</b><br>"
+                 f"<span class=\"small\">{E(r['neutrons'])}&nbsp;neutrons</span></td>"
+                 f"<td align=\"right\"{NOWRAP}>{E(mass) or 'unknown'}</td>"
+                 f"<td align=\"right\"{NOWRAP}>{ab}</td>"
+                 f"<td{NOWRAP}>{hl}<br><span class=\"small\">{modes}</span></td></tr>")
     b.append("</table>")
     notes = [r for r in isotopes if r["note"]]
     if notes:

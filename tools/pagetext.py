@@ -192,7 +192,7 @@ SWATCH = re.compile(r"\{(#[0-9A-Fa-f]{6})\}")
 def _cell(tag, text, linker):
     swatch = SWATCH.fullmatch(text)
     if swatch:
-        return f'<{tag} bgcolor="{swatch.group(1)}">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</{tag}>'
+        return f'<{tag} bgcolor="{swatch.group(1)}">&nbsp;&nbsp;&nbsp;</{tag}>'
     # a number and the unit or word after it stay on one line ("2.46 g/cm3", "12 atoms")
     cell = _NUMBER_SPACE.sub("&nbsp;", inline(text, linker))
     return f"<{tag}>{cell}</{tag}>"

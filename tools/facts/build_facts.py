@@ -222,6 +222,17 @@ HAND = {
                                "oganesson isotopes"),
 }
 
+# How the discovery went where one year and one list of names do not tell it (the
+# reasons of the hand decisions above name the sources).
+DISCOVERY_NOTES = {
+    2: "Pierre Janssen and Norman Lockyer recognised helium in 1868 as a yellow line in the "
+       "spectrum of the Sun. William Ramsay, and independently Per Teodor Cleve and Abraham "
+       "Langlet, isolated the gas from the uranium mineral cleveite in 1895.",
+    86: "Friedrich Ernst Dorn found in 1900 that radium gives off a radioactive gas, which he "
+        "called radium emanation; Ernest Rutherford and Robert B. Owens had observed the "
+        "emanation of thorium in 1899.",
+}
+
 # Known isotopes that neither periodictable nor Kalzium lists (mass number only).
 HAND_ISOTOPES = {
     (113, 278): "made at RIKEN (2004), the isotope of the discovery",
@@ -320,6 +331,7 @@ COLUMNS = [
     "oxidation_states_common", "oxidation_states_other", "oxidation_states_src",
     "crystal_structure", "crystal_structure_src",
     "discovery_year", "discovery_place", "discoverers", "discovery_institutions", "discovery_src",
+    "discovery_note",
     "name_origin", "name_origin_src",
     "hand_decisions", "hand_reasons",
 ]
@@ -834,6 +846,7 @@ class Builder:
         row["discoverers"] = ptxt
         row["discovery_institutions"] = inst_txt
         row["discovery_src"] = src
+        row["discovery_note"] = DISCOVERY_NOTES.get(z, "")
 
     def half_life_seconds(self, z, a):
         """Half-life in seconds from Kalzium, with its year-as-second faults repaired from BODR."""

@@ -75,6 +75,8 @@ COLUMN_DOCS = [
     ("discovery_place", "country of discovery", "libelemental"),
     ("discoverers", "discoverers, ';'-separated full names", "libelemental, names cleaned"),
     ("discovery_institutions", "laboratories credited with the discovery", "libelemental, expanded"),
+    ("discovery_note", "how the discovery went, where the year and the names alone mislead",
+     "written by hand from the reasons of the discovery decisions"),
     ("name_origin", "origin of the name", "libelemental (qualifier 'est' marked uncertain)"),
     ("hand_decisions", "columns of the row decided by hand (reasons below)", "-"),
     ("hand_reasons", "the reasons of those decisions, 'column: reason' joined by ' | '", "-"),
