@@ -153,12 +153,32 @@ def check_new_columns(rows, problems):
                             f"neutron isotope {r['neutron_isotope']!r}")
 
 
+def check_facts_boxes(problems):
+    """Every element page opens with its facts box; estimated temperatures are marked there."""
+    with open(os.path.join(ROOT, "content", "elements.csv"), encoding="utf-8", newline="") as f:
+        rows = list(csv.DictReader(f))
+    for r in rows:
+        with open(os.path.join(DATA, "elements", r["Z"] + ".htm"), "rb") as f:
+            text = f.read().decode("cp1252")
+        body = text.split("</h1></td></tr></table>", 1)[-1].lstrip()
+        if not body.startswith('<table class="facts"'):
+            problems.append(f"data/elements/{r['Z']}.htm: the page does not open with the facts box")
+            continue
+        box = body.split("</table>", 1)[0]
+        for col in ("melting_point_estimate_K", "boiling_point_estimate_K"):
+            if r[col] and f"about {r[col]}&nbsp;K" not in box:
+                problems.append(f"data/elements/{r['Z']}.htm: the facts box lacks the estimate {r[col]} K")
+        if (r["melting_point_estimate_K"] or r["boiling_point_estimate_K"]) and "estimated" not in box:
+            problems.append(f"data/elements/{r['Z']}.htm: an estimate is not marked as estimated")
+
+
 def main():
     problems = []
     with tempfile.TemporaryDirectory() as tmp:
         subprocess.run([sys.executable, os.path.join(HERE, "gen_elements.py"), "--out", tmp], check=True)
         compare_trees(tmp, DATA, problems)
     check_data_files(problems)
+    check_facts_boxes(problems)
     for p in problems:
         print(p, file=sys.stderr)
     if problems:

@@ -5,12 +5,13 @@
 
 Needs: python3-pymatgen (its periodic_table.json only), libelemental-dev and
 g++ (a small dumper is compiled against it), python3-periodictable,
-kalzium-data and bodr. Writes content/elements.csv, content/isotopes.csv and
+kalzium-data, bodr and python3-ase (atomic weights and crystal structures). Writes content/elements.csv, content/isotopes.csv and
 content/SOURCES.md. The program and its tests read only those files.
 
 Rules: a value is taken where sources agree (within a tolerance); where they
 do not, the value is decided by hand in HAND below, with its reason; where
-only estimates exist, the cell stays empty.
+only estimates exist, the cell stays empty (melting and boiling point estimates
+that two sources share go to their own *_estimate_K columns).
 """
 
 import csv
