@@ -83,7 +83,8 @@ def facts_box(row, refs, bio_links):
     add("Electrons per shell", E(row["shells"].replace(",", ", ")) if row["shells"] else "")
     for key, label in (("melting_point", "Melting point"), ("boiling_point", "Boiling point")):
         value, src, estimated = _temperature(row, key)
-        add(label, value, src, None if estimated else key + "_K")
+        note = E(row.get(key + "_note", "")) if value and not estimated else ""
+        add(label, value, src, None if estimated else key + "_K", note)
     if row["density"]:
         unit = "g/L" if row["density_unit"] == "g/L" else "g/cm<sup>3</sup>"
         add("Density", f"{E(row['density'])}{NBSP}{unit}", row["density_src"], "density",

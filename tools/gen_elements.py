@@ -659,7 +659,7 @@ def isotope_page(row, isotopes):
             mass = f"{float(mass):.6f}"
         # no cell wraps inside a number or a word: a table wider than the view scrolls
         b.append(f"<tr{shade} valign=\"top\"><td{NOWRAP}><b>{E(sym)}-{E(r['mass_number'])}</b><br>"
-                 f"<span class=\"small\">{E(r['neutrons'])}&nbsp;neutrons</span></td>"
+                 f"<span class=\"small\">{E(r['neutrons'])}&nbsp;{'neutron' if r['neutrons'] == '1' else 'neutrons'}</span></td>"
                  f"<td align=\"right\"{NOWRAP}>{E(mass) or 'unknown'}</td>"
                  f"<td align=\"right\"{NOWRAP}>{ab}</td>"
                  f"<td{NOWRAP}>{hl}<br><span class=\"small\">{modes}</span></td></tr>")
