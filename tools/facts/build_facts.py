@@ -193,6 +193,17 @@ HAND = {
     (85, "electron_affinity_kJ_mol"): ("233.1", "pymatgen 2.41578 eV (233.1 kJ/mol) is the value "
                                        "measured at CERN-ISOLDE (Leimbach et al., Nature "
                                        "Communications 2020); Kalzium's 2.8 eV is an older estimate"),
+    (15, "crystal_structure"): ("cubic", "white phosphorus, the form the other values describe, is "
+                                "cubic at room temperature (ASE reference state 'cubic'; CRC "
+                                "Handbook); libelemental and BODR give triclinic, the structure of "
+                                "beta white phosphorus below -77 degC and of fibrous red phosphorus"),
+    (34, "crystal_structure"): ("hexagonal", "grey selenium, the stable form and the one of the "
+                                "density given, is trigonal with a hexagonal lattice (space group "
+                                "P3121; ASE 'hcp'); libelemental and BODR give monoclinic, the "
+                                "structure of red selenium"),
+    (83, "crystal_structure"): ("rhombohedral", "bismuth has the rhombohedral structure of arsenic "
+                                "and antimony (space group R-3m; ASE 'rhombohedral'; CRC "
+                                "Handbook); libelemental and BODR give monoclinic"),
     (25, "crystal_structure"): ("body-centred cubic", "alpha manganese, space group I-43m with 58 "
                                 "atoms in the cell (BODR); libelemental's simple cubic is wrong"),
     # configurations
