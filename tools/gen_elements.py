@@ -788,7 +788,8 @@ def tableview_page(elements):
              ("Boiling point", "K"), ("Density", ""), ("Atomic radius", "pm"),
              ("Bohr radius", "pm"), ("Covalent radius", "pm"), ("Van der Waals radius", "pm"),
              ("Enthalpy of fusion", "kJ/mol"), ("Enthalpy of vaporisation", "kJ/mol"),
-             ("1st ionisation energy", "kJ/mol"), ("Discovered", ""), ("Discoverers", "")]
+             ("1st ionisation energy", "kJ/mol"), ("Electronegativity", "Pauling"),
+             ("Discovered", ""), ("Discoverers", "")]
     w("<thead><tr>" + "".join(f"<th>{E(h)}" + (f"<small>{E(u)}</small>" if u else "") + "</th>"
                               for h, u in heads) + "</tr></thead>")
     w("<tbody>")
@@ -818,6 +819,7 @@ def tableview_page(elements):
             cell(E(r["covalent_radius_pm"])), cell(E(r["vdw_radius_pm"])),
             cell(E(r["enthalpy_fusion_kJ_mol"])), cell(E(r["enthalpy_vaporisation_kJ_mol"])),
             cell(E(ie[0]) if ie else ""),
+            cell(E(r.get("electronegativity_pauling", ""))),
             cell(E(disc) if disc else "", cls=""),
             cell(E(who), cls="wide"),
         ]) + "</tr>")
