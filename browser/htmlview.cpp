@@ -67,6 +67,9 @@ THtmlView::THtmlView(QWidget *parent) : QTextBrowser(parent)
     setObjectName(QStringLiteral("wbMain"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // Lines break between words only: a table cell narrower than a word or a number widens
+    // its column (the page scrolls sideways if it must) instead of splitting the word.
+    setWordWrapMode(QTextOption::WordWrap);
     connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::linkActivated);
 }
 

@@ -75,7 +75,16 @@ def check_data_files(problems):
         if fl[2] != r["neutrons"]:
             problems.append(f"elementdata.data {z}: neutrons {fl[2]!r}")
         for i, col in ((3, "melting_point_K"), (4, "boiling_point_K")):
-            want = r[col] + "K" if r[col] else "unknown"
+            value = r[col]
+            estimate = r[col.replace("_K", "_estimate_K")]
+            if value and estimate:
+                problems.append(f"elements.csv {z}: {col} has a measured value and an estimate")
+            if not value and z <= 96:
+                # the state view judges 1-96 from this file alone: an estimate stands in
+                value = estimate
+                if not value:
+                    problems.append(f"elements.csv {z}: no {col}, measured or estimated")
+            want = value + "K" if value else "unknown"
             if fl[i] != want:
                 problems.append(f"elementdata.data {z}: field {i + 1} {fl[i]!r}, table {want!r}")
         for i, col in ((5, "atomic_radius_pm"), (6, "bohr_radius_pm"), (7, "covalent_radius_pm"),
@@ -95,6 +104,7 @@ def check_data_files(problems):
                 problems.append(f"elementdata.data {z}: field {i + 1} {fl[i]!r}, table {want!r}")
     if seen != set(range(1, 119)):
         problems.append(f"elementdata.data: rows for {len(seen)} elements, not 118")
+    check_new_columns(rows, problems)
 
     seen = set()
     with open(os.path.join(DATA, "system", "ionenergies.data"), "rb") as f:
@@ -113,12 +123,62 @@ def check_data_files(problems):
         problems.append(f"ionenergies.data: rows for {len(seen)} elements, not 118")
 
 
+def check_new_columns(rows, problems):
+    """Every value of the newer facts columns names its sources, and the values read right."""
+    import re
+    pairs = (("electronegativity_pauling", "electronegativity_src"),
+             ("electron_affinity_kJ_mol", "electron_affinity_src"),
+             ("oxidation_states_common", "oxidation_states_src"),
+             ("oxidation_states_other", "oxidation_states_src"),
+             ("crystal_structure", "crystal_structure_src"),
+             ("melting_point_estimate_K", "melting_point_estimate_src"),
+             ("boiling_point_estimate_K", "boiling_point_estimate_src"),
+             ("atomic_mass", "atomic_mass_src"), ("block", "block_src"))
+    for z, r in rows.items():
+        for col, src in pairs:
+            if r[col] and not r[src]:
+                problems.append(f"elements.csv {z}: {col} {r[col]!r} without a source")
+        en = r["electronegativity_pauling"]
+        if en and not 0.5 <= float(en) <= 4.0:
+            problems.append(f"elements.csv {z}: electronegativity {en!r} off the Pauling scale")
+        for col in ("oxidation_states_common", "oxidation_states_other"):
+            if r[col] and not re.fullmatch(r"[+-][1-9]( [+-][1-9])*", r[col]):
+                problems.append(f"elements.csv {z}: {col} {r[col]!r} is not a list like '+3 -1'")
+        ea = r["electron_affinity_kJ_mol"]
+        if ea and ea != "<0" and float(ea) <= 0:
+            problems.append(f"elements.csv {z}: electron affinity {ea!r} is not positive")
+        mass = r["atomic_mass"]
+        if "." not in mass and mass != r["neutron_isotope"]:
+            problems.append(f"elements.csv {z}: bracketed atomic mass {mass!r} is not the "
+                            f"neutron isotope {r['neutron_isotope']!r}")
+
+
+def check_facts_boxes(problems):
+    """Every element page opens with its facts box; estimated temperatures are marked there."""
+    with open(os.path.join(ROOT, "content", "elements.csv"), encoding="utf-8", newline="") as f:
+        rows = list(csv.DictReader(f))
+    for r in rows:
+        with open(os.path.join(DATA, "elements", r["Z"] + ".htm"), "rb") as f:
+            text = f.read().decode("cp1252")
+        body = text.split("</h1></td></tr></table>", 1)[-1].lstrip()
+        if not body.startswith('<table class="facts"'):
+            problems.append(f"data/elements/{r['Z']}.htm: the page does not open with the facts box")
+            continue
+        box = body.split("</table>", 1)[0]
+        for col in ("melting_point_estimate_K", "boiling_point_estimate_K"):
+            if r[col] and f"about {r[col]}&nbsp;K" not in box:
+                problems.append(f"data/elements/{r['Z']}.htm: the facts box lacks the estimate {r[col]} K")
+        if (r["melting_point_estimate_K"] or r["boiling_point_estimate_K"]) and "estimated" not in box:
+            problems.append(f"data/elements/{r['Z']}.htm: an estimate is not marked as estimated")
+
+
 def main():
     problems = []
     with tempfile.TemporaryDirectory() as tmp:
         subprocess.run([sys.executable, os.path.join(HERE, "gen_elements.py"), "--out", tmp], check=True)
         compare_trees(tmp, DATA, problems)
     check_data_files(problems)
+    check_facts_boxes(problems)
     for p in problems:
         print(p, file=sys.stderr)
     if problems:

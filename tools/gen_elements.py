@@ -21,6 +21,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+import factsbox  # noqa: E402
 import htmlpage  # noqa: E402
 
 CONTENT = os.path.join(ROOT, "content")
@@ -59,15 +60,20 @@ SOURCES = {
     "periodictable": ("PT", "periodictable 1.6.0 (covalent radii: Cordero et al. 2008; densities: "
                             "CRC Handbook; isotope masses and abundances: IUPAC)"),
     "kalzium": ("KZ", "Blue Obelisk Data Repository as shipped with Kalzium (elements.xml, isotopes.xml)"),
-    "bodr": ("BO", "Blue Obelisk Data Repository, release 10 (isotopes.xml)"),
+    "bodr": ("BO", "Blue Obelisk Data Repository, release 10 (isotopes.xml, crystalstructures.xml)"),
+    "ase": ("ASE", "Atomic Simulation Environment 3.22.1, ase.data (IUPAC 2016 standard atomic "
+                   "weights, reference crystal structures)"),
     "hand": ("H", "decided by hand where the sources disagree; the reason is given below"),
 }
-SOURCE_ORDER = ["pymatgen", "libelemental", "periodictable", "kalzium", "bodr", "hand"]
+SOURCE_ORDER = ["pymatgen", "libelemental", "periodictable", "kalzium", "bodr", "ase", "hand"]
 
 ORDINALS = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"]
 YEAR_S = 365.2422 * 86400.0
 
 E = htmlpage.escape
+# Keeps a cell on one line (QTextBrowser reads the style, not the nowrap attribute); a table
+# too wide for the view then scrolls instead of breaking numbers and words apart.
+NOWRAP = ' style="white-space:nowrap"'
 
 
 # ---------------------------------------------------------------------------
@@ -161,16 +167,14 @@ def celsius(kelvin_text):
     return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
-def half_life_html(seconds):
-    units = [(YEAR_S, "years", "year"), (86400.0, "days", "day"), (3600.0, "hours", "hour"),
-             (60.0, "minutes", "minute"), (1.0, "seconds", "second"),
-             (1e-3, "milliseconds", "millisecond"), (1e-6, "microseconds", "microsecond"),
-             (1e-9, "nanoseconds", "nanosecond")]
-    for size, many, one in units:
+def half_life_short(seconds):
+    """A half-life for a table cell: the number and an abbreviated unit, joined."""
+    units = [(YEAR_S, "y"), (86400.0, "d"), (3600.0, "h"), (60.0, "min"), (1.0, "s"),
+             (1e-3, "ms"), (1e-6, "&micro;s"), (1e-9, "ns")]
+    for size, unit in units:
         if seconds >= size:
-            v = seconds / size
-            return f"{sci_html(v, 3)} {one if plain(v, 3) == '1' else many}"
-    return f"{sci_html(seconds, 3)} seconds"
+            return f"{sci_html(seconds / size, 3)}&nbsp;{unit}"
+    return f"{sci_html(seconds, 3)}&nbsp;s"
 
 
 # ---------------------------------------------------------------------------
@@ -194,8 +198,14 @@ def elementdata_line(row):
     def kj(t):
         return t + " kJ/mol" if t else "n/a"
 
+    def transition(key):
+        # the state view reads only this file: an estimate keeps it from calling 1-96 gases
+        if row[key + "_K"] or int(row["Z"]) > 96:
+            return kelvin(row[key + "_K"])
+        return kelvin(row.get(key + "_estimate_K", ""))
+
     fields = [row["Z"], row["shells"], row["neutrons"] or "0",
-              kelvin(row["melting_point_K"]), kelvin(row["boiling_point_K"]),
+              transition("melting_point"), transition("boiling_point"),
               pm(row["atomic_radius_pm"]), pm(row["bohr_radius_pm"]),
               pm(row["covalent_radius_pm"]), pm(row["vdw_radius_pm"]),
               density_g_cm3(row), kj(row["enthalpy_fusion_kJ_mol"]),
@@ -271,6 +281,8 @@ COLUMN_TITLES = {
     "discovery_year": "Discovery year", "discoverers": "Discoverers",
     "discovery_place": "Place of discovery", "discovery_institutions": "Laboratories of the discovery",
     "configuration": "Electron configuration", "neutron_isotope": "Neutron count",
+    "oxidation_states_common": "Oxidation states", "oxidation_states_other": "Other oxidation states",
+    "electron_affinity_kJ_mol": "Electron affinity", "crystal_structure": "Crystal structure",
 }
 
 
@@ -310,7 +322,7 @@ def element_page(row, isotopes, bio_links, allotropes):
             hand_reasons[col] = reason
     refs = Refs(hand_reasons)
     lname = name.lower()
-    b = []
+    b = [factsbox.facts_box(row, refs, bio_links)]
 
     # introduction
     where = f"period {row['period']}"
@@ -358,23 +370,26 @@ def element_page(row, isotopes, bio_links, allotropes):
     # properties
     b.append("<h2>Properties</h2>")
     b.append(f'<table class="props" width="100%" cellspacing="0" cellpadding="3" border="0">')
-    b.append('<tr><th>Property</th><th>Value</th><th>Conditions and remarks</th><th>Source</th></tr>')
+    b.append('<tr><th>Property</th><th>Value, conditions and source</th></tr>')
     rows = []
 
     def prop(label, value, cond="", src="", column=None):
         ref = refs.cite(src, column) if value else ""
         shade = ' bgcolor="#f4f6fa"' if len(rows) % 2 else ""
-        rows.append(f"<tr{shade}><td valign=\"top\">{label}</td><td valign=\"top\">{value or 'unknown'}</td>"
-                    f"<td valign=\"top\">{cond}</td><td valign=\"top\">{ref}</td></tr>")
+        # two columns: the label never wraps, the remarks wrap under the value
+        notes = " ".join(t for t in (cond, f"[{ref}]" if ref else "") if t)
+        notes = f'<br><span class="small">{notes}</span>' if notes else ""
+        rows.append(f"<tr{shade}><td valign=\"top\"{NOWRAP}>{label}</td>"
+                    f"<td valign=\"top\">{value or 'unknown'}{notes}</td></tr>")
 
     prop("Atomic number", str(z), "number of protons in the nucleus")
     mass = row["atomic_mass"]
     if mass:
         if "." in mass:
-            prop("Atomic mass", f"{E(mass)} u", "standard atomic weight (IUPAC values of 2007)",
+            prop("Atomic mass", f"{E(mass)}&nbsp;u", "standard atomic weight (IUPAC values of 2016)",
                  row["atomic_mass_src"])
         else:
-            prop("Atomic mass", f"[{E(mass)}] u", "mass number of the longest-lived isotope; "
+            prop("Atomic mass", f"[{E(mass)}]&nbsp;u", "mass number of the longest-lived isotope; "
                  "the element has no stable isotope", row["atomic_mass_src"])
     else:
         prop("Atomic mass", "")
@@ -388,7 +403,13 @@ def element_page(row, isotopes, bio_links, allotropes):
         if note:
             cond = E(note)
         value = f"{E(v)}&nbsp;K ({celsius(v)}&nbsp;&deg;C)" if v else ""
-        prop(glossary(gl, label), value, cond if v else "", row[col.replace("_K", "_src")], col)
+        src = row[col.replace("_K", "_src")]
+        est = row.get(col.replace("_K", "_estimate_K"), "")
+        if not v and est:
+            value = f"about {E(est)}&nbsp;K ({celsius(est)}&nbsp;&deg;C)"
+            cond, v = "estimated: no measured value exists", est
+            src = row[col.replace("_K", "_estimate_src")]
+        prop(glossary(gl, label), value, cond if v else "", src, col)
     if row["density"]:
         unit = "g/L" if row["density_unit"] == "g/L" else "g/cm<sup>3</sup>"
         prop(glossary("density", "Density"), f"{E(row['density'])} {unit}",
@@ -468,7 +489,7 @@ def element_page(row, isotopes, bio_links, allotropes):
             chunk = energies[start:start + 5]
             b.append("<tr>" + "".join(f'<th align="right">{ORDINALS[start + i]}</th>'
                                       for i in range(len(chunk))) + "</tr>")
-            b.append("<tr>" + "".join(f'<td align="right">{E(e)}</td>' for e in chunk) + "</tr>")
+            b.append("<tr>" + "".join(f'<td align="right"{NOWRAP}>{E(e)}</td>' for e in chunk) + "</tr>")
         b.append("</table>")
 
     # discovery
@@ -500,6 +521,11 @@ def element_page(row, isotopes, bio_links, allotropes):
                 join_names([E(i) for i in insts]) + "."
     else:
         text = "The discovery of this element is not recorded in the sources."
+    if row.get("discovery_note"):
+        text = E(row["discovery_note"])
+        for p in persons:
+            if p in bio_links:
+                text = text.replace(E(p), f'<a href="../biography/{E(bio_links[p])}.htm">{E(p)}</a>', 1)
     b.append(f"<p>{text} <span class=\"small\">[{dsrc}]</span></p>" if dsrc else f"<p>{text}</p>")
     if row["name_origin"]:
         origin = E(row["name_origin"].rstrip("."))
@@ -528,7 +554,7 @@ def element_page(row, isotopes, bio_links, allotropes):
 
     b.append(refs.footer())
     b.append('<p class="small">Values marked unknown have no measured value in the sources; '
-             'estimates are not shown.</p>')
+             'values marked estimated are published estimates, where no measurement exists.</p>')
     return htmlpage.page(f"{name} ({sym})", "\n".join(b), CATEGORY_COLOURS[cat])
 
 
@@ -599,19 +625,21 @@ def isotope_page(row, isotopes):
     b.append(f"<p>{intro}</p>")
     b.append(f"<p>Each isotope is named by its symbol and mass number (protons plus neutrons). The "
              f"{glossary('half_life', 'half-life')} is the time in which half of the nuclei of a "
-             f"sample decay; 'stable' means that no decay has been observed. Decay modes are given "
+             f"sample decay, given in years (y), days (d), hours (h), minutes (min), seconds (s), "
+             f"milliseconds (ms), microseconds (&micro;s) or nanoseconds (ns); 'stable' means that "
+             f"no decay has been observed. Decay modes are given "
              f"with their share of all decays where it is known; the mass is the isotopic mass in "
              f"unified atomic mass units (u) and the abundance the share of atoms in natural "
              f"{E(lname)}.</p>")
-    b.append('<table class="props" width="100%" cellspacing="0" cellpadding="3">')
-    b.append("<tr><th>Isotope</th><th>Neutrons</th><th>Mass (u)</th>"
-             "<th>Abundance</th><th>Half-life</th><th>Decay</th></tr>")
+    b.append('<table class="iso" width="100%" cellspacing="0" cellpadding="2">')
+    b.append("".join(["<tr>"] + [f"<th{NOWRAP}>{h}</th>" for h in (
+        "Isotope", "Mass (u)", "Abundance", "Half-life,<br>decay")] + ["</tr>"]))
     used = {"periodictable"}
     repaired = False
     for i, r in enumerate(isotopes):
         shade = ' bgcolor="#f4f6fa"' if i % 2 else ""
         if r["half_life_s"]:
-            hl = half_life_html(float(r["half_life_s"]))
+            hl = half_life_short(float(r["half_life_s"]))
             if r["half_life_src"].startswith("kalzium"):
                 used.add("kalzium")
             if "repaired" in r["half_life_src"]:
@@ -629,10 +657,12 @@ def isotope_page(row, isotopes):
         mass = r["isotopic_mass_u"]
         if "." in mass and len(mass.split(".")[1]) > 6:
             mass = f"{float(mass):.6f}"
-        b.append(f"<tr{shade} valign=\"top\"><td><b>{E(sym)}-{E(r['mass_number'])}</b></td>"
-                 f"<td align=\"right\">{E(r['neutrons'])}</td>"
-                 f"<td align=\"right\">{E(mass) or 'unknown'}</td><td align=\"right\">{ab}</td>"
-                 f"<td>{hl}</td><td>{modes}</td></tr>")
+        # no cell wraps inside a number or a word: a table wider than the view scrolls
+        b.append(f"<tr{shade} valign=\"top\"><td{NOWRAP}><b>{E(sym)}-{E(r['mass_number'])}</b><br>"
+                 f"<span class=\"small\">{E(r['neutrons'])}&nbsp;{'neutron' if r['neutrons'] == '1' else 'neutrons'}</span></td>"
+                 f"<td align=\"right\"{NOWRAP}>{E(mass) or 'unknown'}</td>"
+                 f"<td align=\"right\"{NOWRAP}>{ab}</td>"
+                 f"<td{NOWRAP}>{hl}<br><span class=\"small\">{modes}</span></td></tr>")
     b.append("</table>")
     notes = [r for r in isotopes if r["note"]]
     if notes:
@@ -758,7 +788,8 @@ def tableview_page(elements):
              ("Boiling point", "K"), ("Density", ""), ("Atomic radius", "pm"),
              ("Bohr radius", "pm"), ("Covalent radius", "pm"), ("Van der Waals radius", "pm"),
              ("Enthalpy of fusion", "kJ/mol"), ("Enthalpy of vaporisation", "kJ/mol"),
-             ("1st ionisation energy", "kJ/mol"), ("Discovered", ""), ("Discoverers", "")]
+             ("1st ionisation energy", "kJ/mol"), ("Electronegativity", "Pauling"),
+             ("Discovered", ""), ("Discoverers", "")]
     w("<thead><tr>" + "".join(f"<th>{E(h)}" + (f"<small>{E(u)}</small>" if u else "") + "</th>"
                               for h, u in heads) + "</tr></thead>")
     w("<tbody>")
@@ -788,6 +819,7 @@ def tableview_page(elements):
             cell(E(r["covalent_radius_pm"])), cell(E(r["vdw_radius_pm"])),
             cell(E(r["enthalpy_fusion_kJ_mol"])), cell(E(r["enthalpy_vaporisation_kJ_mol"])),
             cell(E(ie[0]) if ie else ""),
+            cell(E(r.get("electronegativity_pauling", ""))),
             cell(E(disc) if disc else "", cls=""),
             cell(E(who), cls="wide"),
         ]) + "</tr>")

@@ -16,6 +16,8 @@ What a word is:
     kept as they are. Every other character separates words: blanks,
     punctuation, symbols such as ° or ², and any character that the code page
     cannot hold (Greek letters, subscripts, ...).
+  * A run of words joined by hyphens or apostrophes ("gay-lussac", "half-life",
+    "x-rays") is also indexed whole, besides its parts.
   * Words are lower-cased the way the search lower-cases them: only A to Z;
     accented letters stay as they are.
 The lines are sorted by the bytes of the word, then of the page path. Words
@@ -82,8 +84,33 @@ def lower_az(word):
 _LOWER = {c: c + 32 for c in range(ord("A"), ord("Z") + 1)}
 
 
+# A hyphenated or apostrophed word ("Gay-Lussac", "half-life", "uranium-235",
+# "Avogadro's") is indexed whole as well as by its parts, so that a query typed
+# with the hyphen or apostrophe finds it too.
+_JOINERS = "-'\u2019\u2010\u2011"
+_JOINED = re.compile(_WORD.pattern + "(?:[" + re.escape(_JOINERS) + "]" + _WORD.pattern + ")+")
+
+
+def _joined_form(word):
+    """The joined word as the search sees it: typographic apostrophes and hyphens become
+    the ASCII ones a user types."""
+    return word.replace("\u2019", "'").replace("\u2010", "-").replace("\u2011", "-")
+
+
 def words_of(raw):
-    return {lower_az(w) for w in _WORD.findall(page_text(raw))}
+    text = page_text(raw)
+    words = {lower_az(w) for w in _WORD.findall(text)}
+    for joined in _JOINED.findall(text):
+        joined = lower_az(_joined_form(joined))
+        words.add(joined)
+        if joined.endswith("'s"):
+            words.add(joined[:-2])  # "gay-lussac's" is found by "gay-lussac" too
+    return words
+
+
+def is_joined_word(word):
+    """True for a word of the index made of word runs joined by '-' or an apostrophe."""
+    return bool(_JOINED.fullmatch(word)) and "\u2019" not in word
 
 
 def build(data):

@@ -17,6 +17,7 @@ h3 { font-size: 10pt; color: #203a60; margin-top: 10px; margin-bottom: 2px; }
 p { margin-top: 4px; margin-bottom: 6px; }
 a { color: #1a56b0; text-decoration: none; }
 table.props td { padding: 2px 6px; }
+table.iso td { padding: 2px 3px; }
 th { background-color: #e4e9f2; text-align: left; padding: 2px 6px; }
 .small { font-size: 8pt; color: #555555; }
 .nav { font-size: 9pt; }

@@ -192,8 +192,13 @@ SWATCH = re.compile(r"\{(#[0-9A-Fa-f]{6})\}")
 def _cell(tag, text, linker):
     swatch = SWATCH.fullmatch(text)
     if swatch:
-        return f'<{tag} bgcolor="{swatch.group(1)}">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</{tag}>'
-    return f"<{tag}>{inline(text, linker)}</{tag}>"
+        return f'<{tag} bgcolor="{swatch.group(1)}">&nbsp;&nbsp;&nbsp;</{tag}>'
+    # a number and the unit or word after it stay on one line ("2.46 g/cm3", "12 atoms")
+    cell = _NUMBER_SPACE.sub("&nbsp;", inline(text, linker))
+    return f"<{tag}>{cell}</{tag}>"
+
+
+_NUMBER_SPACE = re.compile(r"(?<=\d) (?=[^\W\d_]|[\u00b0%\u00b5\u2103])")
 
 
 def link_targets(lines):

@@ -5,7 +5,10 @@
 #include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 // Receives URLs that the view hands to the desktop.
 class UrlCatcher : public QObject
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void externalLinksLeaveTheView();
     void missingPageShowsMessage();
     void decodesCodePages();
+    void tableCellsBreakBetweenWordsOnly();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -178,6 +182,32 @@ void TestHtmlView::decodesCodePages()
     QVERIFY(m_view->toPlainText().contains(QString::fromUtf8("München")));
     m_view->Navigate(page("help\\cz\\x.htm"));
     QVERIFY(m_view->toPlainText().contains(QString::fromUtf8("Železo")));
+}
+
+// Six columns of long words and numbers in a view narrower than the table: no line of any cell
+// may start in the middle of a word or a number; the page scrolls sideways instead.
+void TestHtmlView::tableCellsBreakBetweenWordsOnly()
+{
+    QByteArray row = "<tr>";
+    for (const char *cell : {"Praseodymium", "nanoseconds", "109.944480", "Hydrogen", "38.00977", "Rutherfordium"})
+        row += QByteArray("<td>") + cell + " " + cell + "</td>";
+    row += "</tr>";
+    m_fixture->write("data/t.htm", "<html><body><table width=\"100%\">" + row + row + "</table></body></html>");
+    m_view->resize(240, 300);
+    m_view->show();
+    m_view->Navigate(page("t.htm"));
+    m_view->document()->documentLayout()->documentSize();
+    int lines = 0;
+    for (QTextBlock block = m_view->document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        for (int i = 1; i < block.layout()->lineCount(); ++i) {
+            const int start = block.layout()->lineAt(i).textStart();
+            ++lines;
+            QVERIFY2(start > 0 && text.at(start - 1).isSpace(), qPrintable(text.left(start) + u'|' + text.mid(start)));
+        }
+    }
+    QVERIFY(lines > 0); // the cells did wrap, between their words
+    QVERIFY(m_view->horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TestHtmlView)

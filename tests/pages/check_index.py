@@ -3,7 +3,10 @@
 
 * every line reads word:group\\page.htm, ends with CR LF, names one of the five
   searchable folders and a page that exists, and its word is lower-case
-  (no A to Z) and made of word characters only;
+  (no A to Z) and made of word characters only, or of runs of them joined by
+  hyphens or apostrophes;
+* hyphenated and apostrophed words of a sample page are indexed whole and by
+  their parts;
 * the lines are sorted by word bytes and hold no duplicates;
 * the index is up to date: building it again from the pages into a
   temporary folder gives the same bytes.
@@ -44,7 +47,8 @@ def check_lines(data, raw):
         word, group, page = m.groups()
         if re.search(rb"[A-Z]", word):
             problems.append(f"line {number}: the word has capitals A-Z: {word!r}")
-        if any(c not in gen_index.WORD_CHARS for c in word.decode(gen_index.CODE_PAGE, "replace")):
+        text = word.decode(gen_index.CODE_PAGE, "replace")
+        if any(c not in gen_index.WORD_CHARS for c in text) and not gen_index.is_joined_word(text):
             problems.append(f"line {number}: the word holds separators: {word!r}")
         if group.decode() not in GROUPS:
             problems.append(f"line {number}: unknown group {group.decode()}")
@@ -58,6 +62,20 @@ def check_lines(data, raw):
             problems.append(f"line {number}: out of order or repeated: {line!r}")
         previous = order
     return len(lines), problems
+
+
+def check_joined_words():
+    """Hyphenated and apostrophed words are indexed whole and by their parts."""
+    page = ("<html><head><title>Gay-Lussac</title></head><body><p>Joseph Louis Gay-Lussac's "
+            "law; the half-life of uranium-235; X-rays &ndash; a dash - alone; "
+            "Avogadro&rsquo;s number</p></body></html>").encode(gen_index.CODE_PAGE)
+    want = {"gay-lussac's", "gay-lussac", "gay", "lussac", "s", "half-life", "half", "life",
+            "uranium-235", "uranium", "235", "x-rays", "x", "rays", "avogadro's", "avogadro"}
+    got = gen_index.words_of(page)
+    problems = [f"joined words: {w!r} is not indexed" for w in sorted(want - got)]
+    problems += [f"joined words: {w!r} should not be indexed" for w in ("-", "dash-", "-alone", "a-dash")
+                 if w in got]
+    return problems
 
 
 def check_fresh(data, raw):
@@ -87,6 +105,7 @@ def main():
         raw = f.read()
     count, problems = check_lines(args.data, raw)
     problems += check_fresh(args.data, raw)
+    problems += check_joined_words()
     if count < args.min_lines:
         problems.append(f"only {count} lines, fewer than {args.min_lines}")
     for problem in problems[:200]:

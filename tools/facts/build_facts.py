@@ -5,12 +5,13 @@
 
 Needs: python3-pymatgen (its periodic_table.json only), libelemental-dev and
 g++ (a small dumper is compiled against it), python3-periodictable,
-kalzium-data and bodr. Writes content/elements.csv, content/isotopes.csv and
+kalzium-data, bodr and python3-ase (atomic weights and crystal structures). Writes content/elements.csv, content/isotopes.csv and
 content/SOURCES.md. The program and its tests read only those files.
 
 Rules: a value is taken where sources agree (within a tolerance); where they
 do not, the value is decided by hand in HAND below, with its reason; where
-only estimates exist, the cell stays empty.
+only estimates exist, the cell stays empty (melting and boiling point estimates
+that two sources share go to their own *_estimate_K columns).
 """
 
 import csv
@@ -119,6 +120,21 @@ HAND = {
     (77, "enthalpy_vaporisation_kJ_mol"): ("564", "libelemental's 231.8 kJ/mol is a copy of "
                                            "indium's value; 564 kJ/mol as the CRC Handbook gives it"),
     # discovery years and discoverers
+    (2, "discovery_year"): ("1868", "libelemental and Kalzium give 1895, the year William Ramsay "
+                            "and, independently, Per Teodor Cleve and Abraham Langlet isolated "
+                            "helium from cleveite; helium was first recognised in 1868 as a line "
+                            "in the spectrum of the Sun by Pierre Janssen and Norman Lockyer "
+                            "(Kalzium names them; CRC Handbook)"),
+    (2, "discoverers"): ("Pierre Janssen; Norman Lockyer; William Ramsay; Per Teodor Cleve; "
+                         "Abraham Langlet", "Janssen and Lockyer recognised helium in the Sun in "
+                         "1868 (Kalzium); Ramsay, and Cleve and Langlet, isolated it in 1895 "
+                         "(libelemental)"),
+    (2, "discovery_place"): ("", "Janssen observed the line in India, Lockyer in London; helium "
+                             "was isolated in London and in Uppsala"),
+    (86, "discovery_year"): ("1900", "libelemental and Kalzium give 1898; Friedrich Ernst Dorn "
+                             "reported the gas given off by radium ('radium emanation') in 1900 "
+                             "(CRC Handbook); Rutherford and Owens had observed the emanation of "
+                             "thorium in 1899"),
     (4, "discovery_year"): ("1798", "libelemental 1798, Kalzium 1797; Vauquelin reported the "
                             "new earth to the Institut de France in February 1798"),
     (12, "discovery_year"): ("1755", "Kalzium gives 1808 (Davy's isolation); Joseph Black "
@@ -162,6 +178,34 @@ HAND = {
                               "Dubna in July 2000"),
     (117, "discovery_year"): ("2010", "libelemental 2009, Kalzium 2010; the discovery was "
                               "announced in April 2010"),
+    # oxidation states
+    (87, "oxidation_states_common"): ("+1", "pymatgen gives +1; libelemental's +2 is wrong: "
+                                      "francium, an alkali metal, forms +1 compounds only "
+                                      "(CRC Handbook)"),
+    (36, "oxidation_states_common"): ("+2", "krypton difluoride KrF2 is the only well-known "
+                                      "compound of krypton (CRC Handbook); the sources list none"),
+    (54, "oxidation_states_common"): ("+6 +4 +2", "Kalzium lists 6, 4, 2, as the xenon fluorides "
+                                      "XeF2, XeF4 and XeF6 show (CRC Handbook); pymatgen lists none"),
+    (54, "oxidation_states_other"): ("+8", "xenon tetroxide XeO4 and the perxenates (CRC Handbook)"),
+    (86, "oxidation_states_common"): ("+2", "radon difluoride RnF2 (CRC Handbook); the sources "
+                                      "list none"),
+    # electron affinities, crystal structures
+    (85, "electron_affinity_kJ_mol"): ("233.1", "pymatgen 2.41578 eV (233.1 kJ/mol) is the value "
+                                       "measured at CERN-ISOLDE (Leimbach et al., Nature "
+                                       "Communications 2020); Kalzium's 2.8 eV is an older estimate"),
+    (15, "crystal_structure"): ("cubic", "white phosphorus, the form the other values describe, is "
+                                "cubic at room temperature (ASE reference state 'cubic'; CRC "
+                                "Handbook); libelemental and BODR give triclinic, the structure of "
+                                "beta white phosphorus below -77 degC and of fibrous red phosphorus"),
+    (34, "crystal_structure"): ("hexagonal", "grey selenium, the stable form and the one of the "
+                                "density given, is trigonal with a hexagonal lattice (space group "
+                                "P3121; ASE 'hcp'); libelemental and BODR give monoclinic, the "
+                                "structure of red selenium"),
+    (83, "crystal_structure"): ("rhombohedral", "bismuth has the rhombohedral structure of arsenic "
+                                "and antimony (space group R-3m; ASE 'rhombohedral'; CRC "
+                                "Handbook); libelemental and BODR give monoclinic"),
+    (25, "crystal_structure"): ("body-centred cubic", "alpha manganese, space group I-43m with 58 "
+                                "atoms in the cell (BODR); libelemental's simple cubic is wrong"),
     # configurations
     (43, "configuration"): ("[Kr] 4d5 5s2", "Kalzium and BODR give [Kr] 4d6 5s1, which is wrong; "
                             "pymatgen and libelemental give [Kr] 4d5 5s2 (shells 2,8,18,13,2)"),
@@ -190,6 +234,17 @@ HAND = {
                                "oganesson isotopes"),
 }
 
+# How the discovery went where one year and one list of names do not tell it (the
+# reasons of the hand decisions above name the sources).
+DISCOVERY_NOTES = {
+    2: "Pierre Janssen and Norman Lockyer recognised helium in 1868 as a yellow line in the "
+       "spectrum of the Sun. William Ramsay, and independently Per Teodor Cleve and Abraham "
+       "Langlet, isolated the gas from the uranium mineral cleveite in 1895.",
+    86: "Friedrich Ernst Dorn found in 1900 that radium gives off a radioactive gas, which he "
+        "called radium emanation; Ernest Rutherford and Robert B. Owens had observed the "
+        "emanation of thorium in 1899.",
+}
+
 # Known isotopes that neither periodictable nor Kalzium lists (mass number only).
 HAND_ISOTOPES = {
     (113, 278): "made at RIKEN (2004), the isotope of the discovery",
@@ -216,6 +271,9 @@ ISOTOPE_FIXES = {
     (63, 151): ({"half_life_y": 5e18, "decay_modes": "alpha 100%"},
                 "missing from Kalzium; alpha decay observed in 2007 with a half-life of about "
                 "5e18 years"),
+    (54, 110): ({"half_life_s": 0.105},
+                "Kalzium gives 6e-7 s (600 ns); the measured half-life is about 0.1 s "
+                "(NUBASE2020: 105 ms)"),
     (43, 97): ({"half_life_y": 4.21e6},
                "Kalzium and BODR give 2.6e6 years, an old value; 4.21e6 years as measured in 2009"),
     (62, 148): ({"half_life_y": 7e15},
@@ -267,18 +325,25 @@ INSTITUTION_FIXES = {
 
 COLUMNS = [
     "Z", "symbol", "name", "placeholder_symbol", "category", "category_name", "period", "group",
-    "block", "atomic_mass", "atomic_mass_src",
+    "block", "block_src", "atomic_mass", "atomic_mass_src",
     "configuration", "configuration_src", "shells", "neutron_isotope", "neutron_isotope_rule",
     "neutrons",
     "melting_point_K", "melting_point_src", "melting_point_note",
     "boiling_point_K", "boiling_point_src", "boiling_point_note",
+    "melting_point_estimate_K", "melting_point_estimate_src",
+    "boiling_point_estimate_K", "boiling_point_estimate_src",
     "atomic_radius_pm", "atomic_radius_src", "bohr_radius_pm", "bohr_radius_src",
     "covalent_radius_pm", "covalent_radius_src", "vdw_radius_pm", "vdw_radius_src",
     "density", "density_unit", "density_condition", "density_src",
     "enthalpy_fusion_kJ_mol", "enthalpy_fusion_src",
     "enthalpy_vaporisation_kJ_mol", "enthalpy_vaporisation_src",
     "ionisation_kJ_mol", "ionisation_src",
+    "electronegativity_pauling", "electronegativity_src",
+    "electron_affinity_kJ_mol", "electron_affinity_src",
+    "oxidation_states_common", "oxidation_states_other", "oxidation_states_src",
+    "crystal_structure", "crystal_structure_src",
     "discovery_year", "discovery_place", "discoverers", "discovery_institutions", "discovery_src",
+    "discovery_note",
     "name_origin", "name_origin_src",
     "hand_decisions", "hand_reasons",
 ]
@@ -355,6 +420,8 @@ class Builder:
         self.bo = sources.load_bo_elements(sources.BODR_ELEMENTS)
         self.ki = sources.load_bo_isotopes(sources.KALZIUM_ISOTOPES)
         self.bi = sources.load_bo_isotopes(sources.BODR_ISOTOPES)
+        self.crystals = sources.load_bodr_crystals()
+        self.ase = sources.load_ase()
         self.hand_used = []
         self.isotope_notes = []
         self.bad_half_lives = set()
@@ -425,10 +492,11 @@ class Builder:
         row["period"] = str(period_of(z))
         row["group"] = str(group_of(z)) if group_of(z) else ""
         row["block"] = ka.get("periodTableBlock", "")
-        # standard atomic weight: periodictable and Kalzium
-        mass = self.pt[z].get("mass")
-        row["atomic_mass"] = ka.get("mass", "")
-        row["atomic_mass_src"] = "kalzium" if row["atomic_mass"] else ""
+        le_block = self.le[z].get("block")
+        if le_block and "spdf"[int(le_block[1][0])] == row["block"]:
+            row["block_src"] = "kalzium+libelemental"
+        else:
+            row["block_src"] = "kalzium" if row["block"] else ""
 
         # configuration: pymatgen and libelemental against Kalzium
         conf_pm = pm.get("configuration")
@@ -473,6 +541,11 @@ class Builder:
 
         self.thermal(z, row, "melting_point_K", "melting_point_K", "melting_point", "meltingpoint")
         self.thermal(z, row, "boiling_point_K", "boiling_point_K", "boiling_point", "boilingpoint")
+        self.thermal_estimate(z, row, "melting_point", "meltingpoint")
+        self.thermal_estimate(z, row, "boiling_point", "boilingpoint")
+        # standard atomic weight, after the neutron isotope (its mass number stands in
+        # where there is no standard atomic weight)
+        self.atomic_weight(z, row)
         row["melting_point_note"] = MELTING_NOTES.get(z, "")
         row["boiling_point_note"] = BOILING_NOTES.get(z, "")
 
@@ -513,6 +586,10 @@ class Builder:
             row["ionisation_src"] = ""
 
         self.discovery(z, row)
+        self.electronegativity(z, row)
+        self.electron_affinity(z, row)
+        self.oxidation_states(z, row)
+        self.crystal_structure(z, row)
 
         st, ety = self.le_text(z, "etymology")
         row["name_origin"] = ety or ""
@@ -522,6 +599,156 @@ class Builder:
         row["hand_decisions"] = ";".join(row.pop("_hand", []))
         row["hand_reasons"] = " | ".join(row.pop("_reasons", []))
         return row
+
+    def thermal_estimate(self, z, row, key, ka_key):
+        """A published estimate where no measured value was taken: libelemental (estimates
+        included), pymatgen's 'about' values and Kalzium, taken where two agree."""
+        col = key + "_estimate_K"
+        value, src = "", ""
+        if not row[key + "_K"]:
+            cands = []
+            v = self.le[z].get(key + "_K")
+            if v:
+                cands.append(("libelemental", float(v[1][0])))
+            v = self.pm[z].get(key, self.pm[z].get(key + "_estimate"))
+            if v is not None:
+                cands.append(("pymatgen", v))
+            v = self.ka[z].get(ka_key)
+            if v:
+                cands.append(("kalzium", float(v)))
+            for i, (s1, v1) in enumerate(cands):
+                confirm = [s2 for j, (s2, v2) in enumerate(cands) if j != i and agree(v1, v2)]
+                if confirm:
+                    value, src = fmt_num(v1), "+".join([s1] + confirm)
+                    break
+        value, src = self.hand(z, col, row, value, src)
+        row[col] = value
+        row[key + "_estimate_src"] = src
+
+    def atomic_weight(self, z, row):
+        """IUPAC 2016 standard atomic weight (python3-ase), confirmed by the older tables of
+        Kalzium, pymatgen and periodictable (same value within 0.05 %). Elements without a
+        standard atomic weight get the mass number of the isotope of their neutron count."""
+        ka_mass = self.ka[z].get("mass", "")
+        if "." in ka_mass:
+            new = self.ase[z]["atomic_weight"]
+            confirm = [s for s, v in (("kalzium", float(ka_mass)), ("pymatgen", self.pm[z].get("mass")),
+                                      ("periodictable", self.pt[z].get("mass")))
+                       if v is not None and agree(new, v, 0.0005, 0)]
+            if confirm:
+                row["atomic_mass"] = fmt_num(new, 8)
+                row["atomic_mass_src"] = "+".join(["ase"] + confirm)
+            else:
+                row["atomic_mass"], row["atomic_mass_src"] = ka_mass, "kalzium"
+                self.undecided.append((z, "atomic_mass", [("ase", new), ("kalzium", ka_mass)]))
+        else:
+            row["atomic_mass"] = row["neutron_isotope"]
+            row["atomic_mass_src"] = "neutron_isotope" if row["atomic_mass"] else ""
+
+    def electronegativity(self, z, row):
+        cands = []
+        for s, v in (("pymatgen", self.pm[z].get("electronegativity")),
+                     ("kalzium", self.ka[z].get("electronegativityPauling")),
+                     ("libelemental", self.le_float(z, "electronegativity", allow=("neutral",)))):
+            if v not in (None, ""):
+                cands.append((s, float(v)))
+        value, src = "", ""
+        for i, (s1, v1) in enumerate(cands):
+            confirm = [s2 for j, (s2, v2) in enumerate(cands) if j != i and agree(v1, v2, 0, 0.015)]
+            if confirm:
+                value, src = f"{v1:.2f}", "+".join([s1] + confirm)
+                break
+        else:
+            if len(cands) > 1 and (z, "electronegativity_pauling") not in HAND:
+                self.undecided.append((z, "electronegativity_pauling", cands))
+        value, src = self.hand(z, "electronegativity_pauling", row, value, src)
+        row["electronegativity_pauling"] = value
+        row["electronegativity_src"] = src
+
+    def electron_affinity(self, z, row):
+        cands = []
+        v = self.pm[z].get("electron_affinity_eV")
+        if v is not None:
+            cands.append(("pymatgen", float(v) * EV_TO_KJ_MOL))
+        v = self.ka[z].get("electronAffinity")
+        if v:
+            cands.append(("kalzium", float(v) * EV_TO_KJ_MOL))
+        v = self.le_float(z, "electron_affinity", allow=("neutral",))
+        if v is not None:
+            cands.append(("libelemental", v))
+        value, src = "", ""
+        for i, (s1, v1) in enumerate(cands):
+            confirm = [s2 for j, (s2, v2) in enumerate(cands) if j != i and agree(v1, v2, 0.03, 1.5)]
+            if confirm:
+                # a negative affinity: the negative ion is not stable
+                value, src = (f"{v1:.1f}" if v1 > 0 else "<0"), "+".join([s1] + confirm)
+                break
+        else:
+            pm_v = dict(cands).get("pymatgen")
+            if pm_v is not None and pm_v <= 0 and dict(cands).get("kalzium") == 0.0:
+                # no stable negative ion: pymatgen gives a negative affinity, Kalzium 0
+                value, src = "<0", "pymatgen+kalzium"
+            elif len(cands) > 1 and (z, "electron_affinity_kJ_mol") not in HAND:
+                self.undecided.append((z, "electron_affinity_kJ_mol", cands))
+        value, src = self.hand(z, "electron_affinity_kJ_mol", row, value, src)
+        row["electron_affinity_kJ_mol"] = value
+        row["electron_affinity_src"] = src
+
+    def oxidation_states(self, z, row):
+        """Common states from pymatgen, each confirmed by libelemental's or Kalzium's list;
+        other states: pymatgen's further states that libelemental or Kalzium also list."""
+        others = set()
+        for key in ("oxidation_states",):
+            v = self.le[z].get(key)
+            if v and v[0] == "neutral":
+                others |= {int(x) for x in v[1][0].split()}
+        ka_ox = self.ka[z].get("oxidation")
+        if ka_ox:
+            others |= {int(x) for x in ka_ox.split(",") if x.strip()}
+        confirm_src = "+".join(s for s, ok in (("libelemental", bool(self.le[z].get("oxidation_states"))),
+                                               ("kalzium", bool(ka_ox))) if ok)
+        common = [n for n in self.pm[z]["common_oxidation_states"] if n in others and n != 0]
+        other = [n for n in self.pm[z]["oxidation_states"] if n in others and n not in common and n != 0]
+        common_txt = " ".join(f"{n:+d}" for n in sorted(common, reverse=True))
+        other_txt = " ".join(f"{n:+d}" for n in sorted(other, reverse=True))
+        common_txt, csrc = self.hand(z, "oxidation_states_common", row, common_txt, "")
+        other_txt, osrc = self.hand(z, "oxidation_states_other", row, other_txt, "")
+        row["oxidation_states_common"] = common_txt
+        row["oxidation_states_other"] = other_txt
+        if "hand" in (csrc, osrc):
+            row["oxidation_states_src"] = "hand"
+        else:
+            row["oxidation_states_src"] = ("pymatgen+" + confirm_src) if (common_txt or other_txt) else ""
+
+    def crystal_structure(self, z, row):
+        """Crystal lattice of the form stable at room temperature: libelemental's lattice
+        type, BODR's space group and ASE's reference structure, taken where two agree."""
+        if z in GASES or z in LIQUIDS:
+            row["crystal_structure"], row["crystal_structure_src"] = "", ""
+            return
+        cands = []
+        v = self.le[z].get("lattice_type")
+        if v and v[0] == "neutral":
+            cands.append(("libelemental", LE_LATTICES[int(v[1][0])]))
+        if z in self.crystals and self.crystals[z][1]:
+            cands.append(("bodr", self.crystals[z][1]))
+        sym = self.ase[z]["symmetry"]
+        if sym in ASE_LATTICES:
+            cands.append(("ase", ASE_LATTICES[sym]))
+        value, src = "", ""
+        for i, (s1, v1) in enumerate(cands):
+            confirm = [s2 for j, (s2, v2) in enumerate(cands) if j != i and v1 == v2]
+            if confirm:
+                value, src = v1, "+".join([s1] + confirm)
+                break
+        else:
+            if len(cands) > 1 and (z, "crystal_structure") not in HAND:
+                self.undecided.append((z, "crystal_structure", cands))
+        if value == "face-centred cubic" and sym == "diamond":
+            value = "diamond cubic (face-centred cubic lattice)"
+        value, src = self.hand(z, "crystal_structure", row, value, src)
+        row["crystal_structure"] = value
+        row["crystal_structure_src"] = src
 
     def density(self, z, row):
         col = "density"
@@ -631,6 +858,7 @@ class Builder:
         row["discoverers"] = ptxt
         row["discovery_institutions"] = inst_txt
         row["discovery_src"] = src
+        row["discovery_note"] = DISCOVERY_NOTES.get(z, "")
 
     def half_life_seconds(self, z, a):
         """Half-life in seconds from Kalzium, with its year-as-second faults repaired from BODR."""
@@ -694,6 +922,8 @@ class Builder:
                         hl, hsrc = None, ""
                     else:
                         hl, hsrc = fields["half_life_y"] * YEAR_S, "hand"
+                if "half_life_s" in fields:
+                    hl, hsrc = fields["half_life_s"], "hand"
                 if "decay_modes" in fields:
                     modes = [m for m in fields["decay_modes"].split("; ") if m]
                     decay_src = "hand"
@@ -803,6 +1033,13 @@ def _same_conf(c1, c2):
 
 
 YEAR_S = 365.2422 * 86400.0
+
+LE_LATTICES = ["triclinic", "monoclinic", "orthorhombic", "tetragonal", "rhombohedral",
+               "hexagonal", "simple cubic", "body-centred cubic", "face-centred cubic"]
+ASE_LATTICES = {"bcc": "body-centred cubic", "fcc": "face-centred cubic", "hcp": "hexagonal",
+                "diamond": "face-centred cubic", "sc": "simple cubic", "bct": "tetragonal",
+                "tetragonal": "tetragonal", "orthorhombic": "orthorhombic",
+                "rhombohedral": "rhombohedral", "monoclinic": "monoclinic"}
 
 GASES = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86}
 LIQUIDS = {35, 80}

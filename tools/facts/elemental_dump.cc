@@ -68,6 +68,24 @@ int main()
         putFloat(z, "covalent_radius", *e, Elemental::P_COVALENT_RADIUS);
         putFloat(z, "vdw_radius", *e, Elemental::P_VAN_DER_WAALS_RADIUS);
         putFloat(z, "first_energy", *e, Elemental::P_FIRST_ENERGY);
+        putFloat(z, "electronegativity", *e, Elemental::P_ELECTRONEGATIVITY);
+        putFloat(z, "electron_affinity", *e, Elemental::P_ELECTRON_AFFINITY);
+        putFloat(z, "atomic_mass", *e, Elemental::P_ATOMIC_MASS);
+        const Elemental::IntList &ox = e->get_property(Elemental::P_OXIDATION_STATES);
+        if (ox.has_value()) {
+            std::printf("%u\toxidation_states\t%s\t", z, qualifierName(ox.qualifier));
+            for (std::size_t i = 0; i < ox.values.size(); ++i)
+                std::printf(i ? " %ld" : "%ld", ox.values[i]);
+            std::printf("\n");
+        }
+        const Elemental::LatticeType &lt = e->get_property(Elemental::P_LATTICE_TYPE);
+        if (lt.has_value())
+            std::printf("%u\tlattice_type\t%s\t%d\n", z, qualifierName(lt.qualifier),
+                        static_cast<int>(lt.value));
+        const Elemental::Block &bl = e->get_property(Elemental::P_BLOCK);
+        if (bl.has_value())
+            std::printf("%u\tblock\t%s\t%d\n", z, qualifierName(bl.qualifier),
+                        static_cast<int>(bl.value));
         const Elemental::Event &d = e->get_property(Elemental::P_DISCOVERY);
         if (d.has_value())
             std::printf("%u\tdiscovery\t%s\t%d\t%s\n", z, qualifierName(d.qualifier), d.when,

@@ -35,12 +35,16 @@ def load_pymatgen():
     out = {}
     for sym, e in raw.items():
         z = e["Atomic no"]
-        rec = {"symbol": sym, "name": e.get("Name")}
+        rec = {"symbol": sym, "name": e.get("Name"), "mass": e.get("Atomic mass")}
         for key, field in (("melting_point", "Melting point"), ("boiling_point", "Boiling point")):
             text = e.get(field)
             # "about 1900 K" and "no data K" are estimates or gaps
             if isinstance(text, str) and not text.startswith(("about", "no data")):
                 rec[key] = _number(text)
+            # estimates are kept apart ("about 1900 K", "maybe about 300 K")
+            m = re.match(r"(?:maybe )?about (\d+(?:\.\d+)?) K", text or "") if isinstance(text, str) else None
+            if m:
+                rec[key + "_estimate"] = float(m.group(1))
         for key, field in (("atomic_radius", "Atomic radius"),
                            ("calculated_radius", "Atomic radius calculated"),
                            ("vdw_radius", "Van der waals radius")):
@@ -58,6 +62,10 @@ def load_pymatgen():
             rec["configuration"] = es.strip()
             rec["configuration_tentative"] = tentative
         rec["ionisation_eV"] = list(e.get("Ionization energies") or [])
+        rec["electronegativity"] = e.get("X")
+        rec["electron_affinity_eV"] = e.get("Electron affinity")
+        rec["common_oxidation_states"] = list(e.get("Common oxidation states") or [])
+        rec["oxidation_states"] = list(e.get("Oxidation states") or [])
         out[z] = rec
     return out
 
@@ -87,7 +95,7 @@ def load_periodictable():
     for el in periodictable.elements:
         if el.number == 0:
             continue
-        rec = {"symbol": el.symbol, "name": el.name}
+        rec = {"symbol": el.symbol, "name": el.name, "mass": el.mass}
         if getattr(el, "covalent_radius", None):
             rec["covalent_radius"] = el.covalent_radius * 100.0
         if el.density is not None:
@@ -144,4 +152,38 @@ def load_bo_isotopes(path):
         z = int(rec.get("atomicNumber", ("0", None))[0])
         if z:
             out.setdefault(z, {})[a] = rec
+    return out
+
+
+# Bravais lattice of the space groups in BODR's crystalstructures.xml.
+SPACE_GROUP_LATTICES = {
+    2: "triclinic", 11: "monoclinic", 12: "monoclinic", 14: "monoclinic", 15: "monoclinic",
+    62: "orthorhombic", 63: "orthorhombic", 64: "orthorhombic", 70: "orthorhombic",
+    139: "tetragonal", 141: "tetragonal", 152: "hexagonal", 166: "rhombohedral",
+    194: "hexagonal", 217: "body-centred cubic", 221: "simple cubic", 225: "face-centred cubic",
+    227: "face-centred cubic", 229: "body-centred cubic",
+}
+BODR_CRYSTALS = "/usr/share/bodr/crystalstructures.xml"
+
+
+def load_bodr_crystals():
+    """{Z: (space group, lattice)} from BODR's crystalstructures.xml."""
+    text = open(BODR_CRYSTALS, encoding="utf-8").read()
+    out = {}
+    for _sym, z, body in re.findall(r'<molecule id="([A-Za-z]+)(\d+)">(.*?)</molecule>', text, re.S):
+        m = re.search(r'spaceGroup="(\d+)"', body)
+        if m:
+            sg = int(m.group(1))
+            out[int(z)] = (sg, SPACE_GROUP_LATTICES.get(sg))
+    return out
+
+
+def load_ase():
+    """Standard atomic weights (IUPAC 2016) and reference crystal structures from python3-ase."""
+    import ase.data
+    out = {}
+    for z in range(1, 119):
+        ref = ase.data.reference_states[z]
+        out[z] = {"atomic_weight": float(ase.data.atomic_masses_iupac2016[z]),
+                  "symmetry": ref.get("symmetry") if ref else None}
     return out

@@ -12,9 +12,13 @@ COLUMN_DOCS = [
     ("period", "period 1-7", "derived from Z"),
     ("group", "group 1-18; empty for the separated lanthanide and actinide rows (58-71, 90-103)",
      "derived from Z"),
-    ("block", "s, p, d or f block", "Kalzium elements.xml"),
-    ("atomic_mass", "standard atomic weight in u; for elements without stable isotopes the mass "
-     "number of the longest-lived isotope", "Kalzium elements.xml"),
+    ("block", "s, p, d or f block", "Kalzium elements.xml, checked against libelemental"),
+    ("atomic_mass", "standard atomic weight in u (IUPAC 2016, conventional values for the elements "
+     "IUPAC gives as an interval); for elements without a standard atomic weight the mass number "
+     "of the isotope of `neutron_isotope` (the longest-lived isotope), shown in brackets",
+     "python3-ase `atomic_masses_iupac2016`, taken where the older IUPAC values of Kalzium, "
+     "pymatgen and periodictable agree within 0.05 %; the elements without a standard atomic "
+     "weight are those Kalzium gives a whole number for"),
     ("configuration", "ground-state electron configuration", "pymatgen, libelemental and Kalzium "
      "compared; taken where two agree; 105-118 are predictions (Kalzium only)"),
     ("shells", "electron count per shell, innermost first", "derived from configuration"),
@@ -28,6 +32,13 @@ COLUMN_DOCS = [
      "first from libelemental; estimates (libelemental qualifier 'est', pymatgen 'about') dropped; "
      "a value from Kalzium alone is not taken"),
     ("boiling_point_K", "boiling point in K at standard pressure", "as melting_point_K"),
+    ("melting_point_estimate_K", "published estimate of the melting point, K, only where "
+     "melting_point_K is empty; the pages mark it 'estimated', and the element data file carries "
+     "it for elements 1-96 so that the state view does not turn them into gases",
+     "libelemental (qualifier 'est' included), pymatgen ('about ...') and Kalzium, taken where "
+     "two agree within 2 % (or 3 K)"),
+    ("boiling_point_estimate_K", "published estimate of the boiling point, K, only where "
+     "boiling_point_K is empty", "as melting_point_estimate_K"),
     ("atomic_radius_pm", "empirical atomic radius (Slater 1964), pm", "pymatgen 'Atomic radius'"),
     ("bohr_radius_pm", "calculated atomic radius (Clementi 1967), pm",
      "pymatgen 'Atomic radius calculated'"),
@@ -44,10 +55,28 @@ COLUMN_DOCS = [
     ("ionisation_kJ_mol", "first to tenth (or fewer) successive ionisation energies, kJ/mol, "
      "space-separated", "pymatgen (NIST) in eV x 96.48533, rounded to 0.1 kJ/mol; only up to "
      "Z = 103 (from Rf on the values are theoretical, and the lists of Mt and Ds are misaligned)"),
+    ("electronegativity_pauling", "electronegativity, Pauling scale",
+     "pymatgen 'X', Kalzium electronegativityPauling and libelemental compared; taken where two "
+     "agree within 0.015"),
+    ("electron_affinity_kJ_mol", "first electron affinity, kJ/mol; '<0' where the negative ion "
+     "is not stable", "pymatgen and Kalzium (eV x 96.48533) and libelemental (kJ/mol) compared; "
+     "taken where two agree within 3 % (or 1.5 kJ/mol), rounded to 0.1 kJ/mol; '<0' where "
+     "pymatgen gives a negative value and Kalzium 0"),
+    ("oxidation_states_common", "common oxidation states, space-separated, highest first",
+     "pymatgen 'Common oxidation states', each confirmed by libelemental's or Kalzium's list of "
+     "oxidation states; 0 left out"),
+    ("oxidation_states_other", "further known oxidation states", "pymatgen 'Oxidation states' "
+     "that libelemental or Kalzium list as well, less the common ones"),
+    ("crystal_structure", "crystal lattice of the form stable at room temperature; empty for the "
+     "gases and the two liquids", "libelemental lattice type, BODR crystalstructures.xml (space "
+     "group, read as its Bravais lattice) and python3-ase reference_states compared; taken where "
+     "two agree; 'diamond cubic' where ASE names the diamond structure"),
     ("discovery_year", "year of discovery or 'ancient'", "libelemental against Kalzium"),
     ("discovery_place", "country of discovery", "libelemental"),
     ("discoverers", "discoverers, ';'-separated full names", "libelemental, names cleaned"),
     ("discovery_institutions", "laboratories credited with the discovery", "libelemental, expanded"),
+    ("discovery_note", "how the discovery went, where the year and the names alone mislead",
+     "written by hand from the reasons of the discovery decisions"),
     ("name_origin", "origin of the name", "libelemental (qualifier 'est' marked uncertain)"),
     ("hand_decisions", "columns of the row decided by hand (reasons below)", "-"),
     ("hand_reasons", "the reasons of those decisions, 'column: reason' joined by ' | '", "-"),
@@ -59,7 +88,11 @@ SOURCE_KEYS = [
     ("periodictable", "python3-periodictable 1.6.0 (covalent radii: Cordero 2008; densities: CRC; "
      "isotope masses and abundances)"),
     ("kalzium", "kalzium-data, /usr/share/libkdeedu/data/elements.xml and isotopes.xml (Blue Obelisk)"),
-    ("bodr", "bodr, /usr/share/bodr/isotopes.xml (older Blue Obelisk release, used to repair units)"),
+    ("bodr", "bodr, /usr/share/bodr/isotopes.xml (older Blue Obelisk release, used to repair units) "
+     "and crystalstructures.xml (space groups)"),
+    ("ase", "python3-ase 3.22.1, ase.data (atomic_masses_iupac2016: IUPAC 2016 standard atomic "
+     "weights; reference_states: crystal structures)"),
+    ("neutron_isotope", "the mass number in the row's `neutron_isotope` column"),
     ("hand", "decided by hand; the reason is listed below"),
 ]
 
@@ -72,7 +105,7 @@ def write(path, elements, isotopes, builder):
     w("Generated by `tools/facts/build_facts.py` from Debian packages; do not edit by hand.")
     w("")
     w("- Rebuild the tables (needs python3-pymatgen, libelemental-dev, g++, python3-periodictable, "
-      "kalzium-data, bodr): `/usr/bin/python3 tools/facts/build_facts.py`")
+      "kalzium-data, bodr, python3-ase): `/usr/bin/python3 tools/facts/build_facts.py`")
     w("- Regenerate the data files and pages from the tables (standard library only): "
       "`/usr/bin/python3 tools/gen_elements.py` (writes into `data/`, or `--out DIR`)")
     w("- Check that the committed files match: `tools/check_generated.sh`")
@@ -111,9 +144,27 @@ def write(path, elements, isotopes, builder):
     w("")
     w("## Rules applied to every row")
     w("")
-    w("- Values that only exist as estimates are left empty: libelemental values with the "
-      "qualifier 'est', pymatgen values written 'about ...', and thermal values that only Kalzium "
-      "gives (Kalzium marks no estimates): astatine, francium and protactinium boiling points.")
+    w("- Values that only exist as estimates are left empty in the measured columns: libelemental "
+      "values with the qualifier 'est', pymatgen values written 'about ...', and thermal values "
+      "that only Kalzium gives (Kalzium marks no estimates). Melting and boiling points of that "
+      "kind go to the `*_estimate_K` columns where two of the sources give the same estimate: " +
+      "; ".join(f"{r['Z']} {r['name']} " + ", ".join(
+          f"{what} {r[col]} K ({r[col.replace('_K', '_src')]})"
+          for col, what in (("melting_point_estimate_K", "melting"), ("boiling_point_estimate_K", "boiling"))
+          if r[col]) for r in elements if r["melting_point_estimate_K"] or r["boiling_point_estimate_K"]) + ".")
+    w("- Estimates go to the `*_estimate_K` columns and nowhere else; the measured columns keep "
+      "their meaning.")
+    w("- Elements 1-96 without a melting or boiling point, measured or estimated: " +
+      (", ".join(f"{r['Z']} {r['name']}" for r in elements if int(r["Z"]) <= 96 and not (
+          (r["melting_point_K"] or r["melting_point_estimate_K"]) and
+          (r["boiling_point_K"] or r["boiling_point_estimate_K"]))) or "none") + ".")
+    for col, what in (("electronegativity_pauling", "an electronegativity"),
+                      ("electron_affinity_kJ_mol", "an electron affinity"),
+                      ("oxidation_states_common", "a common oxidation state"),
+                      ("crystal_structure", "a crystal structure")):
+        missing = [f"{r['Z']} {r['symbol']}" for r in elements if not r[col]]
+        w(f"- Without {what} confirmed by two sources ({len(missing)}): " +
+          (", ".join(missing) or "none") + ".")
     w("- Ionisation energies are left empty from rutherfordium (104) on.")
     w("- libelemental's first ionisation energies differ by more than 1 % from pymatgen's (NIST) "
       "for these elements; pymatgen's are kept, libelemental's are older values:")
