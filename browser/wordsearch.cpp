@@ -53,6 +53,34 @@ inline char lowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
 }
 
+// word (as it stands in the file) equals the lower-cased query word.
+inline bool sameWord(QByteArrayView word, const QByteArray &query)
+{
+    if (word.size() != query.size())
+        return false;
+    const char *w = word.data();
+    const char *q = query.constData();
+    for (qsizetype i = 0, n = word.size(); i < n; ++i) {
+        if (lowerAscii(w[i]) != q[i])
+            return false;
+    }
+    return true;
+}
+
+// word (as it stands in the file) begins with the lower-cased text.
+inline bool beginsWith(QByteArrayView word, const QByteArray &text)
+{
+    if (word.size() < text.size())
+        return false;
+    const char *w = word.data();
+    const char *t = text.constData();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        if (lowerAscii(w[i]) != t[i])
+            return false;
+    }
+    return true;
+}
+
 bool isLetters(const QByteArray &word)
 {
     return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -144,6 +172,15 @@ WordSearch::WordSearch(QList<QByteArray> queryWords, CaptionLookup captions, Sea
         matcher.prefix = word.size() >= 2 && word.endsWith('*');
         matcher.text = matcher.prefix ? word.chopped(1) : word;
         matcher.relatedForms = wordForms(matcher.text);
+        // What the query word and all its forms begin with.
+        matcher.relatedStart = matcher.text;
+        for (const QByteArray &form : std::as_const(matcher.relatedForms)) {
+            qsizetype common = 0;
+            while (common < form.size() && common < matcher.relatedStart.size()
+                   && form.at(common) == matcher.relatedStart.at(common))
+                ++common;
+            matcher.relatedStart.truncate(common);
+        }
         if (matcher.prefix) {
             matcher.expanded = true;
         } else if (options.wordForms) {
@@ -254,20 +291,34 @@ void WordSearch::run(QIODevice &index, const Progress &progress)
             const auto *colonAt = static_cast<const char *>(std::memchr(line.data(), ':', size_t(line.size())));
             if (colonAt && colonAt != line.data()) {
                 const qsizetype colon = colonAt - line.data();
-                lowered.resize(colon);
-                for (qsizetype i = 0; i < colon; ++i)
-                    lowered[i] = lowerAscii(line[i]);
-                const QByteArrayView word(lowered);
+                const QByteArrayView word = line.first(colon);
+                // The lower-cased word, made only for the few lines that may need it.
+                bool lowerMade = false;
+                const auto lowerWord = [&]() -> QByteArrayView {
+                    if (!lowerMade) {
+                        lowered.resize(colon);
+                        char *lower = lowered.data();
+                        for (qsizetype i = 0; i < colon; ++i)
+                            lower[i] = lowerAscii(word[i]);
+                        lowerMade = true;
+                    }
+                    return QByteArrayView(lowered.constData(), colon);
+                };
+                Matcher *matchers = m_matchers.data();
                 for (qsizetype i = 0, n = m_matchers.size(); i < n; ++i) {
-                    Matcher &matcher = m_matchers[i];
-                    const bool matched = matcher.prefix
-                                             ? word.startsWith(matcher.text)
-                                             : std::binary_search(matcher.forms.cbegin(), matcher.forms.cend(), word);
+                    Matcher &matcher = matchers[i];
+                    bool matched = false;
+                    if (matcher.prefix)
+                        matched = beginsWith(word, matcher.text);
+                    else if (!matcher.expanded)
+                        matched = sameWord(word, matcher.text);
+                    else if (beginsWith(word, matcher.relatedStart))
+                        matched = std::binary_search(matcher.forms.cbegin(), matcher.forms.cend(), lowerWord());
                     if (matched) {
                         if (hit(line, colon, i) && ++matcher.hits == 1)
                             matcher.related.clear();
-                    } else if (matcher.hits == 0) {
-                        noteRelated(matcher, word, line, colon);
+                    } else if (matcher.hits == 0 && beginsWith(word, matcher.relatedStart)) {
+                        noteRelated(matcher, lowerWord(), line, colon);
                     }
                 }
             }
@@ -318,32 +369,33 @@ void WordSearch::gatherSuggestions()
 
 bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordIndex)
 {
-    const QByteArray line = CodePage::asciiLower(original.toByteArray());
+    // The buffers are kept from line to line: a page found again costs no allocation.
+    m_line.resize(original.size());
+    char *lower = m_line.data();
+    for (qsizetype i = 0, n = original.size(); i < n; ++i)
+        lower[i] = lowerAscii(original[i]);
+    const QByteArrayView line(m_line);
     const qsizetype backslash = line.indexOf('\\');
     if (backslash < colon)
         return false;
-    const GroupEntry *entry = groupOfFolder(QByteArrayView(line).sliced(colon + 1, backslash - colon - 1));
+    const GroupEntry *entry = groupOfFolder(line.sliced(colon + 1, backslash - colon - 1));
     if (!entry)
         return false;
-    // The page file name follows the last '\' (or ':'); the page name is the part before its
+    // The page file name follows the last '\\' (or ':'); the page name is the part before its
     // first '.'.
-    const qsizetype fileStart = std::max(line.lastIndexOf('\\'), line.lastIndexOf(':')) + 1;
+    qsizetype fileStart = line.size();
+    while (fileStart > 0 && lower[fileStart - 1] != '\\' && lower[fileStart - 1] != ':')
+        --fileStart;
     const qsizetype dot = line.indexOf('.', fileStart);
     if (dot <= fileStart)
         return false;
-    QByteArray pageBytes = line.sliced(fileStart, dot - fileStart);
-    pageBytes[0] = CodePage::asciiUpper(pageBytes.at(0));
-    const QString pageName = CodePage::decode(pageBytes, CodePage::Encoding::Windows1252);
-    int atomicNumber = 0;
-    if (isElementGroup(entry->group)) {
-        atomicNumber = Conversions::strToInt(pageName);
-        if (!isAtomicNumber(atomicNumber))
-            return false;
-    }
+    const QByteArrayView pageText = line.sliced(fileStart, dot - fileStart);
+    m_key.resize(0);
+    m_key.append(char('0' + static_cast<int>(entry->group)));
+    m_key.append(pageText);
 
     const bool once = m_matchers.at(wordIndex).expanded;
-    const QString key = QString::number(static_cast<int>(entry->group)) + u'/' + pageName;
-    if (const auto listed = m_listedPages.find(key); listed != m_listedPages.end()) {
+    if (const auto listed = m_listedPages.find(m_key); listed != m_listedPages.end()) {
         if (once) {
             if (listed->wordsFound.at(wordIndex))
                 return true;
@@ -351,6 +403,16 @@ bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordInd
         }
         ++m_groups[listed->group].pages[listed->page].rec.HitCount;
         return true;
+    }
+
+    QByteArray pageBytes = pageText.toByteArray();
+    pageBytes[0] = CodePage::asciiUpper(pageBytes.at(0));
+    const QString pageName = CodePage::decode(pageBytes, CodePage::Encoding::Windows1252);
+    int atomicNumber = 0;
+    if (isElementGroup(entry->group)) {
+        atomicNumber = Conversions::strToInt(pageName);
+        if (!isAtomicNumber(atomicNumber))
+            return false;
     }
     auto group = std::find_if(m_groups.begin(), m_groups.end(),
                               [entry](const SearchGroupResult &g) { return g.group == entry->group; });
@@ -361,11 +423,11 @@ bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordInd
     SearchPage page;
     page.caption = m_captions ? m_captions(entry->group, pageName, atomicNumber) : QString();
     page.pageName = pageName;
-    page.rec.IndexLine = CodePage::decode(line, CodePage::Encoding::Windows1252);
+    page.rec.IndexLine = CodePage::decode(m_line, CodePage::Encoding::Windows1252);
     group->pages.append(page);
     ListedPage listed{group - m_groups.begin(), group->pages.size() - 1, QList<bool>(m_matchers.size(), false)};
     listed.wordsFound[wordIndex] = true;
-    m_listedPages.insert(key, listed);
+    m_listedPages.insert(m_key, listed);
     return true;
 }
 

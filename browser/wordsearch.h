@@ -128,6 +128,7 @@ private:
         bool expanded = false; // prefix or word forms: one hit per page
         QList<QByteArray> forms; // sorted; the word itself when word forms are off
         QList<QByteArray> relatedForms; // the word forms, for suggestions
+        QByteArray relatedStart; // what every related word begins with
         qint64 hits = 0;
         // related index word -> the pages it is on
         QHash<QByteArray, QSet<QByteArray>> related;
@@ -148,7 +149,9 @@ private:
     QList<Matcher> m_matchers;
     bool m_plain = true;
     QList<SearchGroupResult> m_groups;
-    // (group, page name) -> where the page stands and which query words found it.
-    QHash<QString, ListedPage> m_listedPages;
+    // group digit + lower-cased page name -> where the page stands and which query words found it.
+    QHash<QByteArray, ListedPage> m_listedPages;
+    QByteArray m_line;
+    QByteArray m_key;
     QList<SearchSuggestion> m_suggestions;
 };
