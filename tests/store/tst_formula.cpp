@@ -1,63 +1,14 @@
 #include "store/formula.h"
 
-#include "support/testsupport.h"
+#include "support/factstable.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
 
-// The fields of one line of a CSV file: commas separate, double quotes enclose a field that holds
-// commas or quotes, a doubled quote stands for one.
-QStringList csvFields(const QString &line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            fields.append(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.append(field);
-    return fields;
-}
-
-// The atomic weights of the facts table, 0 where it has none.
 const PerElement<double> &csvWeights()
 {
-    static const PerElement<double> weights = [] {
-        PerElement<double> table{};
-        QFile file(sourceRoot() + QStringLiteral("content/elements.csv"));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read content/elements.csv");
-        const QStringList header = csvFields(QString::fromUtf8(file.readLine()).trimmed());
-        const qsizetype zColumn = header.indexOf(QStringLiteral("Z"));
-        const qsizetype massColumn = header.indexOf(QStringLiteral("atomic_mass"));
-        while (!file.atEnd()) {
-            const QStringList fields = csvFields(QString::fromUtf8(file.readLine()).trimmed());
-            const int z = fields.value(zColumn).toInt();
-            if (isAtomicNumber(z))
-                table[z] = fields.value(massColumn).toDouble();
-        }
-        return table;
-    }();
-    return weights;
+    return FactsTable::atomicWeights();
 }
 
 int z(const char *symbol)
