@@ -22,7 +22,14 @@ int answerFromData(const CommandLine::Result &result, const QString &programName
 {
     if (result.action == CommandLine::Action::ShowMolarMass) {
         // The data folder carries no atomic weights yet; the answer is ready for them
-        // (CommandLine::molarMassText).
+        // (CommandLine::molarMassText). A formula that cannot be read is told apart already.
+        PerElement<double> anyWeights{};
+        anyWeights.fill(1.0);
+        const CommandLine::MolarMassAnswer answer = CommandLine::molarMassText(result.formula, anyWeights);
+        if (!answer.ok) {
+            std::fprintf(stderr, "%s: --molar-mass: %s\n", qPrintable(programName), qPrintable(answer.error));
+            return CommandLine::UsageError;
+        }
         std::fprintf(stderr, "%s: --molar-mass: this data folder holds no atomic weights.\n",
                      qPrintable(programName));
         return 1;

@@ -58,6 +58,9 @@ if run 1 --molar-mass H2O; then
     grep -qF "atomic weights" "$err" || fail "--molar-mass did not say why it failed: $(cat "$err")"
     [ ! -s "$out" ] || fail "--molar-mass wrote to standard output: $(cat "$out")"
 fi
+if run 2 --molar-mass "Ca(OH"; then
+    grep -qF "Unbalanced bracket at position 3." "$err" || fail "--molar-mass Ca(OH said: $(cat "$err")"
+fi
 
 # Wrong arguments: a message on standard error, nothing on standard output, status 2, and no
 # window (the run ends at once).
