@@ -49,8 +49,7 @@ Result parse(const QStringList &arguments)
         return actionOnly(Action::ShowHelp);
     if (parser.isSet(version))
         return actionOnly(Action::ShowVersion);
-    if (!parsed)
-    {
+    if (!parsed) {
         Result unknown = error(parser.errorText());
         unknown.definite = false;
         return unknown;
@@ -114,8 +113,8 @@ QString statesText(int kelvin, const ElementDataTable &data)
             text += u' ' + ElementSymbol(z);
         return text + u'\n';
     };
-    return line("solid", states.solids) + line("liquid", states.liquids) + line("gas", states.gases)
-           + line("unknown", states.unknown);
+    return line("solid", states.solids) + line("liquid", states.liquids) + line("gas", states.gases) +
+           line("unknown", states.unknown);
 }
 
 MolarMassAnswer molarMassText(const QString &formula, const PerElement<double> &weights)
@@ -129,8 +128,8 @@ MolarMassAnswer molarMassText(const QString &formula, const PerElement<double> &
     answer.ok = true;
     answer.text = QString::number(result.molarMass, 'f', 3) + QStringLiteral(" g/mol\n");
     for (const FormulaComponent &component : result.components) {
-        answer.text += ElementSymbol(component.atomicNumber) + u' ' + QString::number(component.count) + u' '
-                       + QString::number(component.percent, 'f', 2) + QStringLiteral("%\n");
+        answer.text += ElementSymbol(component.atomicNumber) + u' ' + QString::number(component.count) + u' ' +
+                       QString::number(component.percent, 'f', 2) + QStringLiteral("%\n");
     }
     return answer;
 }

@@ -1,8 +1,8 @@
 #include "app/commandline.h"
+#include "app/errors.h"
 #include "app/main_mini.h"
 #include "app/messageboxreporter.h"
 #include "app/splash.h"
-#include "app/errors.h"
 #include "app/utility.h"
 #include "extras/about.h"
 #include "store/elementdata.h"
@@ -30,8 +30,7 @@ int answerFromData(const CommandLine::Result &result, const QString &programName
             std::fprintf(stderr, "%s: --molar-mass: %s\n", qPrintable(programName), qPrintable(answer.error));
             return CommandLine::UsageError;
         }
-        std::fprintf(stderr, "%s: --molar-mass: this data folder holds no atomic weights.\n",
-                     qPrintable(programName));
+        std::fprintf(stderr, "%s: --molar-mass: this data folder holds no atomic weights.\n", qPrintable(programName));
         return 1;
     }
     ElementStore store;
@@ -60,9 +59,8 @@ int answerCommandLine(const QStringList &arguments, bool qtOptionsRemoved)
     case CommandLine::Action::Error:
         if (!qtOptionsRemoved && !result.definite)
             return -1; // perhaps one of Qt's own options: decided once the application has them
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n",
-                     qPrintable(arguments.value(0)), qPrintable(result.message),
-                     qPrintable(arguments.value(0)));
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(arguments.value(0)),
+                     qPrintable(result.message), qPrintable(arguments.value(0)));
         return CommandLine::UsageError;
     case CommandLine::Action::ShowStates:
     case CommandLine::Action::ShowMolarMass:

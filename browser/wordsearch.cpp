@@ -155,8 +155,8 @@ void addFormsOf(const QByteArray &stem, QList<QByteArray> &forms)
             forms.append(stem + ending);
         forms.append(stem.chopped(1) + "ing");
     }
-    if (isConsonant(last) && last != 'w' && last != 'x' && last != 'y' && n >= 2 && isVowel(stem.at(n - 2))
-        && (n < 3 || !isVowel(stem.at(n - 3)))) {
+    if (isConsonant(last) && last != 'w' && last != 'x' && last != 'y' && n >= 2 && isVowel(stem.at(n - 2)) &&
+        (n < 3 || !isVowel(stem.at(n - 3)))) {
         for (const char *ending : {"ed", "ing", "er"})
             forms.append(stem + last + ending);
     }
@@ -176,8 +176,8 @@ WordSearch::WordSearch(QList<QByteArray> queryWords, CaptionLookup captions, Sea
         matcher.relatedStart = matcher.text;
         for (const QByteArray &form : std::as_const(matcher.relatedForms)) {
             qsizetype common = 0;
-            while (common < form.size() && common < matcher.relatedStart.size()
-                   && form.at(common) == matcher.relatedStart.at(common))
+            while (common < form.size() && common < matcher.relatedStart.size() &&
+                   form.at(common) == matcher.relatedStart.at(common))
                 ++common;
             matcher.relatedStart.truncate(common);
         }

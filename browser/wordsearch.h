@@ -123,12 +123,12 @@ public:
 private:
     struct Matcher
     {
-        QByteArray text;   // the query word, the star taken off
+        QByteArray text; // the query word, the star taken off
         bool prefix = false;
-        bool expanded = false; // prefix or word forms: one hit per page
-        QList<QByteArray> forms; // sorted; the word itself when word forms are off
+        bool expanded = false;          // prefix or word forms: one hit per page
+        QList<QByteArray> forms;        // sorted; the word itself when word forms are off
         QList<QByteArray> relatedForms; // the word forms, for suggestions
-        QByteArray relatedStart; // what every related word begins with
+        QByteArray relatedStart;        // what every related word begins with
         qint64 hits = 0;
         // related index word -> the pages it is on
         QHash<QByteArray, QSet<QByteArray>> related;

@@ -40,8 +40,7 @@ constexpr qint64 MaximumCount = 1'000'000'000'000;
 // weights[z] is the atomic weight of element z in g/mol, 0 when unknown; symbols[z] its symbol
 // (ElementSymbol(z) by default).
 FormulaResult molarMass(const QString &formula, const PerElement<double> &weights);
-FormulaResult molarMass(const QString &formula, const PerElement<double> &weights,
-                        const PerElement<QString> &symbols);
+FormulaResult molarMass(const QString &formula, const PerElement<double> &weights, const PerElement<QString> &symbols);
 
 // The program's own symbol table, ElementSymbol(1) to ElementSymbol(118).
 const PerElement<QString> &programSymbols();

@@ -126,7 +126,9 @@ StatesNear StatesNear::at(int kelvin, const ElementDataTable &data)
         case Phase::Solid:
             break;
         }
-        const auto within = [kelvin](int point) { return point != 0 && std::abs(point - kelvin) <= Window; };
+        const auto within = [kelvin](int point) {
+            return point != 0 && std::abs(point - kelvin) <= Window;
+        };
         if (within(melting) || within(boiling))
             near.changing.append(z);
     }

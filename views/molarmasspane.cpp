@@ -186,6 +186,6 @@ void TMolarMassPane::openElement(QTreeWidgetItem *item, int column)
     const int z = item->data(SymbolColumn, AtomicNumberRole).toInt();
     if (!isAtomicNumber(z))
         return;
-    Q_EMIT pageRequested(m_programFolder + QStringLiteral("data\\elements\\") + QString::number(z)
-                         + QStringLiteral(".htm"));
+    Q_EMIT pageRequested(m_programFolder + QStringLiteral("data\\elements\\") + QString::number(z) +
+                         QStringLiteral(".htm"));
 }

@@ -86,7 +86,8 @@ Found searchWith(const QByteArray &index, const QString &query, SearchOptions op
     Found found;
     for (const SearchGroupResult &group : search.groups()) {
         for (const SearchPage &page : group.pages)
-            found.pages.append(page.caption + u'=' + QString::number(page.rec.HitCount) + (page.allWords ? u'+' : u'-'));
+            found.pages.append(page.caption + u'=' + QString::number(page.rec.HitCount) +
+                               (page.allWords ? u'+' : u'-'));
     }
     for (const SearchSuggestion &suggestion : search.suggestions())
         found.suggestions.append(suggestion.queryWord + QStringLiteral(" > ") + WordSearch::suggestionText(suggestion));
@@ -319,8 +320,8 @@ void TestWordSearch::wordForms_data()
                              << QList<QByteArray>{"us"};
     QTest::newRow("doubled consonant") << QByteArray("stopping") << QList<QByteArray>{"stop", "stopped", "stops"}
                                        << QList<QByteArray>{"sto"};
-    QTest::newRow("double consonant of the stem") << QByteArray("falling") << QList<QByteArray>{"fall", "falls"}
-                                                  << QList<QByteArray>{};
+    QTest::newRow("double consonant of the stem")
+        << QByteArray("falling") << QList<QByteArray>{"fall", "falls"} << QList<QByteArray>{};
     QTest::newRow("two endings") << QByteArray("burners") << QList<QByteArray>{"burn", "burner", "burned"}
                                  << QList<QByteArray>{"bur"};
     QTest::newRow("ly") << QByteArray("rapidly") << QList<QByteArray>{"rapid"} << QList<QByteArray>{};
@@ -348,8 +349,8 @@ void TestWordSearch::suggestions_data()
     QTest::addColumn<QStringList>("suggestions");
     // Longer words first by pages; the page of another folder and the repeated line not counted.
     QTest::newRow("beginning of longer words")
-        << "catalys" << QStringList{"catalys > catalysts: 2 pages", "catalys > catalysis: 1 page",
-                                    "catalys > catalyst: 1 page"};
+        << "catalys"
+        << QStringList{"catalys > catalysts: 2 pages", "catalys > catalysis: 1 page", "catalys > catalyst: 1 page"};
     QTest::newRow("word forms without the option")
         << "catalysted" << QStringList{"catalysted > catalysts: 2 pages", "catalysted > catalyst: 1 page"};
     QTest::newRow("a word with hits gets none") << "catalyst" << QStringList{};
@@ -358,8 +359,9 @@ void TestWordSearch::suggestions_data()
     QTest::newRow("no similar word") << "zinc" << QStringList{};
     QTest::newRow("prefix without hits") << "catalyz*" << QStringList{};
     QTest::newRow("at most five, most pages first")
-        << "c" << QStringList{"c > catalysts: 2 pages", "c > cat: 1 page", "c > catalysis: 1 page",
-                              "c > catalyst: 1 page", "c > catalytic: 1 page"};
+        << "c"
+        << QStringList{"c > catalysts: 2 pages", "c > cat: 1 page", "c > catalysis: 1 page", "c > catalyst: 1 page",
+                       "c > catalytic: 1 page"};
 }
 
 void TestWordSearch::suggestions()

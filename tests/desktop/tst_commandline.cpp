@@ -83,22 +83,23 @@ void TestCommandLine::dataOptions_data()
         << false;
     QTest::newRow("Fahrenheit") << QStringList{"--state", "98.6 F"} << Action::ShowStates << 310 << QString()
                                 << QString() << false;
-    QTest::newRow("bad temperature")
-        << QStringList{"--state", "warm"} << Action::Error << 0 << QString()
-        << QString::fromUtf8("--state: Type a temperature such as 310, 310 K, 37 °C or 98.6 F.") << true;
+    QTest::newRow("bad temperature") << QStringList{"--state", "warm"} << Action::Error << 0 << QString()
+                                     << QString::fromUtf8(
+                                            "--state: Type a temperature such as 310, 310 K, 37 °C or 98.6 F.")
+                                     << true;
     QTest::newRow("temperature out of range")
         << QStringList{"--state", "7000"} << Action::Error << 0 << QString()
         << "--state: 7000 is above 6000 K, the highest temperature of the scale." << true;
     QTest::newRow("state without value") << QStringList{"--state"} << Action::Error << 0 << QString()
                                          << "Missing value after '--state'." << false;
-    QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0
-                                << "Ca(OH)2" << QString() << false;
+    QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0 << "Ca(OH)2"
+                                << QString() << false;
     QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0 << QString()
                           << "Give --state or --molar-mass, not both." << true;
     QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0 << QString()
                            << "Give --state or --molar-mass once." << true;
-    QTest::newRow("help wins over state") << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0
-                                          << QString() << QString() << false;
+    QTest::newRow("help wins over state")
+        << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0 << QString() << QString() << false;
 }
 
 void TestCommandLine::dataOptions()
@@ -141,8 +142,8 @@ void TestCommandLine::statesText()
     }
     QCOMPARE(CommandLine::statesText(300, data),
              QStringLiteral("solid: Fe\nliquid: Hg\ngas: H\nunknown:") + unknown + u'\n');
-    QCOMPARE(CommandLine::statesText(0, data), QStringLiteral("solid: H Fe Hg\nliquid:\ngas:\nunknown:") + unknown
-                                                   + u'\n');
+    QCOMPARE(CommandLine::statesText(0, data),
+             QStringLiteral("solid: H Fe Hg\nliquid:\ngas:\nunknown:") + unknown + u'\n');
 }
 
 void TestCommandLine::molarMassText_data()
@@ -153,9 +154,9 @@ void TestCommandLine::molarMassText_data()
     QTest::addColumn<QString>("error");
     const double water = 2 * w[1] + w[8];
     QTest::newRow("water") << "H2O"
-                           << QString::number(water, 'f', 3) + QStringLiteral(" g/mol\nH 2 ")
-                                  + QString::number(200 * w[1] / water, 'f', 2) + QStringLiteral("%\nO 1 ")
-                                  + QString::number(100 * w[8] / water, 'f', 2) + QStringLiteral("%\n")
+                           << QString::number(water, 'f', 3) + QStringLiteral(" g/mol\nH 2 ") +
+                                  QString::number(200 * w[1] / water, 'f', 2) + QStringLiteral("%\nO 1 ") +
+                                  QString::number(100 * w[8] / water, 'f', 2) + QStringLiteral("%\n")
                            << QString();
     QTest::newRow("error") << "Ca(OH" << QString() << "Unbalanced bracket at position 3.";
 }

@@ -36,8 +36,8 @@ void checkFormula(const QString &text)
             const qsizetype at = match.captured(1).toLongLong();
             FUZZ_CHECK(at >= 1 && at <= text.size());
         } else {
-            FUZZ_CHECK(result.error == QLatin1String("The formula is empty.")
-                       || result.error == QLatin1String("The formula holds too many atoms."));
+            FUZZ_CHECK(result.error == QLatin1String("The formula is empty.") ||
+                       result.error == QLatin1String("The formula holds too many atoms."));
         }
         return;
     }
@@ -68,8 +68,8 @@ void checkTemperature(const QString &text)
     }
     FUZZ_CHECK(result.error.isEmpty());
     FUZZ_CHECK(result.kelvin >= TemperatureText::MinimumKelvin && result.kelvin <= TemperatureText::MaximumKelvin);
-    FUZZ_CHECK(result.sliderKelvin >= TemperatureText::MinimumKelvin
-               && result.sliderKelvin <= TemperatureText::MaximumKelvin);
+    FUZZ_CHECK(result.sliderKelvin >= TemperatureText::MinimumKelvin &&
+               result.sliderKelvin <= TemperatureText::MaximumKelvin);
     FUZZ_CHECK(std::abs(result.sliderKelvin - result.kelvin) <= 0.5);
 }
 

@@ -58,20 +58,33 @@ void TestFormula::composition_data()
     QTest::addColumn<QString>("counts");
     // The molar mass every reference gives, to 0.01 g/mol.
     QTest::addColumn<double>("reference");
-    QTest::newRow("water") << "H2O" << "H2 O1" << 18.02;
-    QTest::newRow("round group") << "Ca(OH)2" << "Ca1 O2 H2" << 74.09;
-    QTest::newRow("square and round groups") << "K4[Fe(CN)6]" << "K4 Fe1 C6 N6" << 368.35;
+    QTest::newRow("water") << "H2O"
+                           << "H2 O1" << 18.02;
+    QTest::newRow("round group") << "Ca(OH)2"
+                                 << "Ca1 O2 H2" << 74.09;
+    QTest::newRow("square and round groups") << "K4[Fe(CN)6]"
+                                             << "K4 Fe1 C6 N6" << 368.35;
     QTest::newRow("hydrate with middle dot") << QString::fromUtf8("CuSO4·5H2O") << "Cu1 S1 O9 H10" << 249.69;
-    QTest::newRow("hydrate with star") << "CuSO4*5H2O" << "Cu1 S1 O9 H10" << 249.69;
-    QTest::newRow("hydrate with full stop") << "CuSO4.5H2O" << "Cu1 S1 O9 H10" << 249.69;
-    QTest::newRow("blanks anywhere") << " Cu SO 4 \u00b7 5 H2 O " << "Cu1 S1 O9 H10" << 249.69;
-    QTest::newRow("leading count") << "2H2O" << "H4 O2" << 36.03;
-    QTest::newRow("nested groups") << "Al2(SO4)3" << "Al2 S3 O12" << 342.15;
-    QTest::newRow("repeated element adds up") << "CH3COOH" << "C2 H4 O2" << 60.05;
-    QTest::newRow("case decides: CO") << "CO" << "C1 O1" << 28.01;
-    QTest::newRow("case decides: Co") << "Co" << "Co1" << 58.93;
-    QTest::newRow("recent symbol") << "Cn" << "Cn1" << 285.0;
-    QTest::newRow("large count") << "C60" << "C60" << 720.64;
+    QTest::newRow("hydrate with star") << "CuSO4*5H2O"
+                                       << "Cu1 S1 O9 H10" << 249.69;
+    QTest::newRow("hydrate with full stop") << "CuSO4.5H2O"
+                                            << "Cu1 S1 O9 H10" << 249.69;
+    QTest::newRow("blanks anywhere") << " Cu SO 4 \u00b7 5 H2 O "
+                                     << "Cu1 S1 O9 H10" << 249.69;
+    QTest::newRow("leading count") << "2H2O"
+                                   << "H4 O2" << 36.03;
+    QTest::newRow("nested groups") << "Al2(SO4)3"
+                                   << "Al2 S3 O12" << 342.15;
+    QTest::newRow("repeated element adds up") << "CH3COOH"
+                                              << "C2 H4 O2" << 60.05;
+    QTest::newRow("case decides: CO") << "CO"
+                                      << "C1 O1" << 28.01;
+    QTest::newRow("case decides: Co") << "Co"
+                                      << "Co1" << 58.93;
+    QTest::newRow("recent symbol") << "Cn"
+                                   << "Cn1" << 285.0;
+    QTest::newRow("large count") << "C60"
+                                 << "C60" << 720.64;
 }
 
 void TestFormula::composition()
@@ -95,24 +108,42 @@ void TestFormula::errors_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("error");
-    QTest::newRow("empty") << "" << "The formula is empty.";
-    QTest::newRow("blanks only") << "   " << "The formula is empty.";
-    QTest::newRow("unknown symbol") << "NaXx2" << "Unknown element symbol 'Xx' at position 3.";
-    QTest::newRow("small letter first") << "h2o" << "Unknown element symbol 'h' at position 1.";
-    QTest::newRow("old placeholder symbol") << "Uub" << "Unknown element symbol 'Uub' at position 1.";
-    QTest::newRow("unclosed bracket") << "Ca(OH2" << "Unbalanced bracket at position 3.";
-    QTest::newRow("closing without opening") << "CaOH)2" << "Unbalanced bracket at position 5.";
-    QTest::newRow("mismatched brackets") << "K4[Fe(CN)6)" << "Unbalanced bracket at position 11.";
-    QTest::newRow("empty brackets") << "Ca()2" << "Empty brackets at position 3.";
-    QTest::newRow("zero count") << "H0" << "A count of 0 at position 2.";
-    QTest::newRow("count of nothing") << "(H)2 3" << "A number at position 6 follows nothing it could count.";
-    QTest::newRow("stray character") << "H2O!" << "Unexpected '!' at position 4.";
-    QTest::newRow("nothing after separator") << "CuSO4*" << "The formula ends too early, after position 6.";
-    QTest::newRow("two separators") << "CuSO4**H2O" << "Unexpected '*' at position 7.";
-    QTest::newRow("count only") << "5" << "The formula ends too early, after position 1.";
-    QTest::newRow("no weight") << "NaTs" << "No atomic weight is known for Ts (position 3).";
-    QTest::newRow("huge count") << "H99999999999999" << "The number at position 2 is too large.";
-    QTest::newRow("product too large") << "((H999999)999999)999999" << "The formula holds too many atoms.";
+    QTest::newRow("empty") << ""
+                           << "The formula is empty.";
+    QTest::newRow("blanks only") << "   "
+                                 << "The formula is empty.";
+    QTest::newRow("unknown symbol") << "NaXx2"
+                                    << "Unknown element symbol 'Xx' at position 3.";
+    QTest::newRow("small letter first") << "h2o"
+                                        << "Unknown element symbol 'h' at position 1.";
+    QTest::newRow("old placeholder symbol") << "Uub"
+                                            << "Unknown element symbol 'Uub' at position 1.";
+    QTest::newRow("unclosed bracket") << "Ca(OH2"
+                                      << "Unbalanced bracket at position 3.";
+    QTest::newRow("closing without opening") << "CaOH)2"
+                                             << "Unbalanced bracket at position 5.";
+    QTest::newRow("mismatched brackets") << "K4[Fe(CN)6)"
+                                         << "Unbalanced bracket at position 11.";
+    QTest::newRow("empty brackets") << "Ca()2"
+                                    << "Empty brackets at position 3.";
+    QTest::newRow("zero count") << "H0"
+                                << "A count of 0 at position 2.";
+    QTest::newRow("count of nothing") << "(H)2 3"
+                                      << "A number at position 6 follows nothing it could count.";
+    QTest::newRow("stray character") << "H2O!"
+                                     << "Unexpected '!' at position 4.";
+    QTest::newRow("nothing after separator") << "CuSO4*"
+                                             << "The formula ends too early, after position 6.";
+    QTest::newRow("two separators") << "CuSO4**H2O"
+                                    << "Unexpected '*' at position 7.";
+    QTest::newRow("count only") << "5"
+                                << "The formula ends too early, after position 1.";
+    QTest::newRow("no weight") << "NaTs"
+                               << "No atomic weight is known for Ts (position 3).";
+    QTest::newRow("huge count") << "H99999999999999"
+                                << "The number at position 2 is too large.";
+    QTest::newRow("product too large") << "((H999999)999999)999999"
+                                       << "The formula holds too many atoms.";
 }
 
 void TestFormula::errors()

@@ -86,10 +86,12 @@ void TestTemperatureText::refused_data()
     QTest::newRow("too many digits") << "1234567890123" << badText;
     QTest::newRow("below absolute zero") << QString::fromUtf8("-274 °C")
                                          << QString::fromUtf8("-274 °C is below absolute zero (0 K).");
-    QTest::newRow("negative kelvin") << "-1" << "-1 is below absolute zero (0 K).";
+    QTest::newRow("negative kelvin") << "-1"
+                                     << "-1 is below absolute zero (0 K).";
     QTest::newRow("just above the top") << "6000.1"
                                         << "6000.1 is above 6000 K, the highest temperature of the scale.";
-    QTest::newRow("hot Fahrenheit") << "10341 F" << "10341 F is above 6000 K, the highest temperature of the scale.";
+    QTest::newRow("hot Fahrenheit") << "10341 F"
+                                    << "10341 F is above 6000 K, the highest temperature of the scale.";
 }
 
 void TestTemperatureText::refused()
@@ -122,9 +124,9 @@ void TestTemperatureText::statesNear()
     };
     const Case cases[] = {
         {0, "", "", "H"},
-        {20, "H", "", "H"},         // at its boiling point still liquid
+        {20, "H", "", "H"}, // at its boiling point still liquid
         {21, "", "H", "H"},
-        {234, "", "H", "Br Hg"},    // Hg at its melting point is solid; Br 32 K away
+        {234, "", "H", "Br Hg"},      // Hg at its melting point is solid; Br 32 K away
         {284, "Br Hg", "H", "Br Hg"}, // 50 K above Hg's melting point: still near
         {285, "Br Hg", "H", "Br"},
         {382, "Hg", "H Br", "Br"},

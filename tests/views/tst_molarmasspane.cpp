@@ -24,8 +24,8 @@ QStringList rows(const QTreeWidget *tree)
     QStringList list;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = tree->topLevelItem(i);
-        list.append(item->text(TMolarMassPane::SymbolColumn) + u' ' + item->text(TMolarMassPane::NameColumn) + u' '
-                    + item->text(TMolarMassPane::CountColumn));
+        list.append(item->text(TMolarMassPane::SymbolColumn) + u' ' + item->text(TMolarMassPane::NameColumn) + u' ' +
+                    item->text(TMolarMassPane::CountColumn));
     }
     return list;
 }
@@ -67,8 +67,7 @@ void TestMolarMassPane::enterCalculates()
     // The button calculates what the entry holds now.
     pane.eFormula->setText(QString::fromUtf8("CuSO4·5H2O"));
     QTest::mouseClick(pane.bCalculate, Qt::LeftButton);
-    QCOMPARE(rows(pane.tvComposition),
-             (QStringList{"Cu Copper 1", "S Sulfur 1", "O Oxygen 9", "H Hydrogen 10"}));
+    QCOMPARE(rows(pane.tvComposition), (QStringList{"Cu Copper 1", "S Sulfur 1", "O Oxygen 9", "H Hydrogen 10"}));
 }
 
 void TestMolarMassPane::errorsReplaceTheResult()
@@ -100,8 +99,7 @@ void TestMolarMassPane::namesOpenTheirPages()
     QCOMPARE(iron->text(TMolarMassPane::NameColumn), QStringLiteral("Iron"));
 
     // A click on the symbol opens nothing, a click on the name the element's page.
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                      tree->visualItemRect(iron).topLeft() + QPoint(10, 5));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(iron).topLeft() + QPoint(10, 5));
     QCOMPARE(pages.count(), 0);
     const int nameX = tree->header()->sectionPosition(TMolarMassPane::NameColumn) + 10;
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(nameX, tree->visualItemRect(iron).center().y()));
@@ -142,8 +140,8 @@ void TestMolarMassPane::controlsAreNamedAndFit()
     QVERIFY(pane.lFormula->text().contains(u'&'));
     QVERIFY(pane.bCalculate->text().contains(u'&'));
     // The button's caption fits it.
-    QVERIFY(pane.bCalculate->fontMetrics().horizontalAdvance(QStringLiteral("Calculate")) + 12
-            <= pane.bCalculate->width());
+    QVERIFY(pane.bCalculate->fontMetrics().horizontalAdvance(QStringLiteral("Calculate")) + 12 <=
+            pane.bCalculate->width());
 }
 
 // PT_PANE_PICTURES=DIR keeps pictures of the pane with a few formulas and an error.
@@ -155,8 +153,8 @@ void TestMolarMassPane::pictures()
     TMolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
     pane.resize(407, 530);
     pane.show();
-    const QStringList formulas{QStringLiteral("K4[Fe(CN)6]"), QString::fromUtf8("CuSO4·5H2O"),
-                               QStringLiteral("Ca(OH2"), QStringLiteral("C6H12O6"), QString()};
+    const QStringList formulas{QStringLiteral("K4[Fe(CN)6]"), QString::fromUtf8("CuSO4·5H2O"), QStringLiteral("Ca(OH2"),
+                               QStringLiteral("C6H12O6"), QString()};
     int n = 0;
     for (const QString &formula : formulas) {
         pane.eFormula->setText(formula);
