@@ -381,7 +381,7 @@ bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordInd
     const GroupEntry *entry = groupOfFolder(line.sliced(colon + 1, backslash - colon - 1));
     if (!entry)
         return false;
-    // The page file name follows the last '\\' (or ':'); the page name is the part before its
+    // The page file name follows the last '\' (or ':'); the page name is the part before its
     // first '.'.
     qsizetype fileStart = line.size();
     while (fileStart > 0 && lower[fileStart - 1] != '\\' && lower[fileStart - 1] != ':')
