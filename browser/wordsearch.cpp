@@ -31,8 +31,11 @@ constexpr std::array<GroupEntry, 5> Groups = {{
 
 const GroupEntry *groupOfFolder(QByteArrayView folder)
 {
+    // The five folder names differ in length or in their first letter.
+    if (folder.size() < 7 || folder.size() > 9)
+        return nullptr;
     for (const GroupEntry &entry : Groups) {
-        if (folder == QByteArrayView(entry.folder))
+        if (entry.folder[0] == folder.front() && folder == QByteArrayView(entry.folder))
             return &entry;
     }
     return nullptr;
@@ -370,29 +373,37 @@ void WordSearch::gatherSuggestions()
 bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordIndex)
 {
     // The buffers are kept from line to line: a page found again costs no allocation.
-    m_line.resize(original.size());
+    const qsizetype size = original.size();
+    m_line.resize(size);
     char *lower = m_line.data();
-    for (qsizetype i = 0, n = original.size(); i < n; ++i)
-        lower[i] = lowerAscii(original[i]);
-    const QByteArrayView line(m_line);
-    const qsizetype backslash = line.indexOf('\\');
-    if (backslash < colon)
+    const char *text = original.data();
+    // The first '\' of the line must follow the colon. Only the part after the colon is needed
+    // to know the page; the word is lowered for a new page's record.
+    if (std::memchr(text, '\\', size_t(colon)))
         return false;
-    const GroupEntry *entry = groupOfFolder(line.sliced(colon + 1, backslash - colon - 1));
+    for (qsizetype i = colon; i < size; ++i)
+        lower[i] = lowerAscii(text[i]);
+    const auto *backslashAt = static_cast<const char *>(std::memchr(lower + colon, '\\', size_t(size - colon)));
+    if (!backslashAt)
+        return false;
+    const qsizetype backslash = backslashAt - lower;
+    const GroupEntry *entry = groupOfFolder(QByteArrayView(lower + colon + 1, backslash - colon - 1));
     if (!entry)
         return false;
     // The page file name follows the last '\' (or ':'); the page name is the part before its
     // first '.'.
-    qsizetype fileStart = line.size();
+    qsizetype fileStart = size;
     while (fileStart > 0 && lower[fileStart - 1] != '\\' && lower[fileStart - 1] != ':')
         --fileStart;
-    const qsizetype dot = line.indexOf('.', fileStart);
-    if (dot <= fileStart)
+    qsizetype dot = fileStart;
+    while (dot < size && lower[dot] != '.')
+        ++dot;
+    if (dot == size || dot == fileStart)
         return false;
-    const QByteArrayView pageText = line.sliced(fileStart, dot - fileStart);
-    m_key.resize(0);
-    m_key.append(char('0' + static_cast<int>(entry->group)));
-    m_key.append(pageText);
+    const QByteArrayView pageText(lower + fileStart, dot - fileStart);
+    m_key.resize(1 + pageText.size());
+    m_key[0] = char('0' + static_cast<int>(entry->group));
+    std::memcpy(m_key.data() + 1, pageText.data(), size_t(pageText.size()));
 
     const bool once = m_matchers.at(wordIndex).expanded;
     if (const auto listed = m_listedPages.find(m_key); listed != m_listedPages.end()) {
@@ -405,6 +416,8 @@ bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordInd
         return true;
     }
 
+    for (qsizetype i = 0; i < colon; ++i)
+        lower[i] = lowerAscii(text[i]);
     QByteArray pageBytes = pageText.toByteArray();
     pageBytes[0] = CodePage::asciiUpper(pageBytes.at(0));
     const QString pageName = CodePage::decode(pageBytes, CodePage::Encoding::Windows1252);
