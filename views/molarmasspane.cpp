@@ -122,16 +122,19 @@ void TMolarMassPane::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange && lMessage) {
         updateMessageColour();
+        if (m_result.ok)
+            showComposition(); // the links in the new palette's colour
+    }
     QWidget::changeEvent(event);
 }
 
 void TMolarMassPane::updateMessageColour()
 {
     // A red that reads on the window colour, light or dark.
+    const bool dark = this->palette().color(QPalette::Window).lightness() < 128;
     QPalette palette = lMessage->palette();
-    const bool dark = palette.color(QPalette::Window).lightness() < 128;
     palette.setColor(QPalette::WindowText, dark ? QColor(0xFF, 0x8A, 0x80) : QColor(0xB0, 0x00, 0x20));
     lMessage->setPalette(palette);
 }

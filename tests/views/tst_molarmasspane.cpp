@@ -161,6 +161,21 @@ void TestMolarMassPane::pictures()
         pane.calculate();
         QVERIFY(pane.grab().save(folder + QStringLiteral("/molarmass-%1.png").arg(++n)));
     }
+    // The same in a dark palette: the message and the links must stay readable.
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    pane.setPalette(dark);
+    for (const QString &formula : {QStringLiteral("K4[Fe(CN)6]"), QStringLiteral("Xx2")}) {
+        pane.eFormula->setText(formula);
+        pane.calculate();
+        QVERIFY(pane.grab().save(folder + QStringLiteral("/molarmass-dark-%1.png").arg(++n)));
+    }
 }
 
 QTEST_MAIN(TestMolarMassPane)
