@@ -1,11 +1,33 @@
 #include "app/commandline.h"
 
 #include "app/utility.h"
+#include "store/formula.h"
+#include "table/temperaturetext.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 
 namespace CommandLine {
+
+namespace {
+
+Result actionOnly(Action action)
+{
+    Result result;
+    result.action = action;
+    return result;
+}
+
+Result error(const QString &message)
+{
+    Result result;
+    result.action = Action::Error;
+    result.message = message;
+    result.definite = true;
+    return result;
+}
+
+} // namespace
 
 Result parse(const QStringList &arguments)
 {
@@ -13,22 +35,45 @@ Result parse(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption state(QStringLiteral("state"), QString(), QStringLiteral("TEMPERATURE"));
+    const QCommandLineOption molarMass(QStringLiteral("molar-mass"), QString(), QStringLiteral("FORMULA"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(state);
+    parser.addOption(molarMass);
 
     // The parser still records the options it knows when it meets one it does not, so
     // "--version --bogus" shows the version like "--bogus --version" does.
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
-        return {Action::ShowHelp, {}};
+        return actionOnly(Action::ShowHelp);
     if (parser.isSet(version))
-        return {Action::ShowVersion, {}};
-    if (!parsed)
-        return {Action::Error, parser.errorText()};
+        return actionOnly(Action::ShowVersion);
+    if (!parsed) {
+        Result unknown = error(parser.errorText());
+        unknown.definite = false;
+        return unknown;
+    }
     if (!parser.positionalArguments().isEmpty())
-        return {Action::Error,
-                QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())};
-    return {Action::Run, {}};
+        return error(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(state) && parser.isSet(molarMass))
+        return error(QStringLiteral("Give --state or --molar-mass, not both."));
+    if (parser.values(state).size() > 1 || parser.values(molarMass).size() > 1)
+        return error(QStringLiteral("Give --state or --molar-mass once."));
+    if (parser.isSet(state)) {
+        const TemperatureText temperature = TemperatureText::parse(parser.value(state));
+        if (!temperature.ok)
+            return error(QStringLiteral("--state: ") + temperature.error);
+        Result result = actionOnly(Action::ShowStates);
+        result.kelvin = temperature.sliderKelvin;
+        return result;
+    }
+    if (parser.isSet(molarMass)) {
+        Result result = actionOnly(Action::ShowMolarMass);
+        result.formula = parser.value(molarMass);
+        return result;
+    }
+    return actionOnly(Action::Run);
 }
 
 QString versionText()
@@ -43,13 +88,50 @@ QString helpText(const QString &programName)
                           "A periodic table of the elements: look up the elements, compare their\n"
                           "properties and read about them and their discoverers.\n"
                           "\n"
-                          "  -h, --help     show this help and exit\n"
-                          "  -v, --version  show the version and release date and exit\n"
+                          "  -h, --help              show this help and exit\n"
+                          "  -v, --version           show the version and release date and exit\n"
+                          "  --state TEMPERATURE     list the solid, liquid, gaseous and unknown-state\n"
+                          "                          elements at TEMPERATURE and exit; kelvin unless\n"
+                          "                          C or F follows: 310, 310K, 37 C, -40C, 98.6 F\n"
+                          "  --molar-mass FORMULA    print the molar mass of FORMULA in g/mol, then each\n"
+                          "                          element's symbol, count and mass percentage, and\n"
+                          "                          exit; groups and hydrates: Ca(OH)2, K4[Fe(CN)6],\n"
+                          "                          CuSO4*5H2O\n"
                           "\n"
                           "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n"
                           "Settings are kept in vexa_mini.ini in the user's configuration folder\n"
                           "($XDG_CONFIG_HOME, by default ~/.config).\n")
         .arg(name.isEmpty() ? QStringLiteral("periodic-table-mini") : name);
+}
+
+QString statesText(int kelvin, const ElementDataTable &data)
+{
+    const StatesAt states = StatesAt::at(kelvin, data);
+    const auto line = [](const char *label, const QList<int> &elements) -> QString {
+        QString text = QLatin1String(label) + u':';
+        for (int z : elements)
+            text += u' ' + ElementSymbol(z);
+        return text + u'\n';
+    };
+    return line("solid", states.solids) + line("liquid", states.liquids) + line("gas", states.gases) +
+           line("unknown", states.unknown);
+}
+
+MolarMassAnswer molarMassText(const QString &formula, const PerElement<double> &weights)
+{
+    MolarMassAnswer answer;
+    const FormulaResult result = Formula::molarMass(formula, weights);
+    if (!result.ok) {
+        answer.error = result.error;
+        return answer;
+    }
+    answer.ok = true;
+    answer.text = QString::number(result.molarMass, 'f', 3) + QStringLiteral(" g/mol\n");
+    for (const FormulaComponent &component : result.components) {
+        answer.text += ElementSymbol(component.atomicNumber) + u' ' + QString::number(component.count) + u' ' +
+                       QString::number(component.percent, 'f', 2) + QStringLiteral("%\n");
+    }
+    return answer;
 }
 
 } // namespace CommandLine

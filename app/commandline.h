@@ -1,23 +1,33 @@
 #pragma once
 
+#include "store/elementdata.h"
+
 #include <QString>
 #include <QStringList>
 
 // The program's few command-line options. Everything the program does is configured by its
-// settings file; the command line only answers --version and --help.
+// settings file; the command line answers --version and --help, and two questions about the
+// elements that need no window: --state and --molar-mass.
 namespace CommandLine {
 
 enum class Action {
-    Run,         // no option of ours: start the program
-    ShowVersion, // print versionText() and exit with success
-    ShowHelp,    // print helpText() and exit with success
-    Error,       // print message to standard error and exit with UsageError
+    Run,           // no option of ours: start the program
+    ShowVersion,   // print versionText() and exit with success
+    ShowHelp,      // print helpText() and exit with success
+    ShowStates,    // print statesText(kelvin, ...) and exit with success
+    ShowMolarMass, // print molarMassText(formula, ...) and exit
+    Error,         // print message to standard error and exit with UsageError
 };
 
 struct Result
 {
     Action action = Action::Run;
     QString message; // for Error: what was wrong, one line
+    // For Error: the arguments were read and one of ours is wrong, so Qt's own options, still
+    // among the raw arguments, cannot change the answer.
+    bool definite = false;
+    int kelvin = 0;  // for ShowStates: the temperature, whole kelvin as the slider has it
+    QString formula; // for ShowMolarMass
 };
 
 constexpr int UsageError = 2;
@@ -34,5 +44,19 @@ QString versionText();
 
 // A short usage text; programName is the name the user typed.
 QString helpText(const QString &programName);
+
+// The elements by their state at kelvin, by the temperature view's rule, as four lines
+// "solid: H He ...", "liquid: ...", "gas: ...", "unknown: ..." (symbols in order of atomic
+// number; unknown are the elements with neither melting nor boiling point).
+QString statesText(int kelvin, const ElementDataTable &data);
+
+struct MolarMassAnswer
+{
+    bool ok = false;
+    QString text;  // ok: "NUMBER g/mol", then one line per element: symbol, count, mass percent
+    QString error; // !ok: the formula's error, one line
+};
+// weights in g/mol by atomic number, 0 for unknown.
+MolarMassAnswer molarMassText(const QString &formula, const PerElement<double> &weights);
 
 } // namespace CommandLine

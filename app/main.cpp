@@ -1,8 +1,11 @@
 #include "app/commandline.h"
+#include "app/errors.h"
 #include "app/main_mini.h"
 #include "app/messageboxreporter.h"
 #include "app/splash.h"
+#include "app/utility.h"
 #include "extras/about.h"
+#include "store/elementdata.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -11,7 +14,38 @@
 
 namespace {
 
-// Answers --version, --help and a wrong argument; returns the exit status, or -1 to go on.
+constexpr int NeedsApplication = -2;
+
+// Answers --state and --molar-mass from the data folder beside the program, with an application
+// object but no window; returns the exit status.
+int answerFromData(const CommandLine::Result &result, const QString &programName)
+{
+    if (result.action == CommandLine::Action::ShowMolarMass) {
+        // The data folder carries no atomic weights yet; the answer is ready for them
+        // (CommandLine::molarMassText). A formula that cannot be read is told apart already.
+        PerElement<double> anyWeights{};
+        anyWeights.fill(1.0);
+        const CommandLine::MolarMassAnswer answer = CommandLine::molarMassText(result.formula, anyWeights);
+        if (!answer.ok) {
+            std::fprintf(stderr, "%s: --molar-mass: %s\n", qPrintable(programName), qPrintable(answer.error));
+            return CommandLine::UsageError;
+        }
+        std::fprintf(stderr, "%s: --molar-mass: this data folder holds no atomic weights.\n", qPrintable(programName));
+        return 1;
+    }
+    ElementStore store;
+    try {
+        LoadElementData(Utility::executableFolder(), store);
+    } catch (const AppError &error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programName), qPrintable(error.message()));
+        return 1;
+    }
+    std::printf("%s", qPrintable(CommandLine::statesText(result.kelvin, store.ElementData)));
+    return 0;
+}
+
+// Answers --version, --help and a wrong argument; returns the exit status, -1 to go on, or
+// NeedsApplication for an answer that reads the data folder.
 int answerCommandLine(const QStringList &arguments, bool qtOptionsRemoved)
 {
     const CommandLine::Result result = CommandLine::parse(arguments);
@@ -23,12 +57,14 @@ int answerCommandLine(const QStringList &arguments, bool qtOptionsRemoved)
         std::printf("%s", qPrintable(CommandLine::helpText(arguments.value(0))));
         return 0;
     case CommandLine::Action::Error:
-        if (!qtOptionsRemoved)
+        if (!qtOptionsRemoved && !result.definite)
             return -1; // perhaps one of Qt's own options: decided once the application has them
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n",
-                     qPrintable(arguments.value(0)), qPrintable(result.message),
-                     qPrintable(arguments.value(0)));
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(arguments.value(0)),
+                     qPrintable(result.message), qPrintable(arguments.value(0)));
         return CommandLine::UsageError;
+    case CommandLine::Action::ShowStates:
+    case CommandLine::Action::ShowMolarMass:
+        return NeedsApplication;
     case CommandLine::Action::Run:
         break;
     }
@@ -43,12 +79,18 @@ int main(int argc, char *argv[])
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const int status = answerCommandLine(rawArguments, false); status >= 0)
+    if (const int status = answerCommandLine(rawArguments, false); status >= 0) {
         return status;
+    } else if (status == NeedsApplication) {
+        const QCoreApplication core(argc, argv);
+        return answerFromData(CommandLine::parse(rawArguments), rawArguments.value(0));
+    }
 
     QApplication app(argc, argv);
     if (const int status = answerCommandLine(QApplication::arguments(), true); status >= 0)
         return status;
+    else if (status == NeedsApplication)
+        return answerFromData(CommandLine::parse(QApplication::arguments()), QApplication::arguments().value(0));
     QApplication::setApplicationName(QStringLiteral("Periodic Table (mini)"));
     QApplication::setDesktopFileName(QStringLiteral("periodic-table-mini"));
 

@@ -97,12 +97,12 @@ ProgramState &searchState()
     return state;
 }
 
-int searchOnce(const QString &query)
+int searchOnce(const QString &query, SearchOptions options = {})
 {
     QFile file(searchFolder().indexFile);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot open the word index");
-    WordSearch search(WordSearch::queryWords(query), WordSearch::captionsFrom(searchState()));
+    WordSearch search(WordSearch::queryWords(query), WordSearch::captionsFrom(searchState()), options);
     search.run(file, [](int letter) { benchmark::DoNotOptimize(letter); });
     search.finish(false);
     return search.pageCount();
@@ -134,6 +134,17 @@ qsizetype readLineOnce()
 
 const QString OneWord = QStringLiteral("iron");
 const QString ThreeWords = QStringLiteral("iron metal gas");
+// A typical prefix, and the broadest one: "s" begins the most index words.
+const QString Prefix = QStringLiteral("catalys*");
+const QString BroadPrefix = QStringLiteral("s*");
+const QString ThreeWordsWithPrefix = QStringLiteral("iron metal* gas");
+
+SearchOptions wordForms()
+{
+    SearchOptions options;
+    options.wordForms = true;
+    return options;
+}
 
 void BM_SearchOneWord(benchmark::State &state)
 {
@@ -150,6 +161,30 @@ void BM_SearchThreeWords(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(searchFolder().indexFile).size());
 }
 BENCHMARK(BM_SearchThreeWords)->Unit(benchmark::kMillisecond);
+
+void BM_SearchPrefix(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchOnce(Prefix));
+    state.SetBytesProcessed(state.iterations() * QFileInfo(searchFolder().indexFile).size());
+}
+BENCHMARK(BM_SearchPrefix)->Unit(benchmark::kMillisecond);
+
+void BM_SearchBroadPrefix(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchOnce(BroadPrefix));
+    state.SetBytesProcessed(state.iterations() * QFileInfo(searchFolder().indexFile).size());
+}
+BENCHMARK(BM_SearchBroadPrefix)->Unit(benchmark::kMillisecond);
+
+void BM_SearchThreeWordsWordForms(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchOnce(ThreeWords, wordForms()));
+    state.SetBytesProcessed(state.iterations() * QFileInfo(searchFolder().indexFile).size());
+}
+BENCHMARK(BM_SearchThreeWordsWordForms)->Unit(benchmark::kMillisecond);
 
 // The same file read line by line with no matching: the floor a search can reach.
 void BM_PlainLineRead(benchmark::State &state)
@@ -169,36 +204,49 @@ void BM_PlainReadLineQFile(benchmark::State &state)
 }
 BENCHMARK(BM_PlainReadLineQFile)->Unit(benchmark::kMillisecond);
 
-// Search and plain read in turns within one run; reports search / plain read (best of the rounds).
+// Search and plain read in turns within one run; reports search / plain read, each the best of
+// the rounds. Every round times each case once, so that a busy moment of a shared machine falls on
+// all cases alike rather than on one block of rounds.
 void BM_SearchToPlainReadRatio(benchmark::State &state)
 {
     using Clock = std::chrono::steady_clock;
-    const auto best = [](auto &&body) {
-        double fastest = 1e300;
-        for (int round = 0; round < 15; ++round) {
-            const auto start = Clock::now();
-            benchmark::DoNotOptimize(body());
-            fastest = std::min(fastest, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        }
-        return fastest;
+    struct Case
+    {
+        const char *name;
+        QString query;
+        SearchOptions options;
+        double best = 1e300;
     };
-    double plain = 0;
-    double one = 0;
-    double three = 0;
+    QList<Case> cases{{"one word", OneWord, {}},
+                      {"three words", ThreeWords, {}},
+                      {"prefix catalys*", Prefix, {}},
+                      {"prefix s*", BroadPrefix, {}},
+                      {"three words, one a prefix", ThreeWordsWithPrefix, {}},
+                      {"one word, word forms", OneWord, wordForms()},
+                      {"three words, word forms", ThreeWords, wordForms()}};
+    const auto timed = [](auto &&body) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(body());
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    };
+    double plain = 1e300;
     for (auto _ : state) {
-        plain = best(plainReadOnce);
-        one = best([] { return searchOnce(OneWord); });
-        three = best([] { return searchOnce(ThreeWords); });
+        for (int round = 0; round < 40; ++round) {
+            plain = std::min(plain, timed(plainReadOnce));
+            for (Case &c : cases)
+                c.best = std::min(c.best, timed([&c] { return searchOnce(c.query, c.options); }));
+        }
     }
     state.counters["plain_us"] = plain;
-    state.counters["one_word_us"] = one;
-    state.counters["three_words_us"] = three;
-    state.counters["ratio_one_word"] = one / plain;
-    state.counters["ratio_three_words"] = three / plain;
     state.counters["lines"] = double(plainReadOnce());
-    std::printf("word index: %s (%s, %lld bytes)\nsearch / plain read: one word %.2f, three words %.2f\n",
+    std::printf("word index: %s (%s, %lld bytes), plain read %.0f us\nsearch / plain read:\n",
                 qPrintable(searchFolder().indexFile), searchFolder().generated ? "generated" : "shipped",
-                static_cast<long long>(QFileInfo(searchFolder().indexFile).size()), one / plain, three / plain);
+                static_cast<long long>(QFileInfo(searchFolder().indexFile).size()), plain);
+    for (const Case &c : cases) {
+        std::printf("  %-28s %.2f  (%d pages)\n", c.name, c.best / plain, searchOnce(c.query, c.options));
+        QByteArray counter = QByteArray("ratio ") + c.name;
+        state.counters[counter.replace(' ', '_').replace(',', "").replace('*', "").toStdString()] = c.best / plain;
+    }
 }
 BENCHMARK(BM_SearchToPlainReadRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 

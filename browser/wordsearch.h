@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -36,19 +37,49 @@ struct SearchGroupResult
     QList<SearchPage> pages;
 };
 
+// How query words are matched beyond the exact word.
+struct SearchOptions
+{
+    // Also match the common English forms of each query word (see WordSearch::wordForms).
+    bool wordForms = false;
+};
+
+// An index word close to a query word that found nothing: the word and the pages it is on.
+struct SearchSuggestion
+{
+    QString queryWord; // as typed, lower-cased
+    QString word;
+    int pageCount = 0;
+};
+
 // One search over the word index "word:folder\page.ext", one line per word and page, sorted by
 // word. Lines are compared after lower-casing A to Z only; a query word matches a line whose word
 // is exactly that word. Nothing of the index is kept: it is read once from start to end.
+//
+// Two ways to find more than the exact word:
+// - A query word ending in "*" (with at least one character before it) matches every index word
+//   that begins with the rest: "catalys*" finds "catalyst", "catalysts", "catalysis".
+// - With SearchOptions::wordForms, a query word also matches its forms (wordForms()).
+// Each line matched by an exact query word counts one hit, as every line does in the plain
+// search; a query word with a star or with word forms counts at most one hit per page, however
+// many of its forms the page holds, so that "found for every query word" keeps its meaning.
+//
+// While it reads, the search also notes the index words related to each query word (words that
+// begin with it and its word forms, whether or not word forms are switched on); for a query word
+// that found nothing they become suggestions().
 class WordSearch
 {
 public:
+    // The most suggestions given for one query word.
+    static constexpr int SuggestionLimit = 5;
+
     // The caption of a page: the full title for glossary and biography pages (pageName is the
     // small title), the element name for the others (atomicNumber 1 to 118).
     using CaptionLookup = std::function<QString(SearchGroup group, const QString &pageName, int atomicNumber)>;
     // Called with the letter index of a line's first character each time it changes.
     using Progress = std::function<void(int letterIndex)>;
 
-    WordSearch(QList<QByteArray> queryWords, CaptionLookup captions);
+    WordSearch(QList<QByteArray> queryWords, CaptionLookup captions, SearchOptions options = {});
 
     // The query cut at every blank, lower-cased A to Z, empty pieces skipped, in Windows-1252.
     static QList<QByteArray> queryWords(const QString &query);
@@ -62,6 +93,17 @@ public:
     static int groupIcon(SearchGroup group);
     // Full titles from the title lists, element names from the current language.
     static CaptionLookup captionsFrom(const ProgramState &state);
+    // The forms a lower-cased word is matched with when word forms are on, the word itself among
+    // them, sorted. Endings are taken off (-s, -es, -ies, -ed, -ied, -ing, -er, -ers, -ly, -ily,
+    // with a doubled last consonant: "stopped", "stopping"), down to stems of at least 3
+    // letters, then put on again to the word and its stems: -s, -es, -ed, -ing, -er, -ers, -ly;
+    // -ies, -ied, -ily for a final consonant and y; -d, -r, -rs and -ing in place of a final e;
+    // the last consonant doubled before -ed, -ing, -er after a single vowel. Words with other
+    // characters than a to z match only themselves. Only forms that are index words find
+    // anything, so the list may hold words no one writes.
+    static QList<QByteArray> wordForms(const QByteArray &word);
+    // "catalysts: 19 pages", "catalysis: 1 page"
+    static QString suggestionText(const SearchSuggestion &suggestion);
 
     // Reads index to its end. A page name of an element group that is not a whole number raises
     // AppError with the conversion message; what was found up to that line stays in groups().
@@ -74,13 +116,42 @@ public:
     // The groups in the order they were first found, their pages in the order they were listed.
     const QList<SearchGroupResult> &groups() const { return m_groups; }
     int pageCount() const;
+    // After run(): for each query word that found no page, in query order, up to SuggestionLimit
+    // related index words that are on pages of the five groups, most pages first.
+    const QList<SearchSuggestion> &suggestions() const { return m_suggestions; }
 
 private:
-    void hit(QByteArrayView line, qsizetype colon);
+    struct Matcher
+    {
+        QByteArray text; // the query word, the star taken off
+        bool prefix = false;
+        bool expanded = false;          // prefix or word forms: one hit per page
+        QList<QByteArray> forms;        // sorted; the word itself when word forms are off
+        QList<QByteArray> relatedForms; // the word forms, for suggestions
+        QByteArray relatedStart;        // what every related word begins with
+        qint64 hits = 0;
+        // related index word -> the pages it is on
+        QHash<QByteArray, QSet<QByteArray>> related;
+    };
+    struct ListedPage
+    {
+        qsizetype group = 0;
+        qsizetype page = 0;
+        QList<bool> wordsFound;
+    };
+
+    bool hit(QByteArrayView line, qsizetype colon, qsizetype wordIndex);
+    void noteRelated(Matcher &matcher, QByteArrayView word, QByteArrayView line, qsizetype colon);
+    void gatherSuggestions();
 
     QList<QByteArray> m_words;
     CaptionLookup m_captions;
+    QList<Matcher> m_matchers;
+    bool m_plain = true;
     QList<SearchGroupResult> m_groups;
-    // (group, page name) -> (group position, page position): the pages listed so far.
-    QHash<QString, std::pair<qsizetype, qsizetype>> m_listedPages;
+    // group digit + lower-cased page name -> where the page stands and which query words found it.
+    QHash<QByteArray, ListedPage> m_listedPages;
+    QByteArray m_line;
+    QByteArray m_key;
+    QList<SearchSuggestion> m_suggestions;
 };

@@ -67,6 +67,51 @@ Outcome search(const QByteArray &index, const QString &query, bool finish = fals
     return outcome;
 }
 
+struct Found
+{
+    QStringList pages;
+    QStringList suggestions;
+};
+
+// A search with options, finished: "Caption=hits+" per page, "query word > suggestion" per
+// suggestion.
+Found searchWith(const QByteArray &index, const QString &query, SearchOptions options, bool allKeywords = false)
+{
+    QBuffer buffer;
+    buffer.setData(index);
+    buffer.open(QIODevice::ReadOnly);
+    WordSearch search(WordSearch::queryWords(query), testCaption, options);
+    search.run(buffer);
+    search.finish(allKeywords);
+    Found found;
+    for (const SearchGroupResult &group : search.groups()) {
+        for (const SearchPage &page : group.pages)
+            found.pages.append(page.caption + u'=' + QString::number(page.rec.HitCount) +
+                               (page.allWords ? u'+' : u'-'));
+    }
+    for (const SearchSuggestion &suggestion : search.suggestions())
+        found.suggestions.append(suggestion.queryWord + QStringLiteral(" > ") + WordSearch::suggestionText(suggestion));
+    return found;
+}
+
+SearchOptions withWordForms(bool on)
+{
+    SearchOptions options;
+    options.wordForms = on;
+    return options;
+}
+
+// Words around "catalyst", each on the glossary pages named after it.
+const QByteArray CatalystIndex = "cat:glossary\\c.htm\r\n"
+                                 "catalysis:glossary\\s.htm\r\n"
+                                 "catalyst:glossary\\a.htm\r\n"
+                                 "catalysts:glossary\\a.htm\r\n"
+                                 "catalysts:glossary\\b.htm\r\n"
+                                 "catalysts:glossary\\b.htm\r\n"
+                                 "catalysts:other\\x.htm\r\n"
+                                 "Catalytic:glossary\\t.htm\r\n"
+                                 "metal:glossary\\a.htm\r\n";
+
 } // namespace
 
 class TestWordSearch : public QObject
@@ -85,6 +130,12 @@ private Q_SLOTS:
     void pagesSharingACaptionCountApart();
     void badAtomicNumberKeepsWhatWasFound();
     void progressFollowsInitialLetters();
+    void prefixAndWordForms_data();
+    void prefixAndWordForms();
+    void wordForms_data();
+    void wordForms();
+    void suggestions_data();
+    void suggestions();
 };
 
 void TestWordSearch::lineEndings_data()
@@ -219,6 +270,106 @@ void TestWordSearch::progressFollowsInitialLetters()
         "1st:glossary\\a.htm\r\natom:glossary\\a.htm\r\nawe:glossary\\a.htm\r\nBoron:elements\\5.htm\r\n"
         "zinc:elements\\30.htm\r\n";
     QCOMPARE(search(index, "zinc").progress, (QList<int>{'1' - 64, 1, 2, 26}));
+}
+
+void TestWordSearch::prefixAndWordForms_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("wordForms");
+    QTest::addColumn<bool>("allKeywords");
+    QTest::addColumn<QStringList>("pages");
+    // A page found through several words of one query word counts one hit and is found for it.
+    QTest::newRow("prefix") << "catalys*" << false << false << QStringList{"G:S=1+", "G:A=1+", "G:B=1+"};
+    QTest::newRow("prefix in capitals") << "CATALYS*" << false << false << QStringList{"G:S=1+", "G:A=1+", "G:B=1+"};
+    QTest::newRow("prefix of a whole word") << "catalyst*" << false << false << QStringList{"G:A=1+", "G:B=1+"};
+    QTest::newRow("prefix and exact word") << "catalys* metal" << false << true << QStringList{"G:A=2+"};
+    QTest::newRow("prefix and exact word, some pages")
+        << "catalys* metal" << false << false << QStringList{"G:S=1-", "G:A=2+", "G:B=1-"};
+    QTest::newRow("a star alone is a word") << "*" << false << false << QStringList{};
+    QTest::newRow("star inside is a character") << "cat*lyst" << false << false << QStringList{};
+    QTest::newRow("word forms off: exact only") << "catalyst" << false << false << QStringList{"G:A=1+"};
+    // Exact words count every line, as without the option; "catalysts" is listed twice for B.
+    QTest::newRow("exact word counts every line") << "catalysts" << false << false << QStringList{"G:A=1+", "G:B=2-"};
+    QTest::newRow("word forms: plural") << "catalyst" << true << false << QStringList{"G:A=1+", "G:B=1+"};
+    QTest::newRow("word forms: singular") << "catalysts" << true << false << QStringList{"G:A=1+", "G:B=1+"};
+    QTest::newRow("word forms and all keywords") << "catalysts metal" << true << true << QStringList{"G:A=2+"};
+}
+
+void TestWordSearch::prefixAndWordForms()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, wordForms);
+    QFETCH(bool, allKeywords);
+    QFETCH(QStringList, pages);
+    QCOMPARE(searchWith(CatalystIndex, query, withWordForms(wordForms), allKeywords).pages, pages);
+}
+
+void TestWordSearch::wordForms_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<QList<QByteArray>>("included");
+    QTest::addColumn<QList<QByteArray>>("excluded");
+    QTest::newRow("plural s") << QByteArray("catalyst") << QList<QByteArray>{"catalyst", "catalysts"}
+                              << QList<QByteArray>{"catalysis", "catalys"};
+    QTest::newRow("plural es") << QByteArray("gas") << QList<QByteArray>{"gases", "gassed"}
+                               << QList<QByteArray>{"ga", "g"};
+    QTest::newRow("y and ies") << QByteArray("study") << QList<QByteArray>{"studies", "studied", "studying"}
+                               << QList<QByteArray>{"stud"};
+    QTest::newRow("ies back to y") << QByteArray("isotopies") << QList<QByteArray>{"isotopy"} << QList<QByteArray>{};
+    QTest::newRow("final e") << QByteArray("use") << QList<QByteArray>{"used", "uses", "using", "user"}
+                             << QList<QByteArray>{"us"};
+    QTest::newRow("doubled consonant") << QByteArray("stopping") << QList<QByteArray>{"stop", "stopped", "stops"}
+                                       << QList<QByteArray>{"sto"};
+    QTest::newRow("double consonant of the stem")
+        << QByteArray("falling") << QList<QByteArray>{"fall", "falls"} << QList<QByteArray>{};
+    QTest::newRow("two endings") << QByteArray("burners") << QList<QByteArray>{"burn", "burner", "burned"}
+                                 << QList<QByteArray>{"bur"};
+    QTest::newRow("ly") << QByteArray("rapidly") << QList<QByteArray>{"rapid"} << QList<QByteArray>{};
+    QTest::newRow("stems keep 3 letters") << QByteArray("is") << QList<QByteArray>{"is"} << QList<QByteArray>{"i"};
+    QTest::newRow("other characters: only the word")
+        << QByteArray("\xe9t\xe9s") << QList<QByteArray>{"\xe9t\xe9s"} << QList<QByteArray>{"\xe9t\xe9"};
+}
+
+void TestWordSearch::wordForms()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(QList<QByteArray>, included);
+    QFETCH(QList<QByteArray>, excluded);
+    const QList<QByteArray> forms = WordSearch::wordForms(word);
+    QVERIFY(std::is_sorted(forms.cbegin(), forms.cend()));
+    for (const QByteArray &form : included)
+        QVERIFY2(forms.contains(form), form.constData());
+    for (const QByteArray &form : excluded)
+        QVERIFY2(!forms.contains(form), form.constData());
+}
+
+void TestWordSearch::suggestions_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("suggestions");
+    // Longer words first by pages; the page of another folder and the repeated line not counted.
+    QTest::newRow("beginning of longer words")
+        << "catalys"
+        << QStringList{"catalys > catalysts: 2 pages", "catalys > catalysis: 1 page", "catalys > catalyst: 1 page"};
+    QTest::newRow("word forms without the option")
+        << "catalysted" << QStringList{"catalysted > catalysts: 2 pages", "catalysted > catalyst: 1 page"};
+    QTest::newRow("a word with hits gets none") << "catalyst" << QStringList{};
+    QTest::newRow("only for the word without hits")
+        << "metal catalytics" << QStringList{"catalytics > catalytic: 1 page"};
+    QTest::newRow("no similar word") << "zinc" << QStringList{};
+    QTest::newRow("prefix without hits") << "catalyz*" << QStringList{};
+    QTest::newRow("at most five, most pages first")
+        << "c"
+        << QStringList{"c > catalysts: 2 pages", "c > cat: 1 page", "c > catalysis: 1 page", "c > catalyst: 1 page",
+                       "c > catalytic: 1 page"};
+}
+
+void TestWordSearch::suggestions()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, suggestions);
+    const Found found = searchWith(CatalystIndex, query, withWordForms(false));
+    QCOMPARE(found.suggestions, suggestions);
 }
 
 QTEST_GUILESS_MAIN(TestWordSearch)

@@ -35,6 +35,31 @@ fi
 if run 0 --help; then
     grep -q '^Usage: periodic-table-mini \[OPTION\]' "$out" || fail "--help printed no usage line"
     grep -q -- '--version' "$out" || fail "--help does not mention --version"
+    grep -q -- '--state TEMPERATURE' "$out" || fail "--help does not mention --state"
+    grep -q -- '--molar-mass FORMULA' "$out" || fail "--help does not mention --molar-mass"
+fi
+
+# --state reads the data folder beside the program and needs no window system.
+if env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --state 300 >"$out" 2>"$err"; then
+    [ "$(sed -n 1s/:.*//p "$out"; sed -n 2s/:.*//p "$out"; sed -n 3s/:.*//p "$out"; sed -n 4s/:.*//p "$out")" \
+        = "$(printf 'solid\nliquid\ngas\nunknown')" ] || fail "--state 300 printed: $(cat "$out")"
+    grep -qx 'liquid: Br Hg' "$out" || fail "--state 300: bromine and mercury are not the liquids: $(cat "$out")"
+    grep -q '^gas: H He N O F Ne Cl Ar' "$out" || fail "--state 300: the gases are wrong: $(cat "$out")"
+    grep -q '^solid: .* Fe ' "$out" || fail "--state 300: iron is not solid: $(cat "$out")"
+else
+    fail "--state 300 failed: $(cat "$err")"
+fi
+if run 0 --state "-40 °C"; then
+    # 233 K: chlorine melts at 172 K and boils at 239 K, mercury melts at 234 K.
+    grep -qx 'liquid: Cl' "$out" || fail "--state -40 °C: chlorine is not the one liquid: $(cat "$out")"
+fi
+# The data folder holds no atomic weights: --molar-mass says so and fails.
+if run 1 --molar-mass H2O; then
+    grep -qF "atomic weights" "$err" || fail "--molar-mass did not say why it failed: $(cat "$err")"
+    [ ! -s "$out" ] || fail "--molar-mass wrote to standard output: $(cat "$out")"
+fi
+if run 2 --molar-mass "Ca(OH"; then
+    grep -qF "Unbalanced bracket at position 3." "$err" || fail "--molar-mass Ca(OH said: $(cat "$err")"
 fi
 
 # Wrong arguments: a message on standard error, nothing on standard output, status 2, and no
@@ -49,6 +74,9 @@ check_error() {
 }
 check_error "Unknown option 'bogus'." --bogus
 check_error "Unexpected argument 'iron'." iron
+check_error "is below absolute zero" --state=-300C
+check_error "Type a temperature" --state warm
+check_error "not both" --state 300 --molar-mass H2O
 # Qt's own options are taken by Qt, so only the unknown one is reported.
 check_error "Unknown option 'bogus'." -platform offscreen -reverse --bogus
 

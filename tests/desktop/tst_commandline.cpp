@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "support/factstable.h"
 
 #include <QTest>
 
@@ -13,6 +14,11 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void texts();
+    void dataOptions_data();
+    void dataOptions();
+    void statesText();
+    void molarMassText_data();
+    void molarMassText();
 };
 
 void TestCommandLine::parse_data()
@@ -56,6 +62,116 @@ void TestCommandLine::texts()
     QVERIFY(help.startsWith(QStringLiteral("Usage: periodic-table-mini [OPTION]\n")));
     QVERIFY(help.contains(QStringLiteral("--version")));
     QVERIFY(help.contains(QStringLiteral("vexa_mini.ini")));
+    QVERIFY(help.contains(QStringLiteral("--state TEMPERATURE")));
+    QVERIFY(help.contains(QStringLiteral("--molar-mass FORMULA")));
+}
+
+void TestCommandLine::dataOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("kelvin");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("definite");
+    QTest::newRow("state in kelvin") << QStringList{"--state", "310"} << Action::ShowStates << 310 << QString()
+                                     << QString() << false;
+    QTest::newRow("state with =") << QStringList{"--state=37C"} << Action::ShowStates << 310 << QString() << QString()
+                                  << false;
+    QTest::newRow("negative Celsius as the next argument")
+        << QStringList{"--state", QString::fromUtf8("-40 °C")} << Action::ShowStates << 233 << QString() << QString()
+        << false;
+    QTest::newRow("Fahrenheit") << QStringList{"--state", "98.6 F"} << Action::ShowStates << 310 << QString()
+                                << QString() << false;
+    QTest::newRow("bad temperature") << QStringList{"--state", "warm"} << Action::Error << 0 << QString()
+                                     << QString::fromUtf8(
+                                            "--state: Type a temperature such as 310, 310 K, 37 °C or 98.6 F.")
+                                     << true;
+    QTest::newRow("temperature out of range")
+        << QStringList{"--state", "7000"} << Action::Error << 0 << QString()
+        << "--state: 7000 is above 6000 K, the highest temperature of the scale." << true;
+    QTest::newRow("state without value") << QStringList{"--state"} << Action::Error << 0 << QString()
+                                         << "Missing value after '--state'." << false;
+    QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0 << "Ca(OH)2"
+                                << QString() << false;
+    QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0 << QString()
+                          << "Give --state or --molar-mass, not both." << true;
+    QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0 << QString()
+                           << "Give --state or --molar-mass once." << true;
+    QTest::newRow("help wins over state")
+        << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0 << QString() << QString() << false;
+}
+
+void TestCommandLine::dataOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(int, kelvin);
+    QFETCH(QString, formula);
+    QFETCH(QString, message);
+    QFETCH(bool, definite);
+    arguments.prepend(QStringLiteral("periodic-table-mini"));
+    const CommandLine::Result result = CommandLine::parse(arguments);
+    QCOMPARE(result.action, action);
+    QCOMPARE(result.kelvin, kelvin);
+    QCOMPARE(result.formula, formula);
+    QCOMPARE(result.message, message);
+    QCOMPARE(result.definite, definite);
+}
+
+void TestCommandLine::statesText()
+{
+    ElementDataTable data;
+    for (int z = 1; z <= ElementCount; ++z) {
+        data.MeltingPoint[z] = 1000;
+        data.BoilingPoint[z] = 2000;
+    }
+    data.MeltingPoint[1] = 14;
+    data.BoilingPoint[1] = 20;
+    data.MeltingPoint[80] = 234;
+    data.BoilingPoint[80] = 630;
+    for (int z = 3; z <= ElementCount; ++z) {
+        if (z != 80 && z != 26)
+            data.MeltingPoint[z] = data.BoilingPoint[z] = 0;
+    }
+    data.MeltingPoint[2] = data.BoilingPoint[2] = 0;
+    QString unknown;
+    for (int z = 2; z <= ElementCount; ++z) {
+        if (z != 80 && z != 26)
+            unknown += u' ' + ElementSymbol(z);
+    }
+    QCOMPARE(CommandLine::statesText(300, data),
+             QStringLiteral("solid: Fe\nliquid: Hg\ngas: H\nunknown:") + unknown + u'\n');
+    QCOMPARE(CommandLine::statesText(0, data),
+             QStringLiteral("solid: H Fe Hg\nliquid:\ngas:\nunknown:") + unknown + u'\n');
+}
+
+void TestCommandLine::molarMassText_data()
+{
+    const PerElement<double> &w = FactsTable::atomicWeights();
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    const double water = 2 * w[1] + w[8];
+    QTest::newRow("water") << "H2O"
+                           << QString::number(water, 'f', 3) + QStringLiteral(" g/mol\nH 2 ") +
+                                  QString::number(200 * w[1] / water, 'f', 2) + QStringLiteral("%\nO 1 ") +
+                                  QString::number(100 * w[8] / water, 'f', 2) + QStringLiteral("%\n")
+                           << QString();
+    QTest::newRow("error") << "Ca(OH" << QString() << "Unbalanced bracket at position 3.";
+}
+
+void TestCommandLine::molarMassText()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    const CommandLine::MolarMassAnswer answer = CommandLine::molarMassText(formula, FactsTable::atomicWeights());
+    QCOMPARE(answer.ok, error.isEmpty());
+    QCOMPARE(answer.text, text);
+    QCOMPARE(answer.error, error);
+    if (answer.ok)
+        QVERIFY(answer.text.startsWith(QStringLiteral("18.015 g/mol\n")));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

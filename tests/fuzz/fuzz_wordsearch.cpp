@@ -87,13 +87,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int bound = WordSearch::progressBound(query);
     FUZZ_CHECK(bound >= 1 && bound <= 26);
 
-    WordSearch search(words, [](SearchGroup group, const QString &pageName, int atomicNumber) {
-        if (isElementGroup(group)) {
-            FUZZ_CHECK(isAtomicNumber(atomicNumber));
-            return QString::number(atomicNumber);
-        }
-        return pageName;
-    });
+    // Query words ending in '*' search by prefix; the top flag bit turns word forms on.
+    SearchOptions options;
+    options.wordForms = flags & 0x80;
+    WordSearch search(
+        words,
+        [](SearchGroup group, const QString &pageName, int atomicNumber) {
+            if (isElementGroup(group)) {
+                FUZZ_CHECK(isAtomicNumber(atomicNumber));
+                return QString::number(atomicNumber);
+            }
+            return pageName;
+        },
+        options);
     QBuffer buffer;
     buffer.setData(index);
     buffer.open(QIODevice::ReadOnly);
@@ -129,6 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     FUZZ_CHECK(hits <= qint64(lines) * words.size());
+    for (const SearchSuggestion &suggestion : search.suggestions()) {
+        FUZZ_CHECK(suggestion.pageCount >= 1 && !suggestion.word.isEmpty());
+        FUZZ_CHECK(suggestion.pageCount <= lines);
+    }
 
     const bool allKeywords = flags & 1;
     search.finish(allKeywords);

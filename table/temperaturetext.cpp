@@ -1,0 +1,161 @@
+#include "table/temperaturetext.h"
+
+#include "app/conversions.h"
+#include "table/physicalstate.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+enum class Unit { Kelvin, Celsius, Fahrenheit };
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TemperatureText", text);
+}
+
+QString badText()
+{
+    return tr("Type a temperature such as 310, 310 K, 37 \u00b0C or 98.6 F.");
+}
+
+// The unit text after the number (blanks already removed); false for anything else.
+bool unitOf(QString unit, Unit &result)
+{
+    unit = unit.toUpper();
+    if (unit.isEmpty() || unit == u"K" || unit == u"\u00b0K") {
+        result = Unit::Kelvin;
+    } else if (unit == u"C" || unit == u"\u00b0C" || unit == u"\u2103") {
+        result = Unit::Celsius;
+    } else if (unit == u"F" || unit == u"\u00b0F" || unit == u"\u2109") {
+        result = Unit::Fahrenheit;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TemperatureText TemperatureText::parse(const QString &text)
+{
+    TemperatureText result;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        result.error = badText();
+        return result;
+    }
+
+    // Sign, digits, one decimal separator.
+    qsizetype i = 0;
+    bool negative = false;
+    if (trimmed.at(0) == u'-' || trimmed.at(0) == u'+' || trimmed.at(0) == QChar(0x2212)) {
+        negative = trimmed.at(0) != u'+';
+        ++i;
+    }
+    QString number;
+    qsizetype digits = 0;
+    bool separator = false;
+    for (; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c >= u'0' && c <= u'9') {
+            number += c;
+            ++digits;
+        } else if ((c == u'.' || c == u',') && !separator) {
+            number += u'.';
+            separator = true;
+        } else {
+            break;
+        }
+    }
+    Unit unit = Unit::Kelvin;
+    QString unitText = trimmed.mid(i);
+    unitText.remove(u' ');
+    if (digits == 0 || digits > 12 || !unitOf(unitText, unit)) {
+        result.error = badText();
+        return result;
+    }
+    // At most 12 digits: always a finite number that QString reads.
+    double value = number.toDouble();
+    if (negative)
+        value = -value;
+    switch (unit) {
+    case Unit::Kelvin:
+        result.kelvin = value;
+        break;
+    case Unit::Celsius:
+        result.kelvin = value + 273.15;
+        break;
+    case Unit::Fahrenheit:
+        result.kelvin = (value - 32) / 1.8 + 273.15;
+        break;
+    }
+    // Conversions leave tiny errors (98.6 F is 310.15 K); they must not decide a half.
+    result.kelvin = std::round(result.kelvin * 1e6) / 1e6;
+    if (result.kelvin < MinimumKelvin) {
+        result.error = tr("%1 is below absolute zero (0 K).").arg(trimmed);
+        return result;
+    }
+    if (result.kelvin > MaximumKelvin) {
+        result.error = tr("%1 is above 6000 K, the highest temperature of the scale.").arg(trimmed);
+        return result;
+    }
+    result.ok = true;
+    result.sliderKelvin = static_cast<int>(Conversions::roundHalfEven(result.kelvin));
+    return result;
+}
+
+StatesNear StatesNear::at(int kelvin, const ElementDataTable &data)
+{
+    StatesNear near;
+    for (int z = 1; z <= ElementCount; ++z) {
+        const int melting = data.MeltingPoint[z];
+        const int boiling = data.BoilingPoint[z];
+        if (melting == 0 && boiling == 0)
+            continue;
+        switch (phaseAt(kelvin, melting, boiling)) {
+        case Phase::Liquid:
+            near.liquids.append(z);
+            break;
+        case Phase::Gas:
+            near.gases.append(z);
+            break;
+        case Phase::Solid:
+            break;
+        }
+        const auto within = [kelvin](int point) {
+            return point != 0 && std::abs(point - kelvin) <= Window;
+        };
+        if (within(melting) || within(boiling))
+            near.changing.append(z);
+    }
+    return near;
+}
+
+StatesAt StatesAt::at(int kelvin, const ElementDataTable &data)
+{
+    StatesAt states;
+    for (int z = 1; z <= ElementCount; ++z) {
+        const int melting = data.MeltingPoint[z];
+        const int boiling = data.BoilingPoint[z];
+        if (melting == 0 && boiling == 0) {
+            states.unknown.append(z);
+            continue;
+        }
+        switch (phaseAt(kelvin, melting, boiling)) {
+        case Phase::Solid:
+            states.solids.append(z);
+            break;
+        case Phase::Liquid:
+            states.liquids.append(z);
+            break;
+        case Phase::Gas:
+            states.gases.append(z);
+            break;
+        }
+    }
+    return states;
+}

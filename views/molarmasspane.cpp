@@ -1,0 +1,194 @@
+#include "views/molarmasspane.h"
+
+#include "views/designfont.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int AtomicNumberRole = Qt::UserRole;
+
+QString number(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+} // namespace
+
+TMolarMassPane::TMolarMassPane(const PerElement<double> &weights, const PerElement<QString> &symbols,
+                               const PerElement<QString> &names, const QString &programFolder, QWidget *parent)
+    : QWidget(parent), m_weights(weights), m_symbols(symbols), m_names(names), m_programFolder(programFolder)
+{
+    setObjectName(QStringLiteral("molarMassPane"));
+
+    lFormula = new QLabel(this);
+    lFormula->setObjectName(QStringLiteral("lFormula"));
+    lFormula->setGeometry(8, 8, 391, 16);
+
+    eFormula = new QLineEdit(this);
+    eFormula->setObjectName(QStringLiteral("eFormula"));
+    eFormula->setGeometry(8, 26, 298, 24);
+    eFormula->setMaxLength(500);
+    lFormula->setBuddy(eFormula);
+    connect(eFormula, &QLineEdit::returnPressed, this, &TMolarMassPane::calculate);
+
+    bCalculate = new QPushButton(this);
+    bCalculate->setObjectName(QStringLiteral("bCalculate"));
+    bCalculate->setGeometry(312, 26, 87, 24);
+    connect(bCalculate, &QPushButton::clicked, this, &TMolarMassPane::calculate);
+
+    lMessage = new QLabel(this);
+    lMessage->setObjectName(QStringLiteral("lMessage"));
+    lMessage->setGeometry(8, 54, 391, 30);
+    lMessage->setWordWrap(true);
+    lMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lMessage->setTextFormat(Qt::PlainText);
+
+    lMolarMass = new QLabel(this);
+    lMolarMass->setObjectName(QStringLiteral("lMolarMass"));
+    lMolarMass->setGeometry(8, 86, 391, 24);
+    lMolarMass->setTextFormat(Qt::PlainText);
+    lMolarMass->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    tvComposition = new QTreeWidget(this);
+    tvComposition->setObjectName(QStringLiteral("tvComposition"));
+    tvComposition->setGeometry(8, 114, 391, 370);
+    tvComposition->setColumnCount(ColumnCount);
+    tvComposition->setRootIsDecorated(false);
+    tvComposition->setUniformRowHeights(true);
+    tvComposition->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvComposition->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvComposition->header()->setStretchLastSection(false);
+    tvComposition->header()->setSectionsMovable(false);
+    // Enter or a double click anywhere in a row, or a click on the name, opens the page.
+    connect(tvComposition, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem *item) { openElement(item, NameColumn); });
+    connect(tvComposition, &QTreeWidget::itemClicked, this, &TMolarMassPane::openElement);
+
+    lExamples = new QLabel(this);
+    lExamples->setObjectName(QStringLiteral("lExamples"));
+    lExamples->setGeometry(8, 490, 391, 34);
+    lExamples->setWordWrap(true);
+    lExamples->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    setTabOrder(eFormula, bCalculate);
+    setTabOrder(bCalculate, tvComposition);
+
+    retranslateUi();
+    applyDesignFont(this);
+    QFont big = lMolarMass->font();
+    big.setPixelSize(15);
+    big.setBold(true);
+    lMolarMass->setFont(big);
+    const int widths[ColumnCount] = {52, 118, 60, 90, 66};
+    for (int column = 0; column < ColumnCount; ++column)
+        tvComposition->setColumnWidth(column, widths[column]);
+    updateMessageColour();
+}
+
+void TMolarMassPane::retranslateUi()
+{
+    lFormula->setText(tr("&Formula:"));
+    eFormula->setPlaceholderText(tr("for example CuSO4\u00b75H2O"));
+    eFormula->setToolTip(tr("A chemical formula: element symbols with their counts, groups in ( ) or [ ], "
+                            "hydrates after \u00b7, * or . (Enter calculates)"));
+    eFormula->setAccessibleName(tr("Chemical formula"));
+    bCalculate->setText(tr("&Calculate"));
+    bCalculate->setToolTip(tr("Calculate the molar mass of the formula"));
+    bCalculate->setAccessibleName(tr("Calculate molar mass"));
+    lMessage->setAccessibleName(tr("Message"));
+    lMolarMass->setToolTip(tr("The molar mass from the standard atomic weights"));
+    lMolarMass->setAccessibleName(tr("Molar mass"));
+    tvComposition->setHeaderLabels({tr("Symbol"), tr("Element"), tr("Count"), tr("Mass (g/mol)"), tr("Mass %")});
+    for (int column : {CountColumn, MassColumn, PercentColumn})
+        tvComposition->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    tvComposition->setToolTip(tr("The elements of the formula; click a name, or press Enter, to open its page"));
+    tvComposition->setAccessibleName(tr("Composition"));
+    lExamples->setText(tr("Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4\u00b75H2O or CuSO4*5H2O"));
+    lExamples->setAccessibleName(tr("Examples"));
+    if (!m_formula.isEmpty() || !m_result.error.isEmpty())
+        showComposition();
+}
+
+void TMolarMassPane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    if (event->type() == QEvent::PaletteChange && lMessage) {
+        updateMessageColour();
+        if (m_result.ok)
+            showComposition(); // the links in the new palette's colour
+    }
+    QWidget::changeEvent(event);
+}
+
+void TMolarMassPane::updateMessageColour()
+{
+    // A red that reads on the window colour, light or dark.
+    const bool dark = this->palette().color(QPalette::Window).lightness() < 128;
+    QPalette palette = lMessage->palette();
+    palette.setColor(QPalette::WindowText, dark ? QColor(0xFF, 0x8A, 0x80) : QColor(0xB0, 0x00, 0x20));
+    lMessage->setPalette(palette);
+}
+
+void TMolarMassPane::setElementNames(const PerElement<QString> &names)
+{
+    m_names = names;
+    showComposition();
+}
+
+void TMolarMassPane::calculate()
+{
+    m_formula = eFormula->text();
+    m_result = Formula::molarMass(m_formula, m_weights, m_symbols);
+    showComposition();
+}
+
+void TMolarMassPane::showComposition()
+{
+    tvComposition->clear();
+    if (!m_result.ok) {
+        lMessage->setText(m_result.error);
+        lMolarMass->clear();
+        return;
+    }
+    lMessage->clear();
+    lMolarMass->setText(tr("%1 g/mol").arg(number(m_result.molarMass, 3)));
+    QFont linkFont = tvComposition->font();
+    linkFont.setUnderline(true);
+    const QBrush linkBrush = tvComposition->palette().brush(QPalette::Link);
+    for (const FormulaComponent &component : m_result.components) {
+        const int z = component.atomicNumber;
+        auto *item = new QTreeWidgetItem(tvComposition);
+        item->setText(SymbolColumn, m_symbols[z]);
+        item->setText(NameColumn, m_names[z]);
+        item->setText(CountColumn, QString::number(component.count));
+        item->setText(MassColumn, number(component.mass, 3));
+        item->setText(PercentColumn, number(component.percent, 2));
+        item->setData(SymbolColumn, AtomicNumberRole, z);
+        item->setFont(NameColumn, linkFont);
+        item->setForeground(NameColumn, linkBrush);
+        item->setToolTip(NameColumn, tr("Open the page of %1").arg(m_names[z]));
+        for (int column : {CountColumn, MassColumn, PercentColumn})
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void TMolarMassPane::openElement(QTreeWidgetItem *item, int column)
+{
+    if (!item || column != NameColumn)
+        return;
+    const int z = item->data(SymbolColumn, AtomicNumberRole).toInt();
+    if (!isAtomicNumber(z))
+        return;
+    Q_EMIT pageRequested(m_programFolder + QStringLiteral("data\\elements\\") + QString::number(z) +
+                         QStringLiteral(".htm"));
+}
