@@ -49,14 +49,16 @@ void TestFormula::weightsComeFromTheFactsTable()
     QCOMPARE(qRound(csvWeights()[1] * 10), 10);
     QCOMPARE(qRound(csvWeights()[8] * 10), 160);
     QCOMPARE(qRound(csvWeights()[26] * 10), 558);
-    QCOMPARE(csvWeights()[117], 0.0);
+    // Every element has a standard atomic weight or, in brackets, a mass number.
+    for (int n = 1; n <= ElementCount; ++n)
+        QVERIFY2(csvWeights()[n] > 0, qPrintable(ElementSymbol(n)));
 }
 
 void TestFormula::composition_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("counts");
-    // The molar mass every reference gives, to 0.01 g/mol.
+    // The molar mass references give from the IUPAC 2016 standard atomic weights, to 0.01 g/mol.
     QTest::addColumn<double>("reference");
     QTest::newRow("water") << "H2O"
                            << "H2 O1" << 18.02;
@@ -64,17 +66,17 @@ void TestFormula::composition_data()
                                  << "Ca1 O2 H2" << 74.09;
     QTest::newRow("square and round groups") << "K4[Fe(CN)6]"
                                              << "K4 Fe1 C6 N6" << 368.35;
-    QTest::newRow("hydrate with middle dot") << QString::fromUtf8("CuSO4·5H2O") << "Cu1 S1 O9 H10" << 249.69;
+    QTest::newRow("hydrate with middle dot") << QString::fromUtf8("CuSO4·5H2O") << "Cu1 S1 O9 H10" << 249.68;
     QTest::newRow("hydrate with star") << "CuSO4*5H2O"
-                                       << "Cu1 S1 O9 H10" << 249.69;
+                                       << "Cu1 S1 O9 H10" << 249.68;
     QTest::newRow("hydrate with full stop") << "CuSO4.5H2O"
-                                            << "Cu1 S1 O9 H10" << 249.69;
+                                            << "Cu1 S1 O9 H10" << 249.68;
     QTest::newRow("blanks anywhere") << " Cu SO 4 \u00b7 5 H2 O "
-                                     << "Cu1 S1 O9 H10" << 249.69;
+                                     << "Cu1 S1 O9 H10" << 249.68;
     QTest::newRow("leading count") << "2H2O"
                                    << "H4 O2" << 36.03;
     QTest::newRow("nested groups") << "Al2(SO4)3"
-                                   << "Al2 S3 O12" << 342.15;
+                                   << "Al2 S3 O12" << 342.13;
     QTest::newRow("repeated element adds up") << "CH3COOH"
                                               << "C2 H4 O2" << 60.05;
     QTest::newRow("case decides: CO") << "CO"
@@ -84,7 +86,7 @@ void TestFormula::composition_data()
     QTest::newRow("recent symbol") << "Cn"
                                    << "Cn1" << 285.0;
     QTest::newRow("large count") << "C60"
-                                 << "C60" << 720.64;
+                                 << "C60" << 720.66;
 }
 
 void TestFormula::composition()
@@ -150,7 +152,10 @@ void TestFormula::errors()
 {
     QFETCH(QString, formula);
     QFETCH(QString, error);
-    const FormulaResult result = Formula::molarMass(formula, csvWeights());
+    // Tennessine stands for an element whose weight is not known.
+    PerElement<double> weights = csvWeights();
+    weights[117] = 0;
+    const FormulaResult result = Formula::molarMass(formula, weights);
     QVERIFY(!result.ok);
     QCOMPARE(result.error, error);
     QVERIFY(result.components.isEmpty());
