@@ -11,7 +11,8 @@
   (tools/elementfacts.py): the element pages (title, colour group, the graph
   group their graph links open and its name), the index pages by atomic
   number, name and date, the table overview, and the legend of every language
-  (colour, members by symbol and the graph's name of each category).
+  (colour, members by symbol and the graph's name of each category); a group
+  name quoted just before a graph: link names the group the link opens.
 
 Usage: check_data.py --data DIR
 Exit status 1 lists every difference. Standard library only.
@@ -277,6 +278,31 @@ def check_element_pages(data, facts, problems):
                             f"{expected.name!r}")
 
 
+def check_graph_names(data, facts, problems):
+    """A group name quoted in the sentence that leads to a graph: link is the name of the group the
+    link opens."""
+    names = {g.name for g in facts.graph_groups} | {c.name for c in facts.categories.values()}
+    for folder, _, files in os.walk(data):
+        for name in sorted(files):
+            if not name.endswith(".htm"):
+                continue
+            rel = os.path.relpath(os.path.join(folder, name), data).replace(os.sep, "/")
+            sentence = ""
+            for item in parse(data, rel).text:
+                if item[0] == "text":
+                    sentence = (sentence + item[1])[-400:]
+                    continue
+                m = re.fullmatch(r"graph:\d\d.(\d\d)", item[1])
+                if m and 0 < int(m.group(1)) < len(facts.graph_groups):
+                    group = facts.graph_groups[int(m.group(1))]
+                    tail = re.split(r"[.;:!?]\s", sentence)[-1]
+                    for quoted in re.findall(r'"([^"]+)"', tail):
+                        if quoted in names and quoted != group.name:
+                            problems.append(f"{rel}: \"{quoted}\" leads to graph group {group.number}, "
+                                            f"which the graph's list calls \"{group.name}\"")
+                sentence += item[2]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--data", required=True)
@@ -284,7 +310,7 @@ def main():
     facts = elementfacts.load()
     problems = []
     for check in (check_element_data, check_language_files, check_index_pages, check_legends,
-                  check_element_pages):
+                  check_element_pages, check_graph_names):
         try:
             check(args.data, facts, problems)
         except (OSError, ValueError, KeyError, IndexError) as error:
