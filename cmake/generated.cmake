@@ -4,7 +4,8 @@
 #                                                  colours and the graph's group list
 #   ${CMAKE_BINARY_DIR}/data/                      the whole data folder (pages, word index,
 #                                                  language files, element data), target pt-data
-#   pt_draw_flags(VAR)                             the language flags, for the resources
+#   pt_draw_flags(VAR)                             the language flags, for the resources (drawn
+#                                                  while configuring)
 # The source tree holds no generated file; each is made again when one of its inputs changes.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
@@ -40,16 +41,19 @@ add_custom_command(OUTPUT ${pt_data_stamp}
 add_custom_target(pt-data ALL DEPENDS ${pt_data_stamp})
 
 # pt_draw_flags(VAR): draws the nine language flags into ${PT_GENERATED_DIR}/flags/ and sets VAR
-# to their paths. Call it in the folder that compiles them in, so the rule belongs to that target.
+# to their paths. They are drawn while configuring (and again whenever draw_flags.py changes), so
+# the resource compiler finds them as plain files and no two build rules write them at once.
 function(pt_draw_flags var)
-    set(codes uk nl fr de it pt es sw cz)
+    set(script ${CMAKE_SOURCE_DIR}/tools/draw_flags.py)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${script} ${PT_GENERATED_DIR}/flags
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "tools/draw_flags.py could not draw the language flags")
+    endif()
     set(files)
-    foreach(code ${codes})
+    foreach(code uk nl fr de it pt es sw cz)
         list(APPEND files ${PT_GENERATED_DIR}/flags/${code}.png)
     endforeach()
-    add_custom_command(OUTPUT ${files}
-        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/draw_flags.py ${PT_GENERATED_DIR}/flags
-        DEPENDS ${CMAKE_SOURCE_DIR}/tools/draw_flags.py
-        COMMENT "Drawing the language flags")
     set(${var} ${files} PARENT_SCOPE)
 endfunction()
