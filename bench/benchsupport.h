@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The program folder of the source tree, whose data folder the benchmarks run on.
+// The build folder, whose data folder (generated from content/) the benchmarks run on.
 inline QString benchProgramFolder()
 {
-    return QStringLiteral(PT_SOURCE_DIR "/");
+    return QStringLiteral(PT_PROGRAM_DIR "/");
 }

@@ -32,7 +32,8 @@ add_custom_command(OUTPUT ${pt_icon_files}
 add_custom_target(pt-icon-files ALL DEPENDS ${pt_icon_files})
 
 install(TARGETS periodic-table-mini RUNTIME DESTINATION ${PT_INSTALL_APPDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${PT_INSTALL_APPDIR}/data)
+# The data folder the build generated from content/ (cmake/generated.cmake).
+install(DIRECTORY ${PT_DATA_DIR}/ DESTINATION ${PT_INSTALL_APPDIR}/data)
 file(RELATIVE_PATH pt_bin_link_target /prefix/${CMAKE_INSTALL_BINDIR}
      /prefix/${PT_INSTALL_APPDIR}/periodic-table-mini)
 install(CODE "

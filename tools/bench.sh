@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks with optimisation and runs them on the shipped data folder.
+# Builds the benchmarks with optimisation and runs them on the data folder the build generates.
 # Extra arguments go to the runner, e.g. --benchmark_filter=Search
 set -euo pipefail
 cd "$(dirname "$0")/.."

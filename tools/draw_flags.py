@@ -7,8 +7,10 @@ pixel, so stripes on whole pixels stay crisp and curves are smoothed.
 A thin darker edge keeps white parts visible on a light button.
 
 Usage:
-  draw_flags.py [OUTDIR]            write <code>.png (default assets/flags)
-  draw_flags.py --preview FILE      also write all nine side by side, 8x
+  draw_flags.py OUTDIR                    write <code>.png into OUTDIR
+  draw_flags.py --preview FILE OUTDIR     also write all nine side by side, 8x
+The build draws them into build/generated/flags and compiles them in
+(cmake/generated.cmake).
 Standard library only.
 """
 import math
@@ -184,14 +186,15 @@ def preview(images, scale=8, gap=4):
 
 
 def main(argv):
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets', 'flags')
     preview_file = None
     args = list(argv)
-    if args[:1] == ['--preview']:
+    if args[:1] == ['--preview'] and len(args) > 1:
         preview_file = args[1]
         args = args[2:]
-    if args:
-        out = args[0]
+    if len(args) != 1:
+        print(__doc__.split('Usage:')[1].rstrip(), file=sys.stderr)
+        return 2
+    out = args[0]
     os.makedirs(out, exist_ok=True)
     images = []
     for code, shape in FLAGS:

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Generates the element data files and pages from the facts tables.
 
-    /usr/bin/python3 tools/gen_elements.py [--out DIR]
+    /usr/bin/python3 tools/gen_elements.py --out DIR
 
-Reads content/elements.csv, content/isotopes.csv and, where present,
+Reads content/elements.csv (with categories.csv and graph_groups.csv, through
+elementfacts.py), content/isotopes.csv and, where present,
 content/descriptions/<Z>.txt, content/biographies.tsv and content/allotropes.txt.
-Writes, below DIR (default: data):
+Writes, below DIR:
     system/elementdata.data, system/ionenergies.data
     elements/<Z>.htm, isotope/<Z>.htm
     idx_tableview.htm
@@ -21,36 +22,15 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+CONTENT = os.path.join(ROOT, "content")
+import elementfacts  # noqa: E402
 import factsbox  # noqa: E402
 import htmlpage  # noqa: E402
 
-CONTENT = os.path.join(ROOT, "content")
-
-CATEGORY_COLOURS = {
-    1: "#9C97FF", 2: "#B49BD0", 3: "#E2AA5F", 4: "#249F36", 5: "#1AD223", 6: "#EFE77E",
-    7: "#96DBE7", 8: "#D67882", 9: "#C0C0C0", 10: "#D3D3D3", 11: "#C5C1FF",
-}
-# Category names as the graph pane's range list gives them (its item index is the category).
-GRAPH_RANGE_NAMES = {
-    1: "Transition Metals", 2: "Alkali Earth Metals", 3: "Halogens", 4: "Non-Metals",
-    5: "Metals", 6: "Noble Gases", 7: "Alkali Metals", 8: "Metalloids",
-    9: "Lanthanides", 10: "Actinides",
-}
-# What chemists call the members of each colour group. The table's own group
-# names (GRAPH_RANGE_NAMES) call B, Si, Ge, As, Sb, Te and Po "Metals" and Al, Ga,
-# In, Sn, Tl, Pb and Bi "Metalloids"; the page text uses the chemical terms.
-CATEGORY_TEXT = {
-    1: "transition metal", 2: "alkaline earth metal", 3: "halogen", 4: "non-metal",
-    5: "metalloid", 6: "noble gas", 7: "alkali metal", 8: "post-transition metal",
-    9: "lanthanide", 10: "actinide", 11: "transactinide element",
-}
+# Symbols, names, categories, their colours and names, and the graph's group list.
+FACTS = elementfacts.load(CONTENT)
 CHEMICAL_CLASS_OVERRIDES = {
     84: "post-transition metal, sometimes counted among the metalloids",
-}
-CATEGORY_TEXT_HEAD = {
-    1: "Transition Metals", 2: "Alkaline Earth Metals", 3: "Halogens", 4: "Non-Metals",
-    5: "Metals", 6: "Noble Gases", 7: "Alkali Metals", 8: "Metalloids", 9: "Lanthanides",
-    10: "Actinides", 11: "Transactinides",
 }
 
 SOURCES = {
@@ -314,7 +294,7 @@ def isotope_name(row_name, a):
 def element_page(row, isotopes, bio_links, allotropes):
     z = int(row["Z"])
     name, sym = row["name"], row["symbol"]
-    cat = int(row["category"])
+    cat = FACTS.category_of[int(row["Z"])]
     hand_reasons = {}
     for item in row["hand_reasons"].split(" | "):
         if ": " in item:
@@ -331,7 +311,7 @@ def element_page(row, isotopes, bio_links, allotropes):
     else:
         where += ", in the separated " + ("lanthanide" if cat == 9 else "actinide") + " row"
     where += f", {row['block']}-block"
-    kind = CHEMICAL_CLASS_OVERRIDES.get(z, CATEGORY_TEXT[cat])
+    kind = CHEMICAL_CLASS_OVERRIDES.get(z, FACTS.categories[cat].chemical_class)
     art = "an" if kind[0] in "aeiou" else "a"
     intro = (f"{E(name)} is the chemical element with atomic number {z} and symbol {E(sym)}. "
              f"It is {art} {E(kind)} ({E(where)}).")
@@ -352,11 +332,12 @@ def element_page(row, isotopes, bio_links, allotropes):
     if z in allotropes:
         links.append(f'<a href="../allotrope/{z}.htm">Allotropes of {E(lname)}</a>')
     b.append('<p class="nav">' + " &nbsp;|&nbsp; ".join(links) + "</p>")
-    if cat in GRAPH_RANGE_NAMES:
-        cname = GRAPH_RANGE_NAMES[cat]
-        g = [f'<a href="graph:00,{cat:02d}">melting points</a>',
-             f'<a href="graph:01,{cat:02d}">boiling points</a>',
-             f'<a href="graph:02,{cat:02d}">atomic radii</a>']
+    group = FACTS.graph_group_of_category(cat)
+    if group:
+        cname = group.name
+        g = [f'<a href="graph:00,{group.number:02d}">melting points</a>',
+             f'<a href="graph:01,{group.number:02d}">boiling points</a>',
+             f'<a href="graph:02,{group.number:02d}">atomic radii</a>']
         b.append(f'<p class="nav">Graphs of its colour group ({E(cname)}): ' + ", ".join(g) +
                  '; <a href="graph:03,00">densities of all elements</a>.</p>')
 
@@ -393,7 +374,7 @@ def element_page(row, isotopes, bio_links, allotropes):
                  "the element has no stable isotope", row["atomic_mass_src"])
     else:
         prop("Atomic mass", "")
-    prop("Colour group", E(CATEGORY_TEXT_HEAD[cat]),
+    prop("Colour group", E(FACTS.categories[cat].name),
          f"colour group of its tile in the table; chemically {art} {E(kind)}", "")
     for col, gl, label in (("melting_point_K", "melting_point", "Melting point"),
                            ("boiling_point_K", "boiling_point", "Boiling point")):
@@ -555,7 +536,7 @@ def element_page(row, isotopes, bio_links, allotropes):
     b.append(refs.footer())
     b.append('<p class="small">Values marked unknown have no measured value in the sources; '
              'values marked estimated are published estimates, where no measurement exists.</p>')
-    return htmlpage.page(f"{name} ({sym})", "\n".join(b), CATEGORY_COLOURS[cat])
+    return htmlpage.page(f"{name} ({sym})", "\n".join(b), FACTS.categories[cat].colour)
 
 
 # ---------------------------------------------------------------------------
@@ -605,7 +586,7 @@ def isotope_page(row, isotopes):
     z = int(row["Z"])
     name, sym = row["name"], row["symbol"]
     lname = name.lower()
-    cat = int(row["category"])
+    cat = FACTS.category_of[int(row["Z"])]
     b = []
     natural = [r for r in isotopes if r["abundance_percent"]]
     stable = [r for r in natural if not r["half_life_s"]]
@@ -693,7 +674,7 @@ def isotope_page(row, isotopes):
                  "corrected with " + E(SOURCES["bodr"][1]) + ".")
     b.append("</p>")
     b.append(f'<p class="nav"><a href="../elements/{z}.htm">Back to {E(lname)}</a></p>')
-    return htmlpage.page(f"Isotopes of {name}", "\n".join(b), CATEGORY_COLOURS[cat])
+    return htmlpage.page(f"Isotopes of {name}", "\n".join(b), FACTS.categories[cat].colour)
 
 
 # ---------------------------------------------------------------------------
@@ -780,7 +761,7 @@ def tableview_page(elements):
     w("<main>")
     w('<ul class="legend">')
     for c in range(1, 12):
-        w(f'<li><span style="background:{CATEGORY_COLOURS[c]}"></span>{E(CATEGORY_TEXT_HEAD[c])}</li>')
+        w(f'<li><span style="background:{FACTS.categories[c].colour}"></span>{E(FACTS.categories[c].name)}</li>')
     w("</ul>")
     w('<div class="wrap"><table>')
     heads = [("Z", ""), ("Symbol", ""), ("Name", ""), ("Colour group", ""), ("Atomic mass", "u"),
@@ -794,7 +775,7 @@ def tableview_page(elements):
                               for h, u in heads) + "</tr></thead>")
     w("<tbody>")
     for r in elements:
-        cat = int(r["category"])
+        cat = FACTS.category_of[int(r["Z"])]
         dens = ""
         if r["density"]:
             dens = E(r["density"]) + (" g/L" if r["density_unit"] == "g/L" else "")
@@ -805,9 +786,9 @@ def tableview_page(elements):
             who = "; ".join(p.strip() for p in r["discovery_institutions"].split(";") if p.strip())
         w("<tr>" + "".join([
             cell(r["Z"]),
-            f'<td class="sym"><span style="background:{CATEGORY_COLOURS[cat]}">{E(r["symbol"])}</span></td>',
+            f'<td class="sym"><span style="background:{FACTS.categories[cat].colour}">{E(r["symbol"])}</span></td>',
             f'<td><a href="elements/{r["Z"]}.htm">{E(r["name"])}</a></td>',
-            f"<td>{E(CATEGORY_TEXT_HEAD[cat])}</td>",
+            f"<td>{E(FACTS.categories[cat].name)}</td>",
             cell(E(r["atomic_mass"]) if "." in r["atomic_mass"] else
                  (f"[{E(r['atomic_mass'])}]" if r["atomic_mass"] else "")),
             cell(config_html(r["configuration"]), cls=""),
@@ -864,7 +845,7 @@ def generate(out_dir):
 
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out", default=os.path.join(ROOT, "data"), help="data folder to write into")
+    ap.add_argument("--out", required=True, help="data folder to write into")
     args = ap.parse_args(argv)
     generate(args.out)
     return 0

@@ -2,12 +2,12 @@
 """Write the interface language files of the data folder.
 
 From content/element_names.tsv (Z, symbol, one name column per language) it
-writes data/language/language_<code>.txt: the 118 names in order of atomic
+writes DIR/language_<code>.txt: the 118 names in order of atomic
 number, each ended by ':', with nothing between them (the loader reads every
 byte other than ':' as part of a name, line breaks included).
 
 From content/captions.tsv (line, one caption column per language) it writes
-data/language/text_<code>.txt: the 29 caption lines, one per line, ended by
+DIR/text_<code>.txt: the 29 caption lines, one per line, ended by
 a line feed.
 
 The files are single-byte: Windows-1252, and Windows-1250 for Czech ("cz").
@@ -16,18 +16,21 @@ start with a capital letter (the loader only upper-cases a to z, so a name
 such as "měď" would stay small). A character that the code page lacks is an
 error, never replaced.
 
+The symbol and English name columns of element_names.tsv must agree with
+content/elements.csv, the one source of both; a difference is an error.
+
 Usage:
-  gen_language.py [--root DIR] [--out DIR]   write the files
-  gen_language.py --check [--root DIR]       regenerate into a temporary
-                                             folder and compare byte for byte
+  gen_language.py [--root ROOT] --out DIR    write the files into DIR
+                                             (tools/gen_data.py: data/language)
 Standard library only; the output depends on the two tables alone.
 """
 import argparse
 import csv
-import filecmp
 import os
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import elementfacts  # noqa: E402
 
 LANGUAGES = ['uk', 'nl', 'fr', 'de', 'it', 'pt', 'es', 'sw', 'cz']
 ELEMENT_COUNT = 118
@@ -69,14 +72,23 @@ def encode(text, code, what, problems):
         return None
 
 
-def names_files(path):
-    """{code: bytes} for the names files."""
+def names_files(path, facts):
+    """{code: bytes} for the names files. The symbol and English name columns must agree with
+    the facts table of the elements (elementfacts.py), where they come from."""
     header, body = read_table(path)
     zcol = column_index(header, 'Z', path)
+    symcol = column_index(header, 'symbol', path)
     cols = {code: column_index(header, code, path) for code in LANGUAGES}
     problems = []
     if [r[zcol] if r else '' for r in body] != [str(z) for z in range(1, ELEMENT_COUNT + 1)]:
         raise TableError(f'{path}: the rows must be Z = 1 to {ELEMENT_COUNT} in order')
+    for row in body:
+        z = int(row[zcol])
+        if row[symcol] != facts.symbol(z):
+            problems.append(f'{path}: Z {z}: symbol {row[symcol]!r}, elements.csv says {facts.symbol(z)!r}')
+        if row[cols['uk']] != facts.name(z):
+            problems.append(f'{path}: Z {z}: English name {row[cols["uk"]]!r}, '
+                            f'elements.csv says {facts.name(z)!r}')
     out = {}
     for code, col in cols.items():
         parts = []
@@ -137,8 +149,12 @@ def caption_files(path):
 
 def generate(root):
     """{file name: bytes} of every file this tool writes."""
+    try:
+        facts = elementfacts.load(os.path.join(root, 'content'))
+    except elementfacts.FactsError as e:
+        raise TableError(str(e)) from None
     files = {}
-    for code, data in names_files(os.path.join(root, 'content', 'element_names.tsv')).items():
+    for code, data in names_files(os.path.join(root, 'content', 'element_names.tsv'), facts).items():
         files[f'language_{code}.txt'] = data
     for code, data in caption_files(os.path.join(root, 'content', 'captions.tsv')).items():
         files[f'text_{code}.txt'] = data
@@ -152,39 +168,14 @@ def write(files, out):
             f.write(files[name])
 
 
-def check(root):
-    target = os.path.join(root, 'data', 'language')
-    files = generate(root)
-    differ = []
-    with tempfile.TemporaryDirectory() as tmp:
-        write(files, tmp)
-        for name in sorted(files):
-            shipped = os.path.join(target, name)
-            if not os.path.exists(shipped):
-                differ.append(f'{name}: missing in data/language')
-            elif not filecmp.cmp(os.path.join(tmp, name), shipped, shallow=False):
-                differ.append(f'{name}: differs from what the tables give')
-    if differ:
-        print('gen_language: data/language is out of date; run tools/gen_language.py', file=sys.stderr)
-        for line in differ:
-            print('  ' + line, file=sys.stderr)
-        return 1
-    print(f'gen_language: {len(files)} files match the tables')
-    return 0
-
-
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description='Write the interface language files.')
     parser.add_argument('--root', default=os.path.dirname(here), help='repository root')
-    parser.add_argument('--out', help='output folder (default ROOT/data/language)')
-    parser.add_argument('--check', action='store_true',
-                        help='compare the shipped files with freshly generated ones')
+    parser.add_argument('--out', required=True, help='output folder (the language folder of a data folder)')
     args = parser.parse_args(argv)
     try:
-        if args.check:
-            return check(args.root)
-        write(generate(args.root), args.out or os.path.join(args.root, 'data', 'language'))
+        write(generate(args.root), args.out)
     except (TableError, OSError) as e:
         print(f'gen_language: {e}', file=sys.stderr)
         return 1

@@ -6,7 +6,7 @@ From the sources under content/ (see content/README.md) this writes:
   the six index pages idx_*.htm, the start page idx_main_mini.htm and the
   title files language/glossarytext.txt and language/biographytext.txt.
 
-Usage: gen_pages.py [--out DIR] [--content DIR] [--elements CSV]
+Usage: gen_pages.py --out DIR [--content DIR] [--elements CSV]
 The output depends only on the sources: running it twice gives the same bytes.
 Standard library only.
 """
@@ -19,6 +19,7 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import elementfacts  # noqa: E402
 import htmlpage  # noqa: E402
 import pagetext  # noqa: E402
 from pagetext import SourceError  # noqa: E402
@@ -27,26 +28,6 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
 HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
-
-# Colour categories of the table tiles, as the program paints them.
-CATEGORY_COLOURS = {
-    1: "#9C97FF", 2: "#B49BD0", 3: "#E2AA5F", 4: "#249F36", 5: "#1AD223",
-    6: "#EFE77E", 7: "#96DBE7", 8: "#D67882", 9: "#C0C0C0", 10: "#D3D3D3",
-    11: "#C5C1FF",
-}
-CATEGORY_NAMES = {
-    1: ("Transition metals", "transition_metal"),
-    2: ("Alkaline earth metals", "alkaline_earth_metal"),
-    3: ("Halogens", "halogen"),
-    4: ("Non-metals", "non_metal"),
-    5: ("Metalloids", "metalloid"),
-    6: ("Noble gases", "noble_gas"),
-    7: ("Alkali metals", "alkali_metal"),
-    8: ("Post-transition metals", "post_transition_metal"),
-    9: ("Lanthanides", "lanthanide"),
-    10: ("Actinides", "actinide"),
-    11: ("Superheavy elements", "superheavy_element"),
-}
 
 ACCENT_GLOSSARY = "#dfe7f5"
 ACCENT_BIOGRAPHY = "#efe3cf"
@@ -70,16 +51,25 @@ RANKED_COLUMNS = {
 
 # ---------------------------------------------------------------- sources
 
-def load_elements(path):
-    if not os.path.exists(path):
-        raise SourceError(f"{path} is missing: the facts table of the elements is needed")
-    with open(path, encoding="utf-8", newline="") as f:
-        rows = list(csv.DictReader(f))
+def load_elements(content, path=None):
+    """The rows of the facts table by atomic number, with the category of each from the facts
+    tables (elementfacts.py); path names another table of the elements than elements.csv."""
+    try:
+        facts = elementfacts.load(content)
+    except elementfacts.FactsError as error:
+        raise SourceError(str(error)) from None
+    if path:
+        if not os.path.exists(path):
+            raise SourceError(f"{path} is missing: the facts table of the elements is needed")
+        with open(path, encoding="utf-8", newline="") as f:
+            rows = list(csv.DictReader(f))
+    else:
+        rows = [facts.elements[z] for z in sorted(facts.elements)]
     elements = {}
     for row in rows:
         z = int(row["Z"])
         row["z"] = z
-        row["cat"] = int(row["category"])
+        row["cat"] = facts.category_of[z]
         row["people"] = [p.strip() for p in row.get("discoverers", "").split(";") if p.strip()]
         row["labs"] = [p.strip() for p in row.get("discovery_institutions", "").split(";") if p.strip()]
         elements[z] = row
@@ -179,15 +169,8 @@ def fold(text):
     return "".join(c for c in decomposed if not unicodedata.combining(c)).casefold()
 
 
-def tile_symbol(row):
-    """The symbol as the tile of the table shows it."""
-    return row.get("placeholder_symbol") or row["symbol"]
-
-
 def symbol_text(row):
-    """The symbol, with the tile's placeholder symbol where the two differ."""
-    if row.get("placeholder_symbol"):
-        return f"{row['symbol']} ({row['placeholder_symbol']} on the table)"
+    """The symbol, as the tile of the table shows it."""
     return row["symbol"]
 
 
@@ -212,7 +195,8 @@ class Site:
     """Everything the pages need to know about each other."""
 
     def __init__(self, content, elements_csv=None):
-        self.elements = load_elements(elements_csv or os.path.join(content, "elements.csv"))
+        self.elements = load_elements(content, elements_csv)
+        self.facts = elementfacts.load(content)
         self.glossary = load_glossary(content)
         self.people = load_biographies(content)
         self.allotropes = load_allotropes(content)
@@ -261,16 +245,30 @@ class Site:
                           lambda m: self.members(int(m.group(1))), line)
             line = re.sub(r"\{\{symbols (\d+)\}\}",
                           lambda m: self.members(int(m.group(1)), True), line)
+            line = re.sub(r"\{\{colour (\d+)\}\}",
+                          lambda m: "{" + self.category(int(m.group(1))).colour + "}", line)
+            line = re.sub(r"\{\{graphgroup (\d+)\}\}",
+                          lambda m: self.graph_group(int(m.group(1))).name, line)
             if "{{" in line:
                 raise SourceError(f"unknown directive in: {line}")
             out.append(line)
         return out
 
+    def category(self, number):
+        if number not in self.facts.categories:
+            raise SourceError(f"no category {number}")
+        return self.facts.categories[number]
+
+    def graph_group(self, number):
+        if not 0 <= number < len(self.facts.graph_groups):
+            raise SourceError(f"the graph has no group {number}")
+        return self.facts.graph_groups[number]
+
     def members(self, category, symbols=False):
         zs = [z for z, row in sorted(self.elements.items()) if row["cat"] == category]
         if not zs:
             raise SourceError(f"no elements in category {category}")
-        return ", ".join(self.element_link(z, tile_symbol(self.elements[z]) if symbols else None)
+        return ", ".join(self.element_link(z, self.elements[z]["symbol"] if symbols else None)
                          for z in zs)
 
     def ranking(self, column):
@@ -366,7 +364,7 @@ def allotrope_page(site, entry):
              f"An [allotrope](g:allotrope) is one of the forms in which an element can exist, "
              f"differing in how its atoms are bound together.", ""] + entry["text"]
     body = pagetext.render(site.expand(lines), linker) + "\r\n" + nav_bar("../")
-    return htmlpage.page(entry["title"], body, CATEGORY_COLOURS[row["cat"]])
+    return htmlpage.page(entry["title"], body, site.facts.categories[row["cat"]].colour)
 
 
 def help_page(site, code, entry):
@@ -400,8 +398,8 @@ def index_by_name(site):
 
 
 def category_cell(site, cat):
-    name, key = CATEGORY_NAMES[cat]
-    return f"[{name}](g:{key})"
+    category = site.facts.categories[cat]
+    return f"[{category.family}](g:{category.glossary})"
 
 
 def index_by_number(site):
@@ -410,7 +408,7 @@ def index_by_number(site):
              "| Z | Symbol | Element | | Category | Period | Group |"]
     for z, row in sorted(site.elements.items()):
         lines.append(f"| {z} | {symbol_text(row)} | {site.element_link(z)} | "
-                     f"{{{CATEGORY_COLOURS[row['cat']]}}} | "
+                     f"{{{site.facts.categories[row['cat']].colour}}} | "
                      f"{category_cell(site, row['cat'])} | {row['period']} | {row['group'] or '-'} |")
     return _index_page(site, "Elements by atomic number", lines)
 
@@ -571,7 +569,7 @@ def remove_stale(out, written):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(ROOT, "data"))
+    parser.add_argument("--out", required=True, help="data folder to write into")
     parser.add_argument("--content", default=os.path.join(ROOT, "content"))
     parser.add_argument("--elements", help="facts table of the elements "
                         "(default: elements.csv in the content folder)")

@@ -1,19 +1,12 @@
 #!/bin/sh
-# Regenerates the generated part of the data folder from the sources in content/:
-#   1. element and isotope pages and the element data files (tools/gen_elements.py, if present),
-#   2. glossary, biography, allotrope, help, index and start pages and the title files
-#      (tools/gen_pages.py),
-#   3. the word index index/idx001.idx over the searchable pages (tools/gen_index.py).
-# Usage: tools/generate-data.sh [DIR]      DIR defaults to the data folder beside tools/.
+# Generates the whole data folder from the sources in content/ (tools/gen_data.py): element and
+# isotope pages and the element data files, the reference, help, index and start pages with the
+# title files, the language files and the word index. The build does the same into its own
+# folder (target pt-data); this is for a folder of your choice.
+# Usage: tools/generate-data.sh [DIR]      DIR defaults to build/data.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
-out=${1:-$root/data}
+out=${1:-$(dirname "$here")/build/data}
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-mkdir -p "$out"
-if [ -f "$here/gen_elements.py" ]; then
-    "$python" "$here/gen_elements.py" --out "$out"
-fi
-"$python" "$here/gen_pages.py" --out "$out"
-"$python" "$here/gen_index.py" --data "$out"
+exec "$python" "$here/gen_data.py" --out "$out"

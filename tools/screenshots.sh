@@ -7,5 +7,6 @@ cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
 tools/setup.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j"$(nproc)" --target pt-screenshots >/dev/null
-QT_QPA_PLATFORM=offscreen build/tools/pt-screenshots "$out" "$PWD/" "${@:2}"
+cmake --build build -j"$(nproc)" --target pt-screenshots pt-data >/dev/null
+# The program folder is the build folder, which holds the data folder generated from content/.
+QT_QPA_PLATFORM=offscreen build/tools/pt-screenshots "$out" "$PWD/build/" "${@:2}"

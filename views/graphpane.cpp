@@ -10,6 +10,8 @@
 #include "views/designfont.h"
 #include "views/radiogroup.h"
 
+#include "elementfacts.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QToolButton>
@@ -33,12 +35,10 @@ TGraphPane::TGraphPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_mai
 
     cbGraphRange = new QComboBox(this);
     cbGraphRange->setObjectName(QStringLiteral("cbGraphRange"));
-    // Category 5 holds the metalloids and category 8 the post-transition metals.
-    cbGraphRange->addItems({QStringLiteral("All (up to 103)"), QStringLiteral("Transition Metals"),
-                            QStringLiteral("Alkali Earth Metals"), QStringLiteral("Halogens"),
-                            QStringLiteral("Non-Metals"), QStringLiteral("Metalloids"), QStringLiteral("Noble Gases"),
-                            QStringLiteral("Alkali Metals"), QStringLiteral("Metals"), QStringLiteral("Lanthanides"),
-                            QStringLiteral("Actinides")});
+    // The group list comes from the facts tables under content/ (generated header); group n from 1
+    // on charts category n: 5 the metalloids, 8 the post-transition metals.
+    for (const char *groupName : ElementFacts::GraphGroupNames)
+        cbGraphRange->addItem(QString::fromLatin1(groupName));
     cbGraphRange->setGeometry(0, 504, 164, 22);
     for (QComboBox *list : {cbGraphSelection, cbGraphRange}) {
         list->setCurrentIndex(0);

@@ -19,8 +19,8 @@ root="$dest/usr"
 app="$root/lib/periodic-table-mini"
 
 [ -x "$app/periodic-table-mini" ] || fail "no program at lib/periodic-table-mini/periodic-table-mini"
-diff <(cd "$source/data" && find . -type f | sort) <(cd "$app/data" && find . -type f | sort) >/dev/null \
-    || fail "the installed data folder differs from data/"
+diff -r "$build/data" "$app/data" >/dev/null \
+    || fail "the installed data folder differs from the generated one in the build folder"
 
 link="$root/bin/periodic-table-mini"
 if [ -L "$link" ]; then

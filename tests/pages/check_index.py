@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Checks the word index data/index/idx001.idx.
+"""Checks the word index index/idx001.idx of a generated data folder.
 
 * every line reads word:group\\page.htm, ends with CR LF, names one of the five
   searchable folders and a page that exists, and its word is lower-case
@@ -8,18 +8,18 @@
 * hyphenated and apostrophed words of a sample page are indexed whole and by
   their parts;
 * the lines are sorted by word bytes and hold no duplicates;
-* the index is up to date: building it again from the pages into a
-  temporary folder gives the same bytes.
+* the index is complete: every word of the visible text of every page in the
+  five folders is indexed for that page, and no line names a word its page
+  does not show.
 
 Usage: check_index.py --data DIR [--min-lines N]
 """
 
 import argparse
+import html.parser
 import os
 import re
-import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "tools")
@@ -78,18 +78,70 @@ def check_joined_words():
     return problems
 
 
-def check_fresh(data, raw):
-    with tempfile.TemporaryDirectory() as tmp:
-        out = os.path.join(tmp, "idx001.idx")
-        result = subprocess.run([sys.executable, os.path.join(TOOLS, "gen_index.py"),
-                                 "--data", data, "--out", out], capture_output=True, text=True)
-        if result.returncode != 0:
-            return [f"gen_index.py failed: {result.stderr.strip()}"]
-        with open(out, "rb") as f:
-            fresh = f.read()
-    if fresh != raw:
-        return ["the index is out of date: run tools/gen_index.py --data " + data]
-    return []
+class VisibleText(html.parser.HTMLParser):
+    """The text a reader sees on a page: the head, scripts, style sheets, comments and the tags
+    with their attributes are left out; character references are decoded."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.parts = []
+        self._hidden = 0
+
+    def handle_starttag(self, tag, attrs):
+        if tag in ("head", "script", "style"):
+            self._hidden += 1
+
+    def handle_endtag(self, tag):
+        if tag in ("head", "script", "style") and self._hidden:
+            self._hidden -= 1
+
+    def handle_data(self, data):
+        if not self._hidden:
+            self.parts.append(data)
+
+
+def page_words(raw):
+    parser = VisibleText()
+    parser.feed(raw.decode(gen_index.CODE_PAGE, "replace"))
+    parser.close()
+    text = " ".join(parser.parts)
+    words, word = set(), []
+    # Words joined by hyphens or apostrophes are indexed whole as well (the joining rule is the
+    # generator's; which text is visible is decided here).
+    for joined in gen_index._JOINED.findall(text):
+        whole = gen_index.lower_az(gen_index._joined_form(joined))
+        words.add(whole)
+        if whole.endswith("'s"):
+            words.add(whole[:-2])
+    for c in text + " ":
+        if c in gen_index.WORD_CHARS:
+            word.append(chr(ord(c) + 32) if "A" <= c <= "Z" else c)
+        elif word:
+            words.add("".join(word))
+            word = []
+    return words
+
+
+def check_complete(data, raw):
+    """Every word of every searchable page is indexed for that page, and nothing else is."""
+    indexed = set()
+    for line in raw.split(b"\r\n"):
+        word, _, path = line.partition(b":")
+        if path:
+            indexed.add((word.decode(gen_index.CODE_PAGE), path.decode("ascii")))
+    expected = set()
+    for group in GROUPS:
+        folder = os.path.join(data, group)
+        if not os.path.isdir(folder):
+            continue
+        for name in sorted(os.listdir(folder)):
+            if name.lower().endswith(".htm"):
+                with open(os.path.join(folder, name), "rb") as f:
+                    for word in page_words(f.read()):
+                        expected.add((word, f"{group}\\{name.lower()}"))
+    problems = [f"not indexed: {w} on {p}" for w, p in sorted(expected - indexed)]
+    problems += [f"indexed but not on the page: {w} on {p}" for w, p in sorted(indexed - expected)]
+    return problems
 
 
 def main():
@@ -104,7 +156,7 @@ def main():
     with open(path, "rb") as f:
         raw = f.read()
     count, problems = check_lines(args.data, raw)
-    problems += check_fresh(args.data, raw)
+    problems += check_complete(args.data, raw)
     problems += check_joined_words()
     if count < args.min_lines:
         problems.append(f"only {count} lines, fewer than {args.min_lines}")

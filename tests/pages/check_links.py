@@ -6,9 +6,15 @@ or be one of the program's link commands with a valid argument:
     electron:Z  atomicradius:Z  flash:Z  ion:Z     Z = atomic number 1 to 118
     dm:D          D = display mode digit 0 to 5, nothing after it
     temp:T        T = temperature in kelvin, 0 to 6000
-    graph:PP?GG   PP = property 00 to 05, one separator, GG = group 00 to 10
+    graph:PP?GG   PP = property 00 to 05, one separator, GG = a group of the
+                  graph's list (content/graph_groups.csv)
     check:        nothing after it
-Pages may not name remote resources. Exit status 1 lists every broken link.
+and ion:Z only for an element with ionisation energies in content/elements.csv
+(the chart would be empty otherwise). Pages may not name remote resources.
+Every page must be reachable: by links from the start page idx_main_mini.htm
+or from a page the program opens itself (the element pages of the tiles, the
+help pages of the help buttons, glossary/stp.htm, the table overview). Exit status 1 lists every
+broken link and every page nothing leads to.
 
 Usage: check_links.py --data DIR
 """
@@ -18,6 +24,19 @@ import html.parser
 import os
 import re
 import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "tools"))
+import elementfacts  # noqa: E402
+
+FACTS = elementfacts.load()
+GRAPH_GROUPS = len(FACTS.graph_groups)
+WITH_IONISATION = {z for z, row in FACTS.elements.items() if row.get("ionisation_kJ_mol", "").strip()}
+HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
+LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
+OPENED_BY_PROGRAM = (["idx_main_mini.htm", "idx_tableview.htm", "glossary/stp.htm"]
+                     + [f"elements/{z}.htm" for z in range(1, elementfacts.ELEMENT_COUNT + 1)]
+                     + [f"help/{code}/{page}.htm" for code in LANGUAGES for page in HELP_PAGES])
 
 PREFIXES = ("electron:", "atomicradius:", "flash:", "dm:", "temp:", "graph:", "ion:", "check:")
 
@@ -35,6 +54,8 @@ def command_error(href):
     if prefix in ("electron:", "atomicradius:", "flash:", "ion:"):
         if not re.fullmatch(r"[1-9][0-9]{0,2}", arg) or int(arg) > 118:
             return "the argument must be an atomic number from 1 to 118"
+        if prefix == "ion:" and int(arg) not in WITH_IONISATION:
+            return "the element has no ionisation energies to chart"
     elif prefix == "dm:":
         if not re.fullmatch(r"[0-5]", arg):
             return "the argument must be one digit from 0 to 5"
@@ -43,8 +64,8 @@ def command_error(href):
             return "the argument must be a temperature from 0 to 6000"
     elif prefix == "graph:":
         m = re.fullmatch(r"([0-9]{2}).([0-9]{2})", arg)
-        if not m or int(m.group(1)) > 5 or int(m.group(2)) > 10:
-            return "the argument must be PP?GG with property 00-05 and group 00-10"
+        if not m or int(m.group(1)) > 5 or int(m.group(2)) >= GRAPH_GROUPS:
+            return f"the argument must be PP?GG with property 00-05 and group 00-{GRAPH_GROUPS - 1:02d}"
     elif prefix == "check:":
         if arg:
             return "nothing may follow 'check:'"
@@ -70,6 +91,7 @@ def check(data):
     problems = []
     pages = 0
     data = os.path.abspath(data)
+    targets = {}  # page -> the pages it links to, relative to the data folder
     for folder, dirs, files in os.walk(data):
         dirs.sort()
         for name in sorted(files):
@@ -87,10 +109,27 @@ def check(data):
                 continue
             parser = Links()
             parser.feed(text)
+            targets[rel] = set()
             for tag, attr, href in parser.links:
                 problem = link_problem(data, folder, href)
                 if problem:
                     problems.append(f"{rel}: <{tag} {attr}=\"{href}\">: {problem}")
+                elif not any(p in href for p in PREFIXES) and href.split("#", 1)[0]:
+                    target = os.path.normpath(os.path.join(folder, href.split("#", 1)[0]))
+                    targets[rel].add(os.path.relpath(target, data).replace(os.sep, "/"))
+    for page in OPENED_BY_PROGRAM:
+        if page not in targets and not page.startswith("help/") or page.startswith("help/uk/") \
+                and page not in targets:
+            problems.append(f"{page}: missing; the program opens it")
+    reached = {page for page in OPENED_BY_PROGRAM if page in targets}
+    todo = list(reached)
+    while todo:
+        for target in targets.get(todo.pop(), ()):
+            if target not in reached:
+                reached.add(target)
+                todo.append(target)
+    for page in sorted(set(targets) - reached):
+        problems.append(f"{page}: no link leads to this page")
     return pages, problems
 
 

@@ -3,7 +3,12 @@
 #include "app/errors.h"
 #include "support/testsupport.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTest>
+
+#include <cmath>
 
 class TestElementData : public QObject
 {
@@ -17,7 +22,7 @@ private Q_SLOTS:
     void badFieldStopsAndKeeps();
     void ionisationLines();
     void missingFiles();
-    void shippedDataLoadsCompletely();
+    void generatedDataMatchesFacts();
 };
 
 namespace {
@@ -170,22 +175,113 @@ void TestElementData::missingFiles()
     QCOMPARE(store.IonisationEnergies[1][0], 0);
 }
 
-void TestElementData::shippedDataLoadsCompletely()
+namespace {
+
+// The rows of content/elements.csv by atomic number, each a map of column name to text. Quoted
+// fields may hold commas and doubled quotes.
+QList<QMap<QString, QString>> readFactsTable()
 {
-    const QString folder = sourceRoot();
+    QFile file(sourceRoot() + QStringLiteral("content/elements.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record.append(field);
+            field.clear();
+        } else if (c == u'\n') {
+            record.append(field);
+            records.append(record);
+            record.clear();
+            field.clear();
+        } else if (c != u'\r') {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !record.isEmpty())
+        records.append(record << field);
+    QList<QMap<QString, QString>> rows(ElementCount + 1);
+    for (qsizetype r = 1; r < records.size(); ++r) {
+        QMap<QString, QString> row;
+        for (qsizetype c = 0; c < records[0].size() && c < records[r].size(); ++c)
+            row.insert(records[0][c], records[r][c]);
+        const int z = row.value(QStringLiteral("Z")).toInt();
+        if (isAtomicNumber(z))
+            rows[z] = row;
+    }
+    return rows;
+}
+
+// A decimal text of the facts table as the program stores it: rounded, halves to even; 0 for none.
+int32_t wholeNumber(const QString &text, double divisor = 1.0)
+{
+    return text.isEmpty() ? 0 : int32_t(std::nearbyint(text.toDouble() / divisor));
+}
+
+} // namespace
+
+void TestElementData::generatedDataMatchesFacts()
+{
+    // The build generates the data folder from content/; without it the program has no data.
+    const QString dataFolder = generatedDataFolder();
+    QVERIFY2(QFileInfo::exists(dataFolder + QStringLiteral("system/elementdata.data")),
+             qPrintable(QStringLiteral("no element data in %1: build the pt-data target").arg(dataFolder)));
+    const QList<QMap<QString, QString>> facts = readFactsTable();
+    QCOMPARE(facts.size(), ElementCount + 1);
+
     ElementStore store;
     try {
-        LoadElementData(folder, store);
+        LoadElementData(QFileInfo(dataFolder + QStringLiteral("..")).canonicalFilePath() + u'/', store);
     } catch (const AppError &e) {
-        if (e.message() == QLatin1String("File not found"))
-            QSKIP("the data files are not shipped yet");
         QFAIL(qPrintable(e.message()));
     }
+    const ElementDataTable &data = store.ElementData;
     for (int z = 1; z <= ElementCount; ++z) {
-        QVERIFY2(!store.ElementData.ShellConfiguration[z].isEmpty(), qPrintable(QString::number(z)));
-        QVERIFY2(store.ElementData.NeutronCount[z] > 0 || z == 1, qPrintable(QString::number(z)));
+        const QMap<QString, QString> &row = facts[z];
+        const QByteArray where = QByteArray::number(z);
+        QVERIFY2(!row.isEmpty(), where.constData());
+        const auto column = [&row](const char *name) {
+            return row.value(QLatin1String(name));
+        };
+        QCOMPARE(ElementSymbol(z), column("symbol"));
+        QCOMPARE(data.ShellConfiguration[z], (column("shells") + u',').toLatin1().left(ShellTextLimit));
+        QCOMPARE(data.NeutronCount[z], column("neutrons").toInt());
+        // Elements 1 to 96 without a measured transition carry its published estimate.
+        const auto transition = [&](const char *measured, const char *estimate) {
+            const QString value = column(measured);
+            return wholeNumber(value.isEmpty() && z <= 96 ? column(estimate) : value);
+        };
+        QCOMPARE(data.MeltingPoint[z], transition("melting_point_K", "melting_point_estimate_K"));
+        QCOMPARE(data.BoilingPoint[z], transition("boiling_point_K", "boiling_point_estimate_K"));
+        QCOMPARE(data.AtomicRadius(z), wholeNumber(column("atomic_radius_pm")));
+        QCOMPARE(data.BohrRadius(z), wholeNumber(column("bohr_radius_pm")));
+        QCOMPARE(data.CovalentRadius(z), wholeNumber(column("covalent_radius_pm")));
+        QCOMPARE(data.VanDerWaalsRadius(z), wholeNumber(column("vdw_radius_pm")));
+        const bool perLitre = column("density_unit") == QLatin1String("g/L");
+        QCOMPARE(data.Density[z], wholeNumber(column("density"), perLitre ? 1000.0 : 1.0));
+        QCOMPARE(data.ExtraValue1[z], wholeNumber(column("enthalpy_fusion_kJ_mol")));
+        QCOMPARE(data.ExtraValue2[z], wholeNumber(column("enthalpy_vaporisation_kJ_mol")));
+        const QStringList energies = column("ionisation_kJ_mol").split(u' ', Qt::SkipEmptyParts);
+        QVERIFY2(energies.size() <= IonisationEnergyCount, where.constData());
+        for (int k = 0; k < IonisationEnergyCount; ++k)
+            QCOMPARE(store.IonisationEnergies[z][k], k < energies.size() ? wholeNumber(energies[k]) : 0);
     }
-    QCOMPARE(store.ElementData.ShellConfiguration[26], QByteArray("2,8,14,2,"));
 }
 
 QTEST_APPLESS_MAIN(TestElementData)

@@ -46,11 +46,13 @@ void FixtureFolder::remove(const QString &relativePath) const
 
 void FixtureFolder::copyShippedData(const QString &subFolder) const
 {
-    const QString from = sourceRoot() + QStringLiteral("data/") + subFolder;
+    const QString from = generatedDataFolder() + subFolder;
+    if (!QFileInfo(from).isDir())
+        qFatal("no generated data folder %s: build the pt-data target", qPrintable(from));
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        const QString relative = QStringLiteral("data/") + QDir(sourceRoot() + QStringLiteral("data")).relativeFilePath(file);
+        const QString relative = QStringLiteral("data/") + QDir(generatedDataFolder()).relativeFilePath(file);
         QDir().mkpath(QFileInfo(path(relative)).absolutePath());
         QFile::remove(path(relative));
         QFile::copy(file, path(relative));
@@ -65,6 +67,16 @@ QString sourceRoot()
     if (!root.endsWith(u'/'))
         root += u'/';
     return root;
+}
+
+QString generatedDataFolder()
+{
+    QString folder = qEnvironmentVariable("PT_DATA_DIR");
+    if (folder.isEmpty())
+        folder = QStringLiteral("data");
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
 }
 
 void isolateUserConfig()

@@ -36,7 +36,7 @@ public:
     // Writes bytes to programFolder + relative path (backslashes or slashes), creating folders.
     void write(const QString &relativePath, const QByteArray &bytes) const;
     void remove(const QString &relativePath) const;
-    // Copies the shipped data folder of the source tree (or the sub folder given) into the fixture.
+    // Copies the data folder the build generated (or the sub folder given) into the fixture.
     void copyShippedData(const QString &subFolder = QString()) const;
     QString path(const QString &relativePath) const;
 
@@ -46,6 +46,9 @@ private:
 
 // The source tree's root (from PT_SOURCE_DIR), with a trailing separator.
 QString sourceRoot();
+
+// The data folder the build generated from content/ (from PT_DATA_DIR), with a trailing separator.
+QString generatedDataFolder();
 
 // Points the per-user config folder at a fresh temporary folder for this process.
 void isolateUserConfig();

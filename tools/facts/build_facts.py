@@ -23,6 +23,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import elementfacts  # noqa: E402
 import sources  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -30,35 +32,20 @@ CONTENT = os.path.join(ROOT, "content")
 
 EV_TO_KJ_MOL = 96.48533
 
-# Categories of the table view (1..11) and their names.
-CATEGORY_NAMES = {
-    1: "Transition Metals", 2: "Alkali Earth Metals", 3: "Halogens", 4: "Non-Metals",
-    5: "Metals", 6: "Noble Gases", 7: "Alkali Metals", 8: "Metalloids",
-    9: "Lanthanides", 10: "Actinides", 11: "Transactinides",
-}
+# The tile categories (1..11), their names and members: content/categories.csv.
+CATEGORIES = elementfacts.load_categories(CONTENT)
+CATEGORY_NAMES = {number: category.name for number, category in CATEGORIES.items()}
 
 
 def _category_of(z):
-    groups = {
-        1: list(range(21, 31)) + list(range(39, 49)) + list(range(72, 81)),
-        2: [4, 12, 20, 38, 56, 88],
-        3: [9, 17, 35, 53, 85],
-        4: [1, 6, 7, 8, 15, 16, 34],
-        5: [5, 14, 32, 33, 51, 52, 84],
-        6: [2, 10, 18, 36, 54, 86],
-        7: [3, 11, 19, 37, 55, 87],
-        8: [13, 31, 49, 50, 81, 82, 83],
-        9: list(range(57, 72)),
-        10: list(range(89, 104)),
-        11: list(range(104, 119)),
-    }
-    for c, members in groups.items():
-        if z in members:
-            return c
+    for number, category in CATEGORIES.items():
+        if z in category.members:
+            return number
     raise ValueError(z)
 
 
-# Placeholder symbols the program's tiles still use for 112..118.
+# Systematic placeholder symbols and names of 112..118 before IUPAC approved their names (a
+# historical fact for the element pages; the tiles show the permanent symbols).
 PLACEHOLDER_SYMBOLS = {112: "Uub", 113: "Uut", 114: "Uuq", 115: "Uup", 116: "Uuh",
                        117: "Uus", 118: "Uuo"}
 PLACEHOLDER_NAMES = {112: "Ununbium", 113: "Ununtrium", 114: "Ununquadium",

@@ -7,8 +7,8 @@ COLUMN_DOCS = [
     ("name", "English name (IUPAC spelling: aluminium, caesium)", "pymatgen, two spellings fixed"),
     ("placeholder_symbol", "systematic placeholder symbol used before the name was approved (112-118)",
      "fixed list"),
-    ("category", "table category 1-11 (colour of the tile)", "fixed list of the program"),
-    ("category_name", "name of the category", "fixed list of the program"),
+    ("category", "table category 1-11 (colour of the tile)", "content/categories.csv"),
+    ("category_name", "name of the category", "content/categories.csv"),
     ("period", "period 1-7", "derived from Z"),
     ("group", "group 1-18; empty for the separated lanthanide and actinide rows (58-71, 90-103)",
      "derived from Z"),
@@ -106,9 +106,9 @@ def write(path, elements, isotopes, builder):
     w("")
     w("- Rebuild the tables (needs python3-pymatgen, libelemental-dev, g++, python3-periodictable, "
       "kalzium-data, bodr, python3-ase): `/usr/bin/python3 tools/facts/build_facts.py`")
-    w("- Regenerate the data files and pages from the tables (standard library only): "
-      "`/usr/bin/python3 tools/gen_elements.py` (writes into `data/`, or `--out DIR`)")
-    w("- Check that the committed files match: `tools/check_generated.sh`")
+    w("- The build generates the data files and pages from the tables (standard library only) "
+      "into its own `data/` folder (target `pt-data`); `tools/gen_data.py --out DIR` writes one "
+      "anywhere. The test suite checks the generated folder against the tables.")
     w("")
     w("Hand decisions live in `HAND`, `ISOTOPE_FIXES` and `HAND_ISOTOPES` of build_facts.py.")
     w("")

@@ -1,0 +1,193 @@
+#!/usr/bin/python3
+"""The fixed facts of the elements that the program and the pages share.
+
+One place for each fact, all under content/:
+  elements.csv      symbol, English name and category of each element (columns
+                    read by name: Z, symbol, name, category, category_name);
+  categories.csv    the eleven tile categories: name (as the graph's group list
+                    gives it), tile colour, chemical class, family heading,
+                    glossary entry and members;
+  graph_groups.csv  the graph's group list: group number, the category it charts
+                    (its name is the category's name) or, for a group that charts
+                    no single category, its own name.
+
+load() reads them and checks that they agree with each other: every element in
+exactly one category, the category columns of elements.csv equal to
+categories.csv, symbols of at most three ASCII letters. Standard library only.
+"""
+
+import csv
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+ELEMENT_COUNT = 118
+CATEGORY_COUNT = 11
+
+
+class FactsError(Exception):
+    pass
+
+
+class Category:
+    def __init__(self, row, where):
+        try:
+            self.number = int(row["category"])
+        except ValueError:
+            raise FactsError(f"{where}: category '{row['category']}' is not a number") from None
+        self.name = row["name"]
+        self.colour = row["colour"]
+        self.chemical_class = row["chemical_class"]
+        self.family = row["family"]
+        self.glossary = row["glossary"]
+        self.members = parse_members(row["members"], where)
+        if not re.fullmatch(r"#[0-9A-F]{6}", self.colour):
+            raise FactsError(f"{where}: colour '{self.colour}' is not #RRGGBB")
+        if not self.name or not self.chemical_class or not self.family:
+            raise FactsError(f"{where}: category {self.number} needs a name, a chemical class and a family")
+        if not re.fullmatch(r"[a-z][a-z0-9_]*", self.glossary):
+            raise FactsError(f"{where}: glossary key '{self.glossary}' is not a small title")
+
+    @property
+    def rgb(self):
+        return int(self.colour[1:], 16)
+
+
+class GraphGroup:
+    def __init__(self, number, name, category):
+        self.number = number
+        self.name = name
+        self.category = category  # None: every element up to the graph's last one
+
+
+class Facts:
+    def __init__(self, elements, categories, graph_groups):
+        self.elements = elements            # Z -> row of elements.csv (every column, as text)
+        self.categories = categories        # number -> Category
+        self.graph_groups = graph_groups    # list of GraphGroup, by number
+        self.category_of = {z: c.number for c in categories.values() for z in c.members}
+
+    def symbol(self, z):
+        return self.elements[z]["symbol"]
+
+    def name(self, z):
+        return self.elements[z]["name"]
+
+    def category(self, z):
+        return self.categories[self.category_of[z]]
+
+    def graph_group_of_category(self, number):
+        for group in self.graph_groups:
+            if group.category == number:
+                return group
+        return None
+
+
+def parse_members(text, where):
+    members = []
+    for item in text.split():
+        m = re.fullmatch(r"(\d+)(?:-(\d+))?", item)
+        if not m:
+            raise FactsError(f"{where}: member '{item}' is neither a number nor a range")
+        first, last = int(m.group(1)), int(m.group(2) or m.group(1))
+        if not 1 <= first <= last <= ELEMENT_COUNT:
+            raise FactsError(f"{where}: members '{item}' outside 1 to {ELEMENT_COUNT}")
+        members.extend(range(first, last + 1))
+    return members
+
+
+def read_csv(path):
+    if not os.path.exists(path):
+        raise FactsError(f"{path} is missing")
+    with open(path, encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def need_columns(rows, columns, path):
+    if not rows:
+        raise FactsError(f"{path}: empty")
+    missing = [c for c in columns if c not in rows[0]]
+    if missing:
+        raise FactsError(f"{path}: no column {', '.join(missing)}")
+
+
+def load_categories(content=CONTENT):
+    path = os.path.join(content, "categories.csv")
+    rows = read_csv(path)
+    need_columns(rows, ("category", "name", "colour", "chemical_class", "family", "glossary", "members"), path)
+    categories = {}
+    for number, row in enumerate(rows, 2):
+        category = Category(row, f"{path}:{number}")
+        if category.number in categories:
+            raise FactsError(f"{path}:{number}: category {category.number} given twice")
+        categories[category.number] = category
+    if sorted(categories) != list(range(1, CATEGORY_COUNT + 1)):
+        raise FactsError(f"{path}: needs the categories 1 to {CATEGORY_COUNT}")
+    owner = {}
+    for category in categories.values():
+        for z in category.members:
+            if z in owner:
+                raise FactsError(f"{path}: element {z} in categories {owner[z]} and {category.number}")
+            owner[z] = category.number
+    missing = sorted(set(range(1, ELEMENT_COUNT + 1)) - set(owner))
+    if missing:
+        raise FactsError(f"{path}: elements {missing} belong to no category")
+    return categories
+
+
+def load_graph_groups(categories, content=CONTENT):
+    path = os.path.join(content, "graph_groups.csv")
+    rows = read_csv(path)
+    need_columns(rows, ("group", "category", "name"), path)
+    groups = []
+    for number, row in enumerate(rows, 2):
+        where = f"{path}:{number}"
+        if row["group"] != str(len(groups)):
+            raise FactsError(f"{where}: group {row['group']}, expected {len(groups)}")
+        if row["category"]:
+            category = int(row["category"])
+            if category not in categories:
+                raise FactsError(f"{where}: no category {category}")
+            if row["name"]:
+                raise FactsError(f"{where}: a group of one category takes the category's name")
+            groups.append(GraphGroup(len(groups), categories[category].name, category))
+        else:
+            if not row["name"]:
+                raise FactsError(f"{where}: a group of no single category needs a name")
+            groups.append(GraphGroup(len(groups), row["name"], None))
+    return groups
+
+
+def load_elements(categories, content=CONTENT):
+    path = os.path.join(content, "elements.csv")
+    rows = read_csv(path)
+    need_columns(rows, ("Z", "symbol", "name", "category", "category_name"), path)
+    elements = {}
+    owner = {z: c.number for c in categories.values() for z in c.members}
+    for row in rows:
+        z = int(row["Z"])
+        if z in elements:
+            raise FactsError(f"{path}: element {z} given twice")
+        elements[z] = row
+        if not re.fullmatch(r"[A-Z][a-z]{0,2}", row["symbol"]):
+            raise FactsError(f"{path}: element {z}: symbol '{row['symbol']}' is not one to three letters")
+        if not row["name"]:
+            raise FactsError(f"{path}: element {z} has no name")
+        if z in owner:
+            if row["category"] != str(owner[z]):
+                raise FactsError(f"{path}: element {z} in category {row['category']}, "
+                                 f"categories.csv says {owner[z]}")
+            if row["category_name"] != categories[owner[z]].name:
+                raise FactsError(f"{path}: element {z}: category name '{row['category_name']}', "
+                                 f"categories.csv says '{categories[owner[z]].name}'")
+    if sorted(elements) != list(range(1, ELEMENT_COUNT + 1)):
+        raise FactsError(f"{path} must hold the elements 1 to {ELEMENT_COUNT}")
+    return elements
+
+
+def load(content=CONTENT):
+    categories = load_categories(content)
+    groups = load_graph_groups(categories, content)
+    elements = load_elements(categories, content)
+    return Facts(elements, categories, groups)
