@@ -5,7 +5,7 @@
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro %1 (pozice %2) není známa atomová hmotnost.</translation>
     </message>
 </context>
 <context>
@@ -23,137 +23,137 @@
     <name>Parser</name>
     <message>
         <source>The formula is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec je prázdný.</translation>
     </message>
     <message>
         <source>The formula ends too early, after position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec končí příliš brzy, za pozicí %1.</translation>
     </message>
     <message>
         <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaný znak &apos;%1&apos; na pozici %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo na pozici %1 je příliš velké.</translation>
     </message>
     <message>
         <source>A count of 0 at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet 0 na pozici %1.</translation>
     </message>
     <message>
         <source>Unbalanced bracket at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespárovaná závorka na pozici %1.</translation>
     </message>
     <message>
         <source>Empty brackets at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdné závorky na pozici %1.</translation>
     </message>
     <message>
         <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá značka prvku &apos;%1&apos; na pozici %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo na pozici %1 nemá před sebou nic, k čemu by patřilo.</translation>
     </message>
 </context>
 <context>
     <name>TMolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vzorec:</translation>
     </message>
     <message>
         <source>for example CuSO4୵H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>např. CuSO4·5H2O</translation>
     </message>
     <message>
         <source>A chemical formula: element symbols with their counts, groups in ( ) or [ ], hydrates after ·, * or . (Enter calculates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemický vzorec: značky prvků s jejich počty, skupiny v ( ) nebo [ ], hydráty za ·, * nebo . (Enter vypočítá)</translation>
     </message>
     <message>
         <source>Chemical formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemický vzorec</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vy&amp;počítat</translation>
     </message>
     <message>
         <source>Calculate the molar mass of the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat molární hmotnost vzorce</translation>
     </message>
     <message>
         <source>Calculate molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat molární hmotnost</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva</translation>
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Molární hmotnost ze standardních atomových hmotností</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Molární hmotnost</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Značka</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvek</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmotnost (g/mol)</translation>
     </message>
     <message>
         <source>Mass %</source>
-        <translation type="unfinished"></translation>
+        <translation>Hm. %</translation>
     </message>
     <message>
         <source>The elements of the formula; click a name, or press Enter, to open its page</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvky vzorce; kliknutím na název nebo klávesou Enter otevřete jeho stránku</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Složení</translation>
     </message>
     <message>
         <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4୵H2O or CuSO4*5H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Příklady: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O nebo CuSO4*5H2O</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Příklady</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Open the page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít stránku prvku %1</translation>
     </message>
 </context>
 <context>
     <name>TemperatureText</name>
     <message>
         <source>%1 is below absolute zero (0 K).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je pod absolutní nulou (0 K).</translation>
     </message>
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je nad 6000 K, nejvyšší teplotou stupnice.</translation>
     </message>
 </context>
 </TS>

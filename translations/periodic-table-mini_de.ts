@@ -5,7 +5,7 @@
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 (Position %2) ist kein Atomgewicht bekannt.</translation>
     </message>
 </context>
 <context>
@@ -23,137 +23,137 @@
     <name>Parser</name>
     <message>
         <source>The formula is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formel ist leer.</translation>
     </message>
     <message>
         <source>The formula ends too early, after position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formel endet zu früh, nach Position %1.</translation>
     </message>
     <message>
         <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes &apos;%1&apos; an Position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl an Position %1 ist zu groß.</translation>
     </message>
     <message>
         <source>A count of 0 at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl 0 an Position %1.</translation>
     </message>
     <message>
         <source>Unbalanced bracket at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unpaarige Klammer an Position %1.</translation>
     </message>
     <message>
         <source>Empty brackets at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Klammern an Position %1.</translation>
     </message>
     <message>
         <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Elementsymbol &apos;%1&apos; an Position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl an Position %1 folgt auf nichts Zählbares.</translation>
     </message>
 </context>
 <context>
     <name>TMolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formel:</translation>
     </message>
     <message>
         <source>for example CuSO4୵H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. CuSO4·5H2O</translation>
     </message>
     <message>
         <source>A chemical formula: element symbols with their counts, groups in ( ) or [ ], hydrates after ·, * or . (Enter calculates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine chemische Formel: Elementsymbole mit ihrer Anzahl, Gruppen in ( ) oder [ ], Hydrate nach ·, * oder . (Enter berechnet)</translation>
     </message>
     <message>
         <source>Chemical formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemische Formel</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>Calculate the molar mass of the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Die molare Masse der Formel berechnen</translation>
     </message>
     <message>
         <source>Calculate molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse berechnen</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Die molare Masse aus den Standard-Atomgewichten</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (g/mol)</translation>
     </message>
     <message>
         <source>Mass %</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse-%</translation>
     </message>
     <message>
         <source>The elements of the formula; click a name, or press Enter, to open its page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Elemente der Formel; einen Namen anklicken oder Enter drücken, um seine Seite zu öffnen</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammensetzung</translation>
     </message>
     <message>
         <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4୵H2O or CuSO4*5H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O oder CuSO4*5H2O</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Open the page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite von %1 öffnen</translation>
     </message>
 </context>
 <context>
     <name>TemperatureText</name>
     <message>
         <source>%1 is below absolute zero (0 K).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt unter dem absoluten Nullpunkt (0 K).</translation>
     </message>
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt über 6000 K, der höchsten Temperatur der Skala.</translation>
     </message>
 </context>
 </TS>

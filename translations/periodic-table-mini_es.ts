@@ -5,7 +5,7 @@
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conoce la masa atómica de %1 (posición %2).</translation>
     </message>
 </context>
 <context>
@@ -23,137 +23,137 @@
     <name>Parser</name>
     <message>
         <source>The formula is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fórmula está vacía.</translation>
     </message>
     <message>
         <source>The formula ends too early, after position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fórmula termina demasiado pronto, tras la posición %1.</translation>
     </message>
     <message>
         <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; inesperado en la posición %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número en la posición %1 es demasiado grande.</translation>
     </message>
     <message>
         <source>A count of 0 at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subíndice 0 en la posición %1.</translation>
     </message>
     <message>
         <source>Unbalanced bracket at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paréntesis sin pareja en la posición %1.</translation>
     </message>
     <message>
         <source>Empty brackets at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paréntesis vacíos en la posición %1.</translation>
     </message>
     <message>
         <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo de elemento &apos;%1&apos; desconocido en la posición %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número en la posición %1 no sigue a nada que pueda contar.</translation>
     </message>
 </context>
 <context>
     <name>TMolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fórmula:</translation>
     </message>
     <message>
         <source>for example CuSO4୵H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej. CuSO4·5H2O</translation>
     </message>
     <message>
         <source>A chemical formula: element symbols with their counts, groups in ( ) or [ ], hydrates after ·, * or . (Enter calculates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fórmula química: símbolos de elementos con su número, grupos entre ( ) o [ ], hidratos tras ·, * o . (Intro calcula)</translation>
     </message>
     <message>
         <source>Chemical formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula química</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Calculate the molar mass of the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la masa molar de la fórmula</translation>
     </message>
     <message>
         <source>Calculate molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la masa molar</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation type="unfinished"></translation>
+        <translation>La masa molar según las masas atómicas estándar</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa (g/mol)</translation>
     </message>
     <message>
         <source>Mass %</source>
-        <translation type="unfinished"></translation>
+        <translation>% en masa</translation>
     </message>
     <message>
         <source>The elements of the formula; click a name, or press Enter, to open its page</source>
-        <translation type="unfinished"></translation>
+        <translation>Los elementos de la fórmula; haga clic en un nombre o pulse Intro para abrir su página</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición</translation>
     </message>
     <message>
         <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4୵H2O or CuSO4*5H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O o CuSO4*5H2O</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Open the page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la página de %1</translation>
     </message>
 </context>
 <context>
     <name>TemperatureText</name>
     <message>
         <source>%1 is below absolute zero (0 K).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está por debajo del cero absoluto (0 K).</translation>
     </message>
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está por encima de 6000 K, la temperatura más alta de la escala.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun peso atomico noto per %1 (posizione %2).</translation>
     </message>
 </context>
 <context>
@@ -23,137 +23,137 @@
     <name>Parser</name>
     <message>
         <source>The formula is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La formula è vuota.</translation>
     </message>
     <message>
         <source>The formula ends too early, after position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La formula finisce troppo presto, dopo la posizione %1.</translation>
     </message>
     <message>
         <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; inatteso alla posizione %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero alla posizione %1 è troppo grande.</translation>
     </message>
     <message>
         <source>A count of 0 at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice 0 alla posizione %1.</translation>
     </message>
     <message>
         <source>Unbalanced bracket at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parentesi non bilanciata alla posizione %1.</translation>
     </message>
     <message>
         <source>Empty brackets at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parentesi vuote alla posizione %1.</translation>
     </message>
     <message>
         <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolo di elemento &apos;%1&apos; sconosciuto alla posizione %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero alla posizione %1 non segue nulla che possa contare.</translation>
     </message>
 </context>
 <context>
     <name>TMolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formula:</translation>
     </message>
     <message>
         <source>for example CuSO4୵H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>ad es. CuSO4·5H2O</translation>
     </message>
     <message>
         <source>A chemical formula: element symbols with their counts, groups in ( ) or [ ], hydrates after ·, * or . (Enter calculates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Una formula chimica: simboli degli elementi con il loro numero, gruppi tra ( ) o [ ], idrati dopo ·, * o . (Invio calcola)</translation>
     </message>
     <message>
         <source>Chemical formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula chimica</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcola</translation>
     </message>
     <message>
         <source>Calculate the molar mass of the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola la massa molare della formula</translation>
     </message>
     <message>
         <source>Calculate molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola la massa molare</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation type="unfinished"></translation>
+        <translation>La massa molare dai pesi atomici standard</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molare</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolo</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa (g/mol)</translation>
     </message>
     <message>
         <source>Mass %</source>
-        <translation type="unfinished"></translation>
+        <translation>% in massa</translation>
     </message>
     <message>
         <source>The elements of the formula; click a name, or press Enter, to open its page</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli elementi della formula; fai clic su un nome o premi Invio per aprirne la pagina</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composizione</translation>
     </message>
     <message>
         <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4୵H2O or CuSO4*5H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempi: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O o CuSO4*5H2O</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempi</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Open the page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la pagina di %1</translation>
     </message>
 </context>
 <context>
     <name>TemperatureText</name>
     <message>
         <source>%1 is below absolute zero (0 K).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è sotto lo zero assoluto (0 K).</translation>
     </message>
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è sopra 6000 K, la temperatura più alta della scala.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor %1 (positie %2) is geen atoommassa bekend.</translation>
     </message>
 </context>
 <context>
@@ -23,137 +23,137 @@
     <name>Parser</name>
     <message>
         <source>The formula is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De formule is leeg.</translation>
     </message>
     <message>
         <source>The formula ends too early, after position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De formule eindigt te vroeg, na positie %1.</translation>
     </message>
     <message>
         <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwacht &apos;%1&apos; op positie %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het getal op positie %1 is te groot.</translation>
     </message>
     <message>
         <source>A count of 0 at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal 0 op positie %1.</translation>
     </message>
     <message>
         <source>Unbalanced bracket at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongepaard haakje op positie %1.</translation>
     </message>
     <message>
         <source>Empty brackets at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege haakjes op positie %1.</translation>
     </message>
     <message>
         <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend elementsymbool &apos;%1&apos; op positie %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het getal op positie %1 volgt niet op iets telbaars.</translation>
     </message>
 </context>
 <context>
     <name>TMolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formule:</translation>
     </message>
     <message>
         <source>for example CuSO4୵H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. CuSO4·5H2O</translation>
     </message>
     <message>
         <source>A chemical formula: element symbols with their counts, groups in ( ) or [ ], hydrates after ·, * or . (Enter calculates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Een chemische formule: elementsymbolen met hun aantal, groepen tussen ( ) of [ ], hydraten na ·, * of . (Enter berekent)</translation>
     </message>
     <message>
         <source>Chemical formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemische formule</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berekenen</translation>
     </message>
     <message>
         <source>Calculate the molar mass of the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>De molaire massa van de formule berekenen</translation>
     </message>
     <message>
         <source>Calculate molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaire massa berekenen</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation type="unfinished"></translation>
+        <translation>De molaire massa uit de standaardatoommassa&apos;s</translation>
     </message>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaire massa</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbool</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa (g/mol)</translation>
     </message>
     <message>
         <source>Mass %</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa-%</translation>
     </message>
     <message>
         <source>The elements of the formula; click a name, or press Enter, to open its page</source>
-        <translation type="unfinished"></translation>
+        <translation>De elementen van de formule; klik op een naam of druk op Enter om de pagina te openen</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenstelling</translation>
     </message>
     <message>
         <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4୵H2O or CuSO4*5H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O of CuSO4*5H2O</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/mol</translation>
     </message>
     <message>
         <source>Open the page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina van %1 openen</translation>
     </message>
 </context>
 <context>
     <name>TemperatureText</name>
     <message>
         <source>%1 is below absolute zero (0 K).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligt onder het absolute nulpunt (0 K).</translation>
     </message>
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligt boven 6000 K, de hoogste temperatuur van de schaal.</translation>
     </message>
 </context>
 </TS>
