@@ -65,7 +65,7 @@
         <translation>&amp;Vzorec:</translation>
     </message>
     <message>
-        <source>for example CuSO4୵H2O</source>
+        <source>for example CuSO4·5H2O</source>
         <translation>např. CuSO4·5H2O</translation>
     </message>
     <message>
@@ -129,7 +129,7 @@
         <translation>Složení</translation>
     </message>
     <message>
-        <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4୵H2O or CuSO4*5H2O</source>
+        <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O or CuSO4*5H2O</source>
         <translation>Příklady: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O nebo CuSO4*5H2O</translation>
     </message>
     <message>

@@ -65,7 +65,7 @@
         <translation>&amp;Formel:</translation>
     </message>
     <message>
-        <source>for example CuSO4୵H2O</source>
+        <source>for example CuSO4·5H2O</source>
         <translation>z. B. CuSO4·5H2O</translation>
     </message>
     <message>
@@ -129,7 +129,7 @@
         <translation>Zusammensetzung</translation>
     </message>
     <message>
-        <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4୵H2O or CuSO4*5H2O</source>
+        <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O or CuSO4*5H2O</source>
         <translation>Beispiele: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O oder CuSO4*5H2O</translation>
     </message>
     <message>

@@ -62,10 +62,10 @@
     <name>TMolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
-        <translation>&amp;Formule :</translation>
+        <translation>&amp;Formule&#xa0;:</translation>
     </message>
     <message>
-        <source>for example CuSO4୵H2O</source>
+        <source>for example CuSO4·5H2O</source>
         <translation>p. ex. CuSO4·5H2O</translation>
     </message>
     <message>
@@ -129,7 +129,7 @@
         <translation>Composition</translation>
     </message>
     <message>
-        <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4୵H2O or CuSO4*5H2O</source>
+        <source>Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O or CuSO4*5H2O</source>
         <translation>Exemples : H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O ou CuSO4*5H2O</translation>
     </message>
     <message>

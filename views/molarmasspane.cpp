@@ -97,7 +97,7 @@ TMolarMassPane::TMolarMassPane(const PerElement<double> &weights, const PerEleme
 void TMolarMassPane::retranslateUi()
 {
     lFormula->setText(tr("&Formula:"));
-    eFormula->setPlaceholderText(tr("for example CuSO4\u00b75H2O"));
+    eFormula->setPlaceholderText(tr("for example CuSO4·5H2O"));
     eFormula->setToolTip(tr("A chemical formula: element symbols with their counts, groups in ( ) or [ ], "
                             "hydrates after \u00b7, * or . (Enter calculates)"));
     eFormula->setAccessibleName(tr("Chemical formula"));
@@ -112,7 +112,7 @@ void TMolarMassPane::retranslateUi()
         tvComposition->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     tvComposition->setToolTip(tr("The elements of the formula; click a name, or press Enter, to open its page"));
     tvComposition->setAccessibleName(tr("Composition"));
-    lExamples->setText(tr("Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4\u00b75H2O or CuSO4*5H2O"));
+    lExamples->setText(tr("Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O or CuSO4*5H2O"));
     lExamples->setAccessibleName(tr("Examples"));
     if (!m_formula.isEmpty() || !m_result.error.isEmpty())
         showComposition();
