@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -57,7 +56,7 @@ void TfrmMain::buildLanguageMenu()
         int language;
     };
     // Menu order; each item's Tag is the language it loads.
-    const Item items[] = {{"English1", 0},  {"Francais1", 2}, {"Deutsch1", 3},   {"Italiano1", 4}, {"Espanol1", 6},
+    const Item items[] = {{"English1", 0}, {"Francais1", 2}, {"Deutsch1", 3},   {"Italiano1", 4}, {"Espanol1", 6},
                           {"Swedish1", 7}, {"Dutch1", 1},    {"Portugese1", 5}, {"Czech1", 8}};
     for (const Item &item : items) {
         QAction *action = puLanguage->addAction(flagIcon(item.language), LanguageTexts::LanguageName(item.language));
@@ -90,26 +89,27 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
     sbLanguage->setText(LanguageTexts::LanguageName(n));
 
     QByteArray names;
-    if (!readFile(Utility::nativePath(m_state.dataPath(QStringLiteral("data\\language\\language_") + code + QStringLiteral(".txt"))),
+    if (!readFile(Utility::nativePath(
+                      m_state.dataPath(QStringLiteral("data\\language\\language_") + code + QStringLiteral(".txt"))),
                   names)) {
         errorReporter().showWarning(QStringLiteral("Cannot find language file!"));
     } else {
         const QList<QString> parsed = LanguageTexts::parseNames(names, encoding);
         for (int z = 1; z <= parsed.size(); ++z)
             m_state.ElementNames[z] = parsed.at(z - 1);
-        QListWidget *lists[] = {structurePane->lbElectronShell, radiusPane->lbAtomicRadiusA, radiusPane->lbAtomicRadiusB};
-        for (QListWidget *list : lists)
-            list->clear();
+        QStringList elementNames;
         for (int z = 1; z <= ElementCount; ++z) {
             if (QWidget *symbol = tablePane->TileSymbolLabels[z])
                 symbol->setToolTip(m_state.ElementNames[z]);
-            for (QListWidget *list : lists)
-                list->addItem(m_state.ElementNames[z]);
+            elementNames.append(m_state.ElementNames[z]);
         }
+        structurePane->setElementNames(elementNames);
+        radiusPane->setElementNames(elementNames);
     }
 
     QByteArray captions;
-    if (!readFile(Utility::nativePath(m_state.dataPath(QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"))),
+    if (!readFile(Utility::nativePath(
+                      m_state.dataPath(QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"))),
                   captions))
         return;
     const QList<QString> lines = LanguageTexts::parseCaptionLines(captions, encoding);

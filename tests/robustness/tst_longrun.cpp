@@ -75,7 +75,8 @@ Ticks runAnimations(TfrmMain &window, TfrmAbout &about, int milliseconds)
     Ticks ticks;
     const QMetaObject::Connection counters[] = {
         QObject::connect(about.Timer1, &QTimer::timeout, [&ticks] { ++ticks.cubeFrames; }),
-        QObject::connect(window.TimerElectronShell, &QTimer::timeout, [&ticks] { ++ticks.shellFrames; }),
+        QObject::connect(window.findChild<QTimer *>("TimerElectronShell"), &QTimer::timeout,
+                         [&ticks] { ++ticks.shellFrames; }),
         QObject::connect(window.TimerFlash, &QTimer::timeout, [&ticks] { ++ticks.flashTicks; }),
     };
     QElapsedTimer clock;
@@ -87,7 +88,7 @@ Ticks runAnimations(TfrmMain &window, TfrmAbout &about, int milliseconds)
             element = element % 118 + 1;
             // The flash command shows the table: bring the animation's tab back.
             window.showPage(4);
-            window.TimerElectronShell->start();
+            window.findChild<QTimer *>("TimerElectronShell")->start();
         }
         QTest::qWait(50);
     }
@@ -118,7 +119,7 @@ void TestLongRun::animationsDoNotGrowMemory()
     // The structure animation of a heavy element, on its tab; the About window shown beside it
     // (not modal, so that the test keeps the event loop).
     window.wbMain->Navigate(QStringLiteral("electron:92"));
-    QVERIFY(window.TimerElectronShell->isActive());
+    QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(about.Timer1->isActive());
