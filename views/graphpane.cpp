@@ -106,6 +106,7 @@ void GraphPane::chart(const GraphContent &content)
     if (content.leftTitle)
         m_chart->setLeftAxisTitle(*content.leftTitle);
     m_chart->setBottomAxisTitle(content.bottomTitle);
+    m_chart->setEmptyText(content.emptyText);
     m_content = content;
 }
 

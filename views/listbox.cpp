@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolTip>
 
 TListBox::TListBox(QWidget *parent, int columns) : QListWidget(parent), m_columns(columns)
@@ -15,6 +16,8 @@ TListBox::TListBox(QWidget *parent, int columns) : QListWidget(parent), m_column
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setTextElideMode(Qt::ElideRight);
+        connect(model(), &QAbstractItemModel::rowsInserted, this, &TListBox::updateGrid);
+        connect(model(), &QAbstractItemModel::dataChanged, this, &TListBox::updateGrid);
         updateGrid();
     }
 }
@@ -23,8 +26,21 @@ void TListBox::updateGrid()
 {
     if (m_columns <= 1)
         return;
+    // The columns share the visible width, but each is at least as wide as the longest name with
+    // the style's text margins: the list scrolls sideways rather than cut a name short.
     const int width = viewport()->width() > 0 ? viewport()->width() : this->width();
-    setGridSize(QSize(std::max(1, width / m_columns), fontMetrics().height() + 2));
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int widest = 0;
+    for (int row = 0; row < count(); ++row)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(item(row)->text()));
+    setGridSize(QSize(std::max({1, width / m_columns, widest + margins + 2}), fontMetrics().height() + 2));
+}
+
+bool TListBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGrid();
+    return QListWidget::event(event);
 }
 
 void TListBox::resizeEvent(QResizeEvent *event)

@@ -17,6 +17,7 @@ Q_SIGNALS:
     void DblClick();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -24,6 +25,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    // Fits the columns to the visible width and the names.
     void updateGrid();
 
     int m_columns = 1;

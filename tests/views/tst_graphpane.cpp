@@ -38,6 +38,13 @@ private Q_SLOTS:
     void barClickOpensElementPage();
     void barToolTipNamesElementAndValue();
     void chartLook();
+    void emptyChartSaysWhy_data();
+    void emptyChartSaysWhy();
+    void barsStandApart();
+    void tallestBarStopsShortOfTheFrame_data();
+    void tallestBarStopsShortOfTheFrame();
+    void labelsStayLevel_data();
+    void labelsStayLevel();
     void savesPointsAsCsv();
     void saveErrorsAreReported();
 };
@@ -309,7 +316,7 @@ void TestGraphPane::startsWithMeltingPoints()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    const TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
     QCOMPARE(chart->Series1->count(), 103);
     QCOMPARE(chart->Series1->points().at(25).value, 1026.0);
     QCOMPARE(chart->Series1->points().at(6).value, 0.0);
@@ -434,7 +441,8 @@ void TestGraphPane::chartLook()
     // 103 bars: the position numbers are thinned out so that none overlaps the next.
     const double pitch = double(chart->plotRect().width()) / 103;
     const int widest = chart->fontMetrics().horizontalAdvance(QStringLiteral("100"));
-    const int extent = chart->labelsUpright() ? chart->fontMetrics().height() : widest;
+    QCOMPARE(chart->labelRows(), 1);
+    const int extent = widest;
     QVERIFY(chart->shownLabelStep() > 1);
     QVERIFY(chart->shownLabelStep() * pitch >= extent);
     QVERIFY(chart->valueScale().highest >= 1103);
@@ -455,6 +463,154 @@ void TestGraphPane::chartLook()
     chart->Series1->Add(1500, QString());
     QVERIFY(chart->valueScale().lowest <= -272);
     QVERIFY(chart->barRect(0).top() >= chart->barRect(1).bottom() - 1);
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestGraphPane::emptyChartSaysWhy_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("density over the halogens") << "graph:03-03"
+                                               << "Density is charted over \"All (up to 103)\" only.";
+    QTest::newRow("density over the actinides") << "graph:03-10"
+                                                << "Density is charted over \"All (up to 103)\" only.";
+    QTest::newRow("enthalpy of fusion") << "graph:04-00"
+                                        << "The enthalpies are not charted.";
+    QTest::newRow("enthalpy of vaporisation") << "graph:05-06"
+                                              << "The enthalpies are not charted.";
+    QTest::newRow("no ionisation energies") << "ion:12"
+                                            << "No ionisation energies are known for element 12.";
+    QTest::newRow("density over all has bars") << "graph:03-00"
+                                               << "";
+    QTest::newRow("ionisation energies known") << "ion:11"
+                                               << "";
+}
+
+void TestGraphPane::emptyChartSaysWhy()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, text);
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture, {}, {{12, ":12:::"}});
+    TfrmMain window(fixture.programFolder());
+    window.resize(800, 608);
+    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    window.wbMain->Navigate(link);
+    QCOMPARE(chart->emptyText(), text);
+    QCOMPARE(chart->Series1->count() == 0, !text.isEmpty());
+    if (text.isEmpty())
+        return;
+
+    // The empty frame keeps its 0 to 100 scale, and the text is written inside it.
+    QCOMPARE(chart->valueScale().lowest, 0.0);
+    QCOMPARE(chart->valueScale().highest, 100.0);
+    const QImage picture = chart->grab().toImage();
+    const QRect plot = chart->plotRect().adjusted(2, 2, -2, -2);
+    int dark = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left(); x <= plot.right(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 128;
+    QVERIFY(dark > 20);
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestGraphPane::barsStandApart()
+{
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture);
+    TfrmMain window(fixture.programFolder());
+    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    QCOMPARE(chart->Series1->count(), 103);
+    QVERIFY(double(chart->plotRect().width()) / 103 < 4);
+
+    // On whole pixels, with at least one pixel of background between two neighbours.
+    for (int i = 0; i + 1 < 103; ++i) {
+        const QRect bar = chart->barRect(i).toAlignedRect();
+        const QRect next = chart->barRect(i + 1).toAlignedRect();
+        QVERIFY2(bar.right() + 1 < next.left(), qPrintable(QStringLiteral("bars %1 and %2").arg(i + 1).arg(i + 2)));
+    }
+    // The painted row through the bars' feet: one run of bar colour per bar of a known value
+    // (element 7's melting point is unknown).
+    const QImage picture = chart->grab().toImage();
+    const int y = chart->plotRect().bottom() - 1;
+    int runs = 0;
+    bool inBar = false;
+    for (int x = chart->plotRect().left() + 1; x < chart->plotRect().right(); ++x) {
+        const bool bar = qGray(picture.pixel(x, y)) < 220;
+        runs += bar && !inBar;
+        inBar = bar;
+    }
+    QCOMPARE(runs, 102);
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestGraphPane::tallestBarStopsShortOfTheFrame_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::newRow("largest on a tick") << QList<double>{4000, 2000, 1000};
+    QTest::newRow("a single bar of 100") << QList<double>{100};
+    QTest::newRow("largest between ticks") << QList<double>{3925, 1500};
+    QTest::newRow("lowest on a tick") << QList<double>{-500, 1000};
+}
+
+void TestGraphPane::tallestBarStopsShortOfTheFrame()
+{
+    QFETCH(QList<double>, values);
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture);
+    TfrmMain window(fixture.programFolder());
+    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    chart->Series1->Clear();
+    for (double value : values)
+        chart->Series1->Add(value, QString());
+
+    const QRect plot = chart->plotRect();
+    for (int i = 0; i < values.size(); ++i) {
+        const QRectF bar = chart->barRect(i);
+        QVERIFY(bar.top() > plot.top() + 2);
+        if (values.at(i) < 0)
+            QVERIFY(bar.bottom() < plot.bottom() - 2);
+    }
+    QVERIFY(chart->valueScale().highest > *std::max_element(values.begin(), values.end()));
+}
+
+void TestGraphPane::labelsStayLevel_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("bars");
+    QTest::newRow("ionisation energies") << "ion:26" << 10;
+    QTest::newRow("transition metals") << "graph:00-01" << 29;
+    QTest::newRow("halogens") << "graph:01-03" << 5;
+    QTest::newRow("lanthanides") << "graph:02-09" << 15;
+}
+
+void TestGraphPane::labelsStayLevel()
+{
+    QFETCH(QString, link);
+    QFETCH(int, bars);
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    QMap<int, QByteArray> energies;
+    energies.insert(26, ":26:1000:2000:3000:4000:5000:6000:7000:8000:9000:10000:");
+    writeViewData(fixture, {}, energies);
+    TfrmMain window(fixture.programFolder());
+    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    window.wbMain->Navigate(link);
+    QCOMPARE(chart->Series1->count(), bars);
+
+    // Every label shown, level, in one row or two staggered rows whose neighbours do not touch.
+    QCOMPARE(chart->shownLabelStep(), 1);
+    QVERIFY(chart->labelRows() == 1 || chart->labelRows() == 2);
+    const double pitch = double(chart->plotRect().width()) / bars;
+    int widest = 0;
+    for (const TBarSeries::Point &point : chart->Series1->points())
+        widest = std::max(widest, chart->fontMetrics().horizontalAdvance(point.label));
+    QVERIFY(chart->labelRows() * pitch > widest);
+    // The labels and the title fit below the plot.
+    QVERIFY(chart->plotRect().bottom() + chart->labelRows() * chart->fontMetrics().height() < chart->height());
     QVERIFY(reporter.errors.isEmpty());
 }
 

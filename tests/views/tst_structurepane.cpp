@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void doubleClickWithoutSelection();
     void timerFollowsTheTab();
     void crowdedShellsStayInTheTable();
+    void longNamesAreNotCut();
 };
 
 namespace {
@@ -372,6 +374,37 @@ void TestStructurePane::crowdedShellsStayInTheTable()
     pane->drawFrame();
     QCOMPARE(pane->findChild<TImage *>("iAtomicStructure")->canvas().pixel(shellPixel(90, 180)),
              qRgb(0xDD, 0xDD, 0xDD));
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestStructurePane::longNamesAreNotCut()
+{
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture);
+    QByteArray names;
+    for (int z = 1; z <= 118; ++z)
+        names += (z == 59    ? QByteArray("Praseodymium")
+                  : z == 104 ? QByteArray("Rutherfordium")
+                             : viewElementName(z).toLatin1()) +
+                 ':';
+    fixture.write("data\\language\\language_uk.txt", names);
+    TfrmMain window(fixture.programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showPage(4);
+    auto *list = window.structurePane->findChild<QListWidget *>("lbElectronShell");
+    QCOMPARE(list->item(103)->text(), QStringLiteral("Rutherfordium"));
+
+    // Each column holds its longest name with the style's text margins on both sides; the list
+    // scrolls sideways to the columns that do not fit.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int row : {58, 103, 0, 117}) {
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        const int needed = list->fontMetrics().horizontalAdvance(item->text()) + margins;
+        QVERIFY2(list->visualItemRect(item).width() >= needed, qPrintable(item->text()));
+    }
     QVERIFY(reporter.errors.isEmpty());
 }
 

@@ -114,6 +114,14 @@ int main(int argc, char *argv[])
          [&] {
              navigate("ion:26");
          }},
+        {"main-graph-transition-metals",
+         [&] {
+             navigate("graph:00-01");
+         }},
+        {"main-graph-empty",
+         [&] {
+             navigate("graph:03-03");
+         }},
         {"main-search",
          [&] {
              window.showPage(2);
