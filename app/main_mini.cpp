@@ -204,7 +204,6 @@ void TfrmMain::layoutFrame()
 
 void TfrmMain::FormCreate()
 {
-    SetupDataFormat();
     tablePane->GenerateGradient();
     showPage(0);
     Utility::SineTable();

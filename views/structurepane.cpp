@@ -124,11 +124,6 @@ void StructurePane::setElementNames(const QStringList &names)
     m_elementList->addItems(names);
 }
 
-bool StructurePane::isAnimating() const
-{
-    return m_timer->isActive();
-}
-
 void StructurePane::shellListDoubleClicked()
 {
     // After a language change the list has no selected item until the user picks one.

@@ -32,7 +32,6 @@ public:
     void setElementNames(const QStringList &names);
 
     bool isPaused() const { return m_paused; }
-    bool isAnimating() const;
     const ElectronShellState &shells() const { return m_shells; }
 
 Q_SIGNALS:
