@@ -20,7 +20,7 @@ class GraphPane;
 class SearchPane;
 class RadiusPane;
 class StructurePane;
-class TfrmAbout;
+class AboutWindow;
 
 // The main window: the table and the other panes in the page control on the left, the header bar
 // and the HTML view on the right. It owns every pane and the state they share.
@@ -50,7 +50,7 @@ public:
     void chartIonisation(int z) override;
     void checkForNewVersion() override;
 
-    void setAboutWindow(TfrmAbout *about) { m_about = about; }
+    void setAboutWindow(AboutWindow *about) { m_about = about; }
 
     // Handlers.
     void FormCreate();
@@ -122,7 +122,7 @@ private:
     ProgramState m_state;
     LinkDispatcher m_linkDispatcher{*this};
     QString m_programFolderOverride;
-    TfrmAbout *m_about = nullptr;
+    AboutWindow *m_about = nullptr;
     bool m_selectingPageFromCode = false;
     bool m_shownOnce = false;
 };

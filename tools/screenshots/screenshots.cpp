@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     splash.hide();
 
     TfrmMain window(programFolder);
-    TfrmAbout about(&window);
+    AboutWindow about(&window);
     window.setAboutWindow(&about);
     window.show();
 
@@ -164,9 +164,13 @@ int main(int argc, char *argv[])
 
     // The version check, asked of a port where no server listens, folded and unfolded.
     QTimer::singleShot(200, [&] {
-        if (auto *check = qobject_cast<TfrmCheckVersion *>(QApplication::activeModalWidget())) {
+        if (auto *check = qobject_cast<VersionCheckWindow *>(QApplication::activeModalWidget())) {
             ok &= save(check, out, QStringLiteral("version-check"));
-            check->bHistoryClick();
+            // Unfolded as after a new version was found (the button is off without a server).
+            auto *history = check->findChild<QPushButton *>("bHistory");
+            history->setEnabled(true);
+            history->click();
+            history->setEnabled(false);
             ok &= save(check, out, QStringLiteral("version-check-history"));
             check->close();
         }
