@@ -74,8 +74,7 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
     help->setGeometry(368, 496, 25, 25);
 
     applyDesignFont(this);
-    m_style.font = font();
-    m_style.font.setPixelSize(11);
+    m_style.font = designFont(font());
     m_style.background = Qt::black;
     m_style.text = Qt::white;
     m_style.electron = Artwork::smallIcon(ElectronIcon).convertToFormat(QImage::Format_ARGB32_Premultiplied);

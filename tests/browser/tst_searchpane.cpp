@@ -84,7 +84,6 @@ private Q_SLOTS:
     void helpButtonOpensSearchHelp();
     void badAtomicNumberEndsSearch();
     void missingIndex();
-    void lookAtIt();
 
 private:
     void search(const QString &query, bool allKeywords = false);
@@ -338,22 +337,6 @@ void TestSearchPane::missingIndex()
     QCOMPARE(pane()->findChild<QLabel *>("lSearchResults")->text(), QStringLiteral("Found 3 matching items."));
     QCOMPARE(pane()->findChild<QLineEdit *>("eSearchQuery")->palette().color(QPalette::Base), QColor(255, 255, 255));
     QVERIFY(!QApplication::overrideCursor());
-}
-
-void TestSearchPane::lookAtIt()
-{
-    // Leaves a picture of the pane with its results open for a developer to look at.
-    const QString file = qEnvironmentVariable("PT_SEARCH_GRAB");
-    if (file.isEmpty())
-        QSKIP("set PT_SEARCH_GRAB to a PNG path to grab the pane");
-    search("iron metal");
-    pane()->findChild<QTreeWidget *>("tvSearch")->expandAll();
-    pane()
-        ->findChild<QTreeWidget *>("tvSearch")
-        ->setCurrentItem(pane()->findChild<QTreeWidget *>("tvSearch")->topLevelItem(1)->child(0));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(m_window->grab().save(file));
 }
 
 QTEST_MAIN(TestSearchPane)

@@ -31,8 +31,14 @@ private Q_SLOTS:
 namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
-constexpr QRgb Yellow = RadiusPane::ColourA;
-constexpr QRgb Violet = RadiusPane::ColourB;
+// The keys' colours as the form design gives them: 10288889 and 15504876 as Windows colours
+// (blue, green, red from the high byte down).
+constexpr QRgb windowsColour(unsigned colour)
+{
+    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+constexpr QRgb Yellow = windowsColour(10288889);
+constexpr QRgb Violet = windowsColour(15504876);
 
 // Elements 1 to 4 with atomic radii 100, 50, 100 and 0 pm; their van der Waals radii 0, 120, 80, 0.
 QMap<int, QByteArray> radiusLines()
