@@ -2,9 +2,7 @@
 
 #include <QMouseEvent>
 
-TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
-{
-}
+TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
