@@ -61,7 +61,7 @@ void BM_GraphAll103(benchmark::State &state)
     GraphPane *pane = views.window->graphPane;
     for (auto _ : state) {
         pane->chartProperty(0, 0);
-        const QPixmap painted = pane->findChild<TBarChart *>("graphMain")->grab();
+        const QPixmap painted = pane->findChild<BarChart *>("graphMain")->grab();
         benchmark::DoNotOptimize(painted.cacheKey());
     }
 }

@@ -38,46 +38,46 @@ QString csvField(const QString &text)
 
 } // namespace
 
-TBarChart::TBarChart(QWidget *parent) : QWidget(parent), Series1(new TBarSeries(this))
+BarChart::BarChart(QWidget *parent) : QWidget(parent), Series1(new BarSeries(this))
 {
     setObjectName(QStringLiteral("graphMain"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(Series1, &TBarSeries::changed, this, qOverload<>(&QWidget::update));
+    connect(Series1, &BarSeries::changed, this, qOverload<>(&QWidget::update));
 }
 
-void TBarChart::setLeftAxisTitle(const QString &title)
+void BarChart::setLeftAxisTitle(const QString &title)
 {
     m_leftTitle = title;
     update();
 }
 
-void TBarChart::setBottomAxisTitle(const QString &title)
+void BarChart::setBottomAxisTitle(const QString &title)
 {
     m_bottomTitle = title;
     update();
 }
 
-void TBarChart::setEmptyText(const QString &text)
+void BarChart::setEmptyText(const QString &text)
 {
     m_emptyText = text;
     update();
 }
 
-QString TBarChart::labelText(int index) const
+QString BarChart::labelText(int index) const
 {
     const QString &label = Series1->points().at(index).label;
     // Unlabelled bars are numbered by position, counted from 1.
     return label.isEmpty() ? QString::number(index + 1) : label;
 }
 
-TBarChart::Layout TBarChart::layout() const
+BarChart::Layout BarChart::layout() const
 {
     const QFontMetrics fm(font());
     QFont titleFont = font();
     titleFont.setBold(true);
     const QFontMetrics titleMetrics(titleFont);
-    const QList<TBarSeries::Point> &points = Series1->points();
+    const QList<BarSeries::Point> &points = Series1->points();
     const int n = int(points.size());
 
     double minValue = 0;
@@ -125,14 +125,14 @@ TBarChart::Layout TBarChart::layout() const
     return l;
 }
 
-double TBarChart::valueToY(const Layout &l, double value) const
+double BarChart::valueToY(const Layout &l, double value) const
 {
     const double span = l.scale.highest - l.scale.lowest;
     const double share = span > 0 ? (value - l.scale.lowest) / span : 0;
     return l.plot.bottom() + 1 - share * l.plot.height();
 }
 
-QRectF TBarChart::barRect(const Layout &l, int index) const
+QRectF BarChart::barRect(const Layout &l, int index) const
 {
     const int n = int(Series1->count());
     if (index < 0 || index >= n)
@@ -149,32 +149,32 @@ QRectF TBarChart::barRect(const Layout &l, int index) const
     return QRectF(left, std::min(zero, top), barWidth, std::abs(zero - top));
 }
 
-QRectF TBarChart::barRect(int index) const
+QRectF BarChart::barRect(int index) const
 {
     return barRect(layout(), index);
 }
 
-QRect TBarChart::plotRect() const
+QRect BarChart::plotRect() const
 {
     return layout().plot;
 }
 
-AxisScale TBarChart::valueScale() const
+AxisScale BarChart::valueScale() const
 {
     return layout().scale;
 }
 
-int TBarChart::shownLabelStep() const
+int BarChart::shownLabelStep() const
 {
     return layout().labelStep;
 }
 
-int TBarChart::labelRows() const
+int BarChart::labelRows() const
 {
     return layout().labelRows;
 }
 
-int TBarChart::barAt(const QPoint &position) const
+int BarChart::barAt(const QPoint &position) const
 {
     const int n = int(Series1->count());
     if (n == 0)
@@ -188,7 +188,7 @@ int TBarChart::barAt(const QPoint &position) const
     return index >= 0 && index < n ? index : -1;
 }
 
-void TBarChart::paintEvent(QPaintEvent *)
+void BarChart::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QLinearGradient background(0, 0, 0, height());
@@ -280,13 +280,13 @@ void TBarChart::paintEvent(QPaintEvent *)
     p.restore();
 }
 
-QString TBarChart::defaultToolTip(int index) const
+QString BarChart::defaultToolTip(int index) const
 {
-    const TBarSeries::Point &point = Series1->points().at(index);
+    const BarSeries::Point &point = Series1->points().at(index);
     return labelText(index) + QStringLiteral(": ") + QString::number(point.value, 'g', 15);
 }
 
-bool TBarChart::event(QEvent *event)
+bool BarChart::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
@@ -303,7 +303,7 @@ bool TBarChart::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TBarChart::mouseReleaseEvent(QMouseEvent *event)
+void BarChart::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         const int index = barAt(event->position().toPoint());
@@ -313,7 +313,7 @@ void TBarChart::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void TBarChart::contextMenuEvent(QContextMenuEvent *event)
+void BarChart::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     QAction *png = menu.addAction(QStringLiteral("Save chart as PNG..."));
@@ -337,20 +337,20 @@ void TBarChart::contextMenuEvent(QContextMenuEvent *event)
     });
 }
 
-void TBarChart::saveImage(const QString &file)
+void BarChart::saveImage(const QString &file)
 {
     const QPixmap picture = grab();
     if (!picture.save(file, "PNG"))
         throw AppError(QStringLiteral("Cannot save the chart as ") + QDir::toNativeSeparators(file));
 }
 
-void TBarChart::saveCsv(const QString &file) const
+void BarChart::saveCsv(const QString &file) const
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
         throw AppError(QStringLiteral("Cannot save the points as ") + QDir::toNativeSeparators(file));
     QString text = QStringLiteral("Position,Label,Value\n");
-    const QList<TBarSeries::Point> &points = Series1->points();
+    const QList<BarSeries::Point> &points = Series1->points();
     for (int i = 0; i < points.size(); ++i)
         text += QString::number(i + 1) + u',' + csvField(points.at(i).label) + u',' +
                 QString::number(points.at(i).value, 'g', 15) + u'\n';

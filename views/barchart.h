@@ -6,21 +6,21 @@
 
 #include <functional>
 
-class TBarSeries;
+class BarSeries;
 
 // A bar chart with one bar series: a gradient background, a value axis on the left with round
 // ticks, level bar labels along the bottom (in two staggered rows or thinned out when one row
 // would overlap), and the two axis titles. A chart without bars writes why in its plot area. Pointing at a bar shows
 // its tooltip; a left click on a bar reports it; the context menu saves the chart as a PNG picture or its points as
 // CSV.
-class TBarChart : public QWidget
+class BarChart : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TBarChart(QWidget *parent = nullptr);
+    explicit BarChart(QWidget *parent = nullptr);
 
     // The chart's only series; its changes repaint the chart.
-    TBarSeries *Series1 = nullptr;
+    BarSeries *Series1 = nullptr;
 
     void setLeftAxisTitle(const QString &title);
     void setBottomAxisTitle(const QString &title);

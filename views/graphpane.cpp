@@ -22,11 +22,11 @@ GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(paren
 {
     setObjectName(QStringLiteral("graphPane"));
 
-    m_chart = new TBarChart(this);
+    m_chart = new BarChart(this);
     m_chart->setGeometry(0, 0, 407, 471);
     m_chart->setBottomAxisTitle(QStringLiteral("Element - Atomic Number [Symbol]"));
     m_chart->setToolTipText([this](int index) { return barToolTip(index); });
-    connect(m_chart, &TBarChart::barClicked, this, [this](int index) { guarded([&] { barClicked(index); }); });
+    connect(m_chart, &BarChart::barClicked, this, [this](int index) { guarded([&] { barClicked(index); }); });
 
     m_propertyList = new QComboBox(this);
     m_propertyList->setObjectName(QStringLiteral("cbGraphSelection"));
@@ -50,18 +50,18 @@ GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(paren
     }
 
     m_temperatureScale =
-        new TRadioGroup(QStringLiteral("Temperature"), {QStringLiteral("Celsius"), QStringLiteral("Kelvin")}, this);
+        new RadioGroup(QStringLiteral("Temperature"), {QStringLiteral("Celsius"), QStringLiteral("Kelvin")}, this);
     m_temperatureScale->setObjectName(QStringLiteral("rgTemp"));
     m_temperatureScale->setGeometry(168, 473, 76, 56);
     m_temperatureScale->setItemIndex(1);
 
-    m_axisLabels = new TRadioGroup(QStringLiteral("X-Axis label"),
-                                   {QStringLiteral("Atomic Number"), QStringLiteral("Symbol")}, this);
+    m_axisLabels = new RadioGroup(QStringLiteral("X-Axis label"),
+                                  {QStringLiteral("Atomic Number"), QStringLiteral("Symbol")}, this);
     m_axisLabels->setObjectName(QStringLiteral("rgDisplay"));
     m_axisLabels->setGeometry(248, 473, 124, 56);
     m_axisLabels->setItemIndex(0);
-    for (TRadioGroup *group : {m_temperatureScale, m_axisLabels})
-        connectGuarded(group, &TRadioGroup::itemClicked, this, [this] { chartSelection(); });
+    for (RadioGroup *group : {m_temperatureScale, m_axisLabels})
+        connectGuarded(group, &RadioGroup::itemClicked, this, [this] { chartSelection(); });
 
     QToolButton *help = createHelpButton(this, QStringLiteral("SpeedButton1"), HelpPageGraph,
                                          [this](int page) { Q_EMIT helpRequested(page); });
@@ -86,8 +86,8 @@ void GraphPane::chartSelection()
     GraphOptions options;
     options.selection = m_propertyList->currentIndex();
     options.range = m_groupList->currentIndex();
-    options.celsius = m_temperatureScale->ItemIndex() == 0;
-    options.symbolLabels = m_axisLabels->ItemIndex() == 1;
+    options.celsius = m_temperatureScale->itemIndex() == 0;
+    options.symbolLabels = m_axisLabels->itemIndex() == 1;
     m_propertyGraph = true;
     chart(propertyGraph(m_state.ElementData(), options));
 }

@@ -6,8 +6,8 @@
 
 struct ProgramState;
 class QComboBox;
-class TBarChart;
-class TRadioGroup;
+class BarChart;
+class RadioGroup;
 
 // The property graph tab: one property over a group of elements, or one element's successive
 // ionisation energies, as a bar chart.
@@ -44,9 +44,9 @@ private:
     bool m_propertyGraph = true;
     QComboBox *m_propertyList = nullptr;
     QComboBox *m_groupList = nullptr;
-    TBarChart *m_chart = nullptr;
+    BarChart *m_chart = nullptr;
     // 0 Celsius, 1 Kelvin.
-    TRadioGroup *m_temperatureScale = nullptr;
+    RadioGroup *m_temperatureScale = nullptr;
     // 0 atomic number, 1 symbol.
-    TRadioGroup *m_axisLabels = nullptr;
+    RadioGroup *m_axisLabels = nullptr;
 };

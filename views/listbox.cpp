@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QToolTip>
 
-TListBox::TListBox(QWidget *parent, int columns) : QListWidget(parent), m_columns(columns)
+ListBox::ListBox(QWidget *parent, int columns) : QListWidget(parent), m_columns(columns)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     if (m_columns > 1) {
@@ -16,13 +16,13 @@ TListBox::TListBox(QWidget *parent, int columns) : QListWidget(parent), m_column
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setTextElideMode(Qt::ElideRight);
-        connect(model(), &QAbstractItemModel::rowsInserted, this, &TListBox::updateGrid);
-        connect(model(), &QAbstractItemModel::dataChanged, this, &TListBox::updateGrid);
+        connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::updateGrid);
+        connect(model(), &QAbstractItemModel::dataChanged, this, &ListBox::updateGrid);
         updateGrid();
     }
 }
 
-void TListBox::updateGrid()
+void ListBox::updateGrid()
 {
     if (m_columns <= 1)
         return;
@@ -36,20 +36,20 @@ void TListBox::updateGrid()
     setGridSize(QSize(std::max({1, width / m_columns, widest + margins + 2}), fontMetrics().height() + 2));
 }
 
-bool TListBox::event(QEvent *event)
+bool ListBox::event(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         updateGrid();
     return QListWidget::event(event);
 }
 
-void TListBox::resizeEvent(QResizeEvent *event)
+void ListBox::resizeEvent(QResizeEvent *event)
 {
     QListWidget::resizeEvent(event);
     updateGrid();
 }
 
-void TListBox::keyPressEvent(QKeyEvent *event)
+void ListBox::keyPressEvent(QKeyEvent *event)
 {
     // Enter does what a double-click does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -63,21 +63,21 @@ void TListBox::keyPressEvent(QKeyEvent *event)
         Q_EMIT Click();
 }
 
-void TListBox::mouseReleaseEvent(QMouseEvent *event)
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QListWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
         Q_EMIT Click();
 }
 
-void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         Q_EMIT DblClick();
 }
 
-bool TListBox::viewportEvent(QEvent *event)
+bool ListBox::viewportEvent(QEvent *event)
 {
     // A name cut short by its column shows whole in a tooltip.
     if (event->type() == QEvent::ToolTip) {

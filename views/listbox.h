@@ -5,12 +5,12 @@
 // A list of texts with one selectable item. Click is raised when the user picks an item with the
 // mouse or moves the selection with the keyboard, DblClick on a double-click anywhere in the list
 // or on Enter; selecting from code raises neither.
-class TListBox : public QListWidget
+class ListBox : public QListWidget
 {
     Q_OBJECT
 public:
     // columns > 1 lays the items out top to bottom in that many columns across the visible width.
-    explicit TListBox(QWidget *parent = nullptr, int columns = 1);
+    explicit ListBox(QWidget *parent = nullptr, int columns = 1);
 
 Q_SIGNALS:
     void Click();

@@ -26,13 +26,13 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
     setObjectName(QStringLiteral("radiusPane"));
 
     auto makeList = [this](const char *name, int x) {
-        auto *list = new TListBox(this);
+        auto *list = new ListBox(this);
         list->setObjectName(QString::fromLatin1(name));
         list->setGeometry(x, 8, 113, 233);
         return list;
     };
-    TListBox *listA = makeList("lbAtomicRadiusA", 8);
-    TListBox *listB = makeList("lbAtomicRadiusB", 136);
+    ListBox *listA = makeList("lbAtomicRadiusA", 8);
+    ListBox *listB = makeList("lbAtomicRadiusB", 136);
     m_listA = listA;
     m_listB = listB;
 
@@ -48,7 +48,7 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
                                          [this](int page) { Q_EMIT helpRequested(page); });
     help->setGeometry(280, 40, 25, 25);
 
-    m_picture = new TImage(QSize(RadiusPictureSize, RadiusPictureSize), this);
+    m_picture = new ImageCanvas(QSize(RadiusPictureSize, RadiusPictureSize), this);
     m_picture->setObjectName(QStringLiteral("iAtomicRadius"));
     m_picture->move(135, 262);
     // The picture stays empty until the first element is chosen.
@@ -64,7 +64,7 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
     makeKey("Shape4", 285, ColourB);
 
     auto makeLabel = [this](const char *name, int y) {
-        auto *label = new TClickLabel(QStringLiteral("..."), this);
+        auto *label = new ClickLabel(QStringLiteral("..."), this);
         label->setObjectName(QString::fromLatin1(name));
         QFont labelFont = label->font();
         labelFont.setPixelSize(16);
@@ -72,15 +72,15 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
         label->setCursor(Qt::PointingHandCursor);
         label->setGeometry(39, y, 360, 21);
         setTag(label, 0);
-        connectGuarded(label, &TClickLabel::clicked, this, [this, label] { elementLabelClicked(label); });
+        connectGuarded(label, &ClickLabel::clicked, this, [this, label] { elementLabelClicked(label); });
         // The labels stand over the picture's empty upper-left corner.
         label->raise();
         return label;
     };
     m_labelA = makeLabel("lAtomicRadiusA", 263);
     m_labelB = makeLabel("lAtomicRadiusB", 286);
-    connectGuarded(listA, &TListBox::Click, this, [this] { chooseElement(m_listA, m_labelA); });
-    connectGuarded(listB, &TListBox::Click, this, [this] { chooseElement(m_listB, m_labelB); });
+    connectGuarded(listA, &ListBox::Click, this, [this] { chooseElement(m_listA, m_labelA); });
+    connectGuarded(listB, &ListBox::Click, this, [this] { chooseElement(m_listB, m_labelB); });
     applyDesignFont(this);
 }
 

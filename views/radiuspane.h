@@ -7,7 +7,7 @@ struct ProgramState;
 class QComboBox;
 class QLabel;
 class QListWidget;
-class TImage;
+class ImageCanvas;
 
 // The atomic radius comparison tab: two elements' radii of one kind as two discs.
 class RadiusPane : public QWidget
@@ -47,7 +47,7 @@ private:
     QListWidget *m_listA = nullptr;
     QListWidget *m_listB = nullptr;
     QComboBox *m_radiusKind = nullptr;
-    TImage *m_picture = nullptr;
+    ImageCanvas *m_picture = nullptr;
     // Tag: the atomic number of the element of the side, 0 before one is chosen.
     QLabel *m_labelA = nullptr;
     QLabel *m_labelB = nullptr;

@@ -36,15 +36,15 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
     m_timer->setInterval(FrameInterval);
     connectGuarded(m_timer, &QTimer::timeout, this, [this] { drawFrame(); });
 
-    m_picture = new TImage(QSize(StructurePictureSize, StructurePictureSize), this);
+    m_picture = new ImageCanvas(QSize(StructurePictureSize, StructurePictureSize), this);
     m_picture->setObjectName(QStringLiteral("iAtomicStructure"));
     m_picture->move(8, 8);
     m_picture->canvas().fill(Qt::black);
 
-    auto *list = new TListBox(this, 5);
+    auto *list = new ListBox(this, 5);
     list->setObjectName(QStringLiteral("lbElectronShell"));
     list->setGeometry(8, 400, 385, 89);
-    connectGuarded(list, &TListBox::DblClick, this, [this] { shellListDoubleClicked(); });
+    connectGuarded(list, &ListBox::DblClick, this, [this] { shellListDoubleClicked(); });
     m_elementList = list;
 
     m_pauseButton = new QToolButton(this);

@@ -9,7 +9,7 @@ class QLabel;
 class QListWidget;
 class QTimer;
 class QToolButton;
-class TImage;
+class ImageCanvas;
 
 // The atomic structure animation tab: an element's electrons circling on their shells.
 class StructurePane : public QWidget
@@ -48,7 +48,7 @@ private:
     ShellFrameStyle m_style;
     bool m_paused = false;
     QTimer *m_timer = nullptr;
-    TImage *m_picture = nullptr;
+    ImageCanvas *m_picture = nullptr;
     QListWidget *m_elementList = nullptr;
     QToolButton *m_pauseButton = nullptr;
     QLabel *m_nameLabel = nullptr;

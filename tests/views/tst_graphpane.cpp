@@ -87,10 +87,10 @@ QList<int> span(int first, int last)
     return numbers;
 }
 
-QStringList chartLabels(const TBarChart *chart)
+QStringList chartLabels(const BarChart *chart)
 {
     QStringList labels;
-    for (const TBarSeries::Point &p : chart->Series1->points())
+    for (const BarSeries::Point &p : chart->Series1->points())
         labels.append(p.label);
     return labels;
 }
@@ -102,7 +102,7 @@ void pick(QComboBox *list, int index)
     Q_EMIT list->activated(index);
 }
 
-void clickItem(TRadioGroup *group, int index)
+void clickItem(RadioGroup *group, int index)
 {
     QTest::mouseClick(group->item(index), Qt::LeftButton);
 }
@@ -279,17 +279,17 @@ void TestGraphPane::controlsAsDesigned()
                           "Metalloids", "Noble Gases", "Alkali Metals", "Metals", "Lanthanides", "Actinides"}));
     QCOMPARE(pane->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), 0);
     QCOMPARE(pane->findChild<QComboBox *>("cbGraphRange")->currentIndex(), 0);
-    QCOMPARE(pane->findChild<TRadioGroup *>("rgTemp")->title(), QStringLiteral("Temperature"));
-    QCOMPARE(pane->findChild<TRadioGroup *>("rgTemp")->item(0)->text(), QStringLiteral("Celsius"));
-    QCOMPARE(pane->findChild<TRadioGroup *>("rgTemp")->item(1)->text(), QStringLiteral("Kelvin"));
-    QCOMPARE(pane->findChild<TRadioGroup *>("rgTemp")->ItemIndex(), 1);
-    QCOMPARE(pane->findChild<TRadioGroup *>("rgDisplay")->title(), QStringLiteral("X-Axis label"));
-    QCOMPARE(pane->findChild<TRadioGroup *>("rgDisplay")->item(0)->text(), QStringLiteral("Atomic Number"));
-    QCOMPARE(pane->findChild<TRadioGroup *>("rgDisplay")->item(1)->text(), QStringLiteral("Symbol"));
-    QCOMPARE(pane->findChild<TRadioGroup *>("rgDisplay")->ItemIndex(), 0);
-    QCOMPARE(pane->findChild<TBarChart *>("graphMain")->geometry(), QRect(0, 0, 407, 471));
-    QCOMPARE(pane->findChild<TBarChart *>("graphMain")->objectName(), QStringLiteral("graphMain"));
-    QCOMPARE(pane->findChild<TBarChart *>("graphMain")->Series1->objectName(), QStringLiteral("Series1"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->title(), QStringLiteral("Temperature"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->item(0)->text(), QStringLiteral("Celsius"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->item(1)->text(), QStringLiteral("Kelvin"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->itemIndex(), 1);
+    QCOMPARE(pane->findChild<RadioGroup *>("rgDisplay")->title(), QStringLiteral("X-Axis label"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgDisplay")->item(0)->text(), QStringLiteral("Atomic Number"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgDisplay")->item(1)->text(), QStringLiteral("Symbol"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgDisplay")->itemIndex(), 0);
+    QCOMPARE(pane->findChild<BarChart *>("graphMain")->geometry(), QRect(0, 0, 407, 471));
+    QCOMPARE(pane->findChild<BarChart *>("graphMain")->objectName(), QStringLiteral("graphMain"));
+    QCOMPARE(pane->findChild<BarChart *>("graphMain")->Series1->objectName(), QStringLiteral("Series1"));
     QCOMPARE(pane->findChild<QComboBox *>("cbGraphSelection")->geometry().topLeft(), QPoint(0, 480));
     QCOMPARE(pane->findChild<QComboBox *>("cbGraphRange")->geometry().topLeft(), QPoint(0, 504));
 
@@ -303,7 +303,7 @@ void TestGraphPane::controlsAsDesigned()
         for (const QString &item : itemsOf(list))
             QVERIFY2(list->fontMetrics().horizontalAdvance(item) <= field.width(), qPrintable(item));
     }
-    for (TRadioGroup *group : {pane->findChild<TRadioGroup *>("rgTemp"), pane->findChild<TRadioGroup *>("rgDisplay")})
+    for (RadioGroup *group : {pane->findChild<RadioGroup *>("rgTemp"), pane->findChild<RadioGroup *>("rgDisplay")})
         for (int i = 0; i < 2; ++i)
             QVERIFY2(group->item(i)->sizeHint().width() <= group->contentsRect().width() - 6,
                      qPrintable(group->item(i)->text()));
@@ -316,7 +316,7 @@ void TestGraphPane::startsWithMeltingPoints()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
     QCOMPARE(chart->Series1->count(), 103);
     QCOMPARE(chart->Series1->points().at(25).value, 1026.0);
     QCOMPARE(chart->Series1->points().at(6).value, 0.0);
@@ -334,19 +334,19 @@ void TestGraphPane::controlsRedrawTheChart()
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
     GraphPane *pane = window.graphPane;
-    const TBarChart *chart = pane->findChild<TBarChart *>("graphMain");
+    const BarChart *chart = pane->findChild<BarChart *>("graphMain");
 
     pick(pane->findChild<QComboBox *>("cbGraphSelection"), 1);
     pick(pane->findChild<QComboBox *>("cbGraphRange"), 3);
     QCOMPARE(chartLabels(chart), QStringList({"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"}));
     QCOMPARE(chart->Series1->points().at(0).value, 2009.0);
 
-    clickItem(pane->findChild<TRadioGroup *>("rgTemp"), 0);
+    clickItem(pane->findChild<RadioGroup *>("rgTemp"), 0);
     QCOMPARE(chart->leftAxisTitle(), QStringLiteral("Boiling Point ('C)"));
     QCOMPARE(chart->Series1->points().at(0).value, 1736.0);
 
     pick(pane->findChild<QComboBox *>("cbGraphRange"), 10);
-    clickItem(pane->findChild<TRadioGroup *>("rgDisplay"), 1);
+    clickItem(pane->findChild<RadioGroup *>("rgDisplay"), 1);
     QCOMPARE(chart->Series1->count(), 15);
     QCOMPARE(chart->Series1->points().first().label, QStringLiteral("Ac"));
     QCOMPARE(chart->Series1->points().last().label, QStringLiteral("Lr"));
@@ -360,7 +360,7 @@ void TestGraphPane::ionisationChartAndTheWayBack()
     writeViewData(fixture, {}, {{5, ":5:800.6:2427.1:3659.7:::::::::"}});
     TfrmMain window(fixture.programFolder());
     GraphPane *pane = window.graphPane;
-    const TBarChart *chart = pane->findChild<TBarChart *>("graphMain");
+    const BarChart *chart = pane->findChild<BarChart *>("graphMain");
     pick(pane->findChild<QComboBox *>("cbGraphSelection"), 2);
 
     pane->chartIonisation(5);
@@ -372,7 +372,7 @@ void TestGraphPane::ionisationChartAndTheWayBack()
     QCOMPARE(pane->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), 2);
 
     // A click in a radio group brings the property back, even one that changes nothing for it.
-    clickItem(pane->findChild<TRadioGroup *>("rgTemp"), 1);
+    clickItem(pane->findChild<RadioGroup *>("rgTemp"), 1);
     QCOMPARE(chart->Series1->count(), 103);
     QCOMPARE(chart->leftAxisTitle(), QStringLiteral("Atomic Radius (pm)"));
     QCOMPARE(chart->bottomAxisTitle(), QStringLiteral("Element - Atomic Number [Symbol]"));
@@ -391,7 +391,7 @@ void TestGraphPane::barClickOpensElementPage()
     fixture.write("data\\elements\\26.htm", "<html><body>Element 26</body></html>");
     TfrmMain window(fixture.programFolder());
     GraphPane *pane = window.graphPane;
-    TBarChart *chart = pane->findChild<TBarChart *>("graphMain");
+    BarChart *chart = pane->findChild<BarChart *>("graphMain");
     pick(pane->findChild<QComboBox *>("cbGraphRange"), 1);
 
     // Bar 5 of the transition metals is iron.
@@ -415,7 +415,7 @@ void TestGraphPane::barToolTipNamesElementAndValue()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(1);
     GraphPane *pane = window.graphPane;
-    TBarChart *chart = pane->findChild<TBarChart *>("graphMain");
+    BarChart *chart = pane->findChild<BarChart *>("graphMain");
     pick(pane->findChild<QComboBox *>("cbGraphRange"), 7);
 
     auto toolTipAt = [chart](const QPoint &position) {
@@ -436,7 +436,7 @@ void TestGraphPane::chartLook()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
 
     // 103 bars: the position numbers are thinned out so that none overlaps the next.
     const double pitch = double(chart->plotRect().width()) / 103;
@@ -495,7 +495,7 @@ void TestGraphPane::emptyChartSaysWhy()
     writeViewData(fixture, {}, {{12, ":12:::"}});
     TfrmMain window(fixture.programFolder());
     window.resize(800, 608);
-    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
     window.wbMain->Navigate(link);
     QCOMPARE(chart->emptyText(), text);
     QCOMPARE(chart->Series1->count() == 0, !text.isEmpty());
@@ -521,7 +521,7 @@ void TestGraphPane::barsStandApart()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
     QCOMPARE(chart->Series1->count(), 103);
     QVERIFY(double(chart->plotRect().width()) / 103 < 4);
 
@@ -562,7 +562,7 @@ void TestGraphPane::tallestBarStopsShortOfTheFrame()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
     chart->Series1->Clear();
     for (double value : values)
         chart->Series1->Add(value, QString());
@@ -597,7 +597,7 @@ void TestGraphPane::labelsStayLevel()
     energies.insert(26, ":26:1000:2000:3000:4000:5000:6000:7000:8000:9000:10000:");
     writeViewData(fixture, {}, energies);
     TfrmMain window(fixture.programFolder());
-    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
     window.wbMain->Navigate(link);
     QCOMPARE(chart->Series1->count(), bars);
 
@@ -606,7 +606,7 @@ void TestGraphPane::labelsStayLevel()
     QVERIFY(chart->labelRows() == 1 || chart->labelRows() == 2);
     const double pitch = double(chart->plotRect().width()) / bars;
     int widest = 0;
-    for (const TBarSeries::Point &point : chart->Series1->points())
+    for (const BarSeries::Point &point : chart->Series1->points())
         widest = std::max(widest, chart->fontMetrics().horizontalAdvance(point.label));
     QVERIFY(chart->labelRows() * pitch > widest);
     // The labels and the title fit below the plot.
@@ -625,14 +625,14 @@ void TestGraphPane::savesPointsAsCsv()
 
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("halogens.csv"));
-    pane->findChild<TBarChart *>("graphMain")->saveCsv(csv);
+    pane->findChild<BarChart *>("graphMain")->saveCsv(csv);
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Position,Label,Value\n1,9 [F],1009\n2,17 [Cl],1017\n3,35 [Br],1035\n"
                                         "4,53 [I],1053\n5,85 [At],1085\n"));
 
     const QString png = folder.filePath(QStringLiteral("halogens.png"));
-    pane->findChild<TBarChart *>("graphMain")->saveImage(png);
+    pane->findChild<BarChart *>("graphMain")->saveImage(png);
     QCOMPARE(QImage(png).size(), QSize(407, 471));
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -643,7 +643,7 @@ void TestGraphPane::saveErrorsAreReported()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TBarChart *chart = window.graphPane->findChild<TBarChart *>("graphMain");
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
     const QString missing = fixture.programFolder() + QStringLiteral("no/such/folder/");
     QVERIFY(!guarded([&] { chart->saveCsv(missing + QStringLiteral("points.csv")); }));
     QVERIFY(!guarded([&] { chart->saveImage(missing + QStringLiteral("chart.png")); }));

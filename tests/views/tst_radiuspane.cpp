@@ -146,13 +146,13 @@ void TestRadiusPane::discOrder()
     RadiusPane *pane = window.radiusPane;
     if (a > 0) {
         choose(pane->findChild<QListWidget *>("lbAtomicRadiusA"), a - 1);
-        Q_EMIT pane->findChild<TListBox *>("lbAtomicRadiusA")->Click();
+        Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusA")->Click();
     }
     if (b > 0) {
         choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), b - 1);
-        Q_EMIT pane->findChild<TListBox *>("lbAtomicRadiusB")->Click();
+        Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
     }
-    const QImage picture = pane->findChild<TImage *>("iAtomicRadius")->canvas();
+    const QImage picture = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
     QCOMPARE(picture.size(), QSize(262, 262));
     QCOMPARE(picture.pixel(RadiusDiscCentre, RadiusDiscCentre), centre);
     auto leftmost = [&picture](QRgb colour) {
@@ -198,7 +198,7 @@ void TestRadiusPane::clicksInTheLists()
     list = pane->findChild<QListWidget *>("lbAtomicRadiusB");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Helium (50 pm)"));
-    QCOMPARE(pane->findChild<TImage *>("iAtomicRadius")->canvas().pixel(211, 261), Violet);
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas().pixel(211, 261), Violet);
     QVERIFY(reporter.errors.isEmpty());
 }
 
@@ -210,15 +210,15 @@ void TestRadiusPane::kindSwitchToUnknown()
     TfrmMain window(fixture.programFolder());
     RadiusPane *pane = window.radiusPane;
     choose(pane->findChild<QListWidget *>("lbAtomicRadiusA"), 0);
-    Q_EMIT pane->findChild<TListBox *>("lbAtomicRadiusA")->Click();
+    Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusA")->Click();
     choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), 2);
-    Q_EMIT pane->findChild<TListBox *>("lbAtomicRadiusB")->Click();
+    Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
 
     pane->findChild<QComboBox *>("cbAtomicRadiusType")->setCurrentIndex(3);
     Q_EMIT pane->findChild<QComboBox *>("cbAtomicRadiusType")->activated(3);
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusA")->text(), QStringLiteral("Hydrogen (unknown)"));
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Lithium (80 pm)"));
-    const QImage picture = pane->findChild<TImage *>("iAtomicRadius")->canvas();
+    const QImage picture = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
     QCOMPARE(countColour(picture, Yellow), 0);
     QCOMPARE(picture.pixel(RadiusDiscCentre - 80, RadiusDiscCentre), Violet);
     QCOMPARE(picture.pixel(RadiusDiscCentre - 81, RadiusDiscCentre), White);
@@ -235,13 +235,13 @@ void TestRadiusPane::kindSwitchWithoutSelection()
 
     // Only B chosen: the kind switch relabels B and leaves A unchosen.
     choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), 1);
-    Q_EMIT pane->findChild<TListBox *>("lbAtomicRadiusB")->Click();
+    Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
     pane->findChild<QComboBox *>("cbAtomicRadiusType")->setCurrentIndex(3);
     Q_EMIT pane->findChild<QComboBox *>("cbAtomicRadiusType")->activated(0);
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusA")->text(), QStringLiteral("..."));
     QCOMPARE(Tag(pane->findChild<QLabel *>("lAtomicRadiusA")), 0);
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Helium (120 pm)"));
-    QCOMPARE(pane->findChild<TImage *>("iAtomicRadius")->canvas().pixel(RadiusDiscCentre - 120, RadiusDiscCentre),
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas().pixel(RadiusDiscCentre - 120, RadiusDiscCentre),
              Violet);
 
     // After a language load neither list has a selected item: the labels keep their text.
@@ -272,12 +272,12 @@ void TestRadiusPane::labelClickOpensPage()
     QCOMPARE(window.wbMain->currentLocation(), start);
 
     choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), 2);
-    Q_EMIT pane->findChild<TListBox *>("lbAtomicRadiusB")->Click();
-    const QImage before = pane->findChild<TImage *>("iAtomicRadius")->canvas();
+    Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
+    const QImage before = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
     QTest::mouseClick(pane->findChild<QLabel *>("lAtomicRadiusB"), Qt::LeftButton);
     QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\3.htm"));
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Lithium (100 pm)"));
-    QCOMPARE(pane->findChild<TImage *>("iAtomicRadius")->canvas(), before);
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas(), before);
     QVERIFY(reporter.errors.isEmpty());
 }
 

@@ -213,12 +213,12 @@ void TestStructurePane::hydrogenAtStartUp()
     QCOMPARE(window.findChild<QTimer *>("TimerElectronShell")->interval(), 20);
     QCOMPARE(pane->findChild<QListWidget *>("lbElectronShell")->count(), 118);
     QCOMPARE(pane->findChild<QListWidget *>("lbElectronShell")->item(10)->text(), QStringLiteral("Sodium"));
-    QCOMPARE(pane->findChild<TImage *>("iAtomicStructure")->size(), QSize(385, 385));
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicStructure")->size(), QSize(385, 385));
 
     // The first frame: the electron's image at (185, 209) is the electron icon.
     pane->drawFrame();
     const QImage icon = window.ilIcons.at(0).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage frame = pane->findChild<TImage *>("iAtomicStructure")->canvas();
+    const QImage frame = pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas();
     QCOMPARE(frame.pixel(185 + 8, 209 + 8), icon.pixel(8, 8) | 0xFF000000);
     QCOMPARE(frame.pixel(shellPixel(90, 24)), qRgb(0xDD, 0xDD, 0xDD));
     QCOMPARE(orbitsOf(pane->shells()), (Orbits{{1, 24}}));
@@ -279,7 +279,7 @@ void TestStructurePane::pausedDoubleClickDrawsOnce()
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Sodium (Na)"));
     QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\11.htm"));
     // The frame shows the electrons at their starting places, and they stay there.
-    QVERIFY(pane->findChild<TImage *>("iAtomicStructure")->canvas().pixel(shellPixel(30, 76)) ==
+    QVERIFY(pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas().pixel(shellPixel(30, 76)) ==
             qRgb(0xDD, 0xDD, 0xDD));
     pane->drawFrame();
     QCOMPARE(orbitsOf(pane->shells()), start);
@@ -306,13 +306,13 @@ void TestStructurePane::doubleClickWithoutSelection()
     // Loading a language refills the list, which leaves it without a selected item.
     pane->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(25);
     window.LoadLanguageDetails(0);
-    Q_EMIT pane->findChild<TListBox *>("lbElectronShell")->DblClick();
+    Q_EMIT pane->findChild<ListBox *>("lbElectronShell")->DblClick();
     QCOMPARE(pane->shells().ElectronShellElement, 1);
     QCOMPARE(window.wbMain->currentLocation(), page);
 
     // An empty list has nothing to show either.
     pane->findChild<QListWidget *>("lbElectronShell")->clear();
-    Q_EMIT pane->findChild<TListBox *>("lbElectronShell")->DblClick();
+    Q_EMIT pane->findChild<ListBox *>("lbElectronShell")->DblClick();
     QCOMPARE(pane->shells().ElectronShellElement, 1);
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -372,7 +372,7 @@ void TestStructurePane::crowdedShellsStayInTheTable()
     pane->setElement(21);
     QCOMPARE(pane->shells().LastShellIndex, 8);
     pane->drawFrame();
-    QCOMPARE(pane->findChild<TImage *>("iAtomicStructure")->canvas().pixel(shellPixel(90, 180)),
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas().pixel(shellPixel(90, 180)),
              qRgb(0xDD, 0xDD, 0xDD));
     QVERIFY(reporter.errors.isEmpty());
 }
