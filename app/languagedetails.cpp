@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -108,16 +107,14 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
         const QList<QString> parsed = LanguageTexts::parseNames(names, encoding);
         for (int z = 1; z <= parsed.size(); ++z)
             m_state.ElementNames[z] = parsed.at(z - 1);
-        QListWidget *lists[] = {structurePane->lbElectronShell, radiusPane->lbAtomicRadiusA,
-                                radiusPane->lbAtomicRadiusB};
-        for (QListWidget *list : lists)
-            list->clear();
+        QStringList elementNames;
         for (int z = 1; z <= ElementCount; ++z) {
             if (QWidget *symbol = tablePane->TileSymbolLabels[z])
                 symbol->setToolTip(m_state.ElementNames[z]);
-            for (QListWidget *list : lists)
-                list->addItem(m_state.ElementNames[z]);
+            elementNames.append(m_state.ElementNames[z]);
         }
+        structurePane->setElementNames(elementNames);
+        radiusPane->setElementNames(elementNames);
     }
 
     QByteArray captions;

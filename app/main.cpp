@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
 
     TfrmMain frmMain;
-    TfrmAbout frmAbout(&frmMain);
+    AboutWindow frmAbout(&frmMain);
     frmMain.setAboutWindow(&frmAbout);
 
     // Keep the splash until its timer has fired; a load that took longer ends the wait at once.

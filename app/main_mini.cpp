@@ -96,18 +96,19 @@ void TfrmMain::buildFrame()
     connect(wbMain, &THtmlView::commandStateChange, this,
             [this](int command, bool enabled) { wbMainCommandStateChange(command, enabled); });
 
-    TimerElectronShell = new QTimer(this);
-    TimerElectronShell->setObjectName(QStringLiteral("TimerElectronShell"));
-    TimerElectronShell->setInterval(20);
     TimerFlash = new QTimer(this);
     TimerFlash->setObjectName(QStringLiteral("TimerFlash"));
     TimerFlash->setInterval(400);
 
     tablePane = new TTablePane(*this, tsMain);
-    graphPane = new TGraphPane(*this, tsGraph);
-    searchPane = new TSearchPane(*this, tsSearch);
-    radiusPane = new TRadiusPane(*this, tsAtomicRadius);
-    structurePane = new TStructurePane(*this, tsAtomicStructure);
+    graphPane = new GraphPane(m_state, tsGraph);
+    searchPane = new SearchPane(m_state, tsSearch);
+    radiusPane = new RadiusPane(m_state, tsAtomicRadius);
+    structurePane = new StructurePane(m_state, tsAtomicStructure);
+    wirePane(graphPane);
+    wirePane(searchPane);
+    wirePane(radiusPane);
+    wirePane(structurePane);
     const std::pair<QWidget *, QWidget *> sheets[] = {{tsMain, tablePane},
                                                       {tsGraph, graphPane},
                                                       {tsSearch, searchPane},
@@ -188,6 +189,12 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
     layoutFrame();
 }
 
+template <typename Pane> void TfrmMain::wirePane(Pane *pane)
+{
+    connect(pane, &Pane::pageRequested, this, [this](const QString &path) { wbMain->Navigate(path); });
+    connect(pane, &Pane::helpRequested, this, &TfrmMain::openHelpPage);
+}
+
 void TfrmMain::layoutFrame()
 {
     pcMain->setGeometry(0, 0, PageControlWidth, height());
@@ -198,11 +205,8 @@ void TfrmMain::layoutFrame()
 
 void TfrmMain::FormCreate()
 {
-    SetupDataFormat();
     tablePane->GenerateGradient();
     showPage(0);
-    structurePane->prepareCanvas();
-    radiusPane->prepareCanvas();
     Utility::SineTable();
     m_state.ProgramFolder = m_programFolderOverride.isEmpty() ? Utility::executableFolder() : m_programFolderOverride;
     QApplication::setApplicationName(QStringLiteral("Periodic Table (mini)"));
@@ -215,9 +219,8 @@ void TfrmMain::FormCreate()
     LoadSettings();
     LoadLanguageDetails(Tag(sbLanguage));
     LoadElementData(m_state.ProgramFolder, m_state.Elements);
-    structurePane->ConfigureElectronDisplay(1);
-    graphPane->cbGraphSelection->setCurrentIndex(0);
-    graphPane->cbGraphSelectionChange();
+    structurePane->setElement(1);
+    graphPane->chartProperty(0, 0);
     wbMain->Navigate(m_state.dataPath(QStringLiteral("data\\idx_main_mini.htm")));
 }
 
@@ -230,12 +233,7 @@ void TfrmMain::showPage(int index)
 
 void TfrmMain::pcMainChange()
 {
-    if (pcMain->currentIndex() == 4) {
-        if (Tag(structurePane->sbPause) == 1)
-            TimerElectronShell->start();
-    } else {
-        TimerElectronShell->stop();
-    }
+    structurePane->setShownOnPage(pcMain->currentIndex() == AtomicStructurePage);
 }
 
 void TfrmMain::wbMainCommandStateChange(int command, bool enabled)

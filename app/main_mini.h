@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/linkcommandtarget.h"
+#include "browser/linkdispatcher.h"
 #include "store/programstate.h"
 
 #include <QPixmap>
@@ -14,15 +16,15 @@ class QToolButton;
 class QMenu;
 class THtmlView;
 class TTablePane;
-class TGraphPane;
-class TSearchPane;
-class TRadiusPane;
-class TStructurePane;
-class TfrmAbout;
+class GraphPane;
+class SearchPane;
+class RadiusPane;
+class StructurePane;
+class AboutWindow;
 
 // The main window: the table and the other panes in the page control on the left, the header bar
 // and the HTML view on the right. It owns every pane and the state they share.
-class TfrmMain : public QWidget
+class TfrmMain : public QWidget, public LinkCommandTarget
 {
     Q_OBJECT
 public:
@@ -35,9 +37,20 @@ public:
     const ProgramState &state() const { return m_state; }
 
     // Shows tab page index from code: the user's tab-change handling does not run.
-    void showPage(int index);
+    void showPage(int index) override;
 
-    void setAboutWindow(TfrmAbout *about) { m_about = about; }
+    // What the link commands do, forwarded to the panes.
+    void flash(int z) override;
+    void setDisplayMode(int mode) override;
+    void setTemperature(int kelvin) override;
+    void showShells(int z) override;
+    void setFirstElement(int z) override;
+    void selectGraphProperty(int property) override;
+    void chartProperty(int property, int group) override;
+    void chartIonisation(int z) override;
+    void checkForNewVersion() override;
+
+    void setAboutWindow(AboutWindow *about) { m_about = about; }
 
     // Handlers.
     void FormCreate();
@@ -78,7 +91,6 @@ public:
     QPushButton *bAbout = nullptr;
     QToolButton *sbLanguage = nullptr;
     QMenu *puLanguage = nullptr;
-    QTimer *TimerElectronShell = nullptr;
     QTimer *TimerFlash = nullptr;
     // The small 16 x 16 images: 0 electron, 1 pause, 2 run, 3 green ball, 4 person, 5 question
     // mark, 6 atom with red nucleus, 7 atom with magenta nucleus, 8 red ball.
@@ -86,10 +98,10 @@ public:
 
     // The panes.
     TTablePane *tablePane = nullptr;
-    TGraphPane *graphPane = nullptr;
-    TSearchPane *searchPane = nullptr;
-    TRadiusPane *radiusPane = nullptr;
-    TStructurePane *structurePane = nullptr;
+    GraphPane *graphPane = nullptr;
+    SearchPane *searchPane = nullptr;
+    RadiusPane *radiusPane = nullptr;
+    StructurePane *structurePane = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,6 +112,8 @@ private:
     void buildFrame();
     void buildHeaderBar();
     void layoutFrame();
+    // Opens the pages and help pages the pane asks for.
+    template <typename Pane> void wirePane(Pane *pane);
     // A control of the panes or the header bar by its name.
     QWidget *findControl(const QString &name) const;
     void buildLanguageMenu();
@@ -108,8 +122,9 @@ private:
     void navigateData(const QString &relativePath);
 
     ProgramState m_state;
+    LinkDispatcher m_linkDispatcher{*this};
     QString m_programFolderOverride;
-    TfrmAbout *m_about = nullptr;
+    AboutWindow *m_about = nullptr;
     bool m_selectingPageFromCode = false;
     bool m_shownOnce = false;
 };

@@ -17,8 +17,6 @@ public:
     void setPenColor(const QColor &colour);
     void setPenVisible(bool visible);
 
-    int Tag = 0;
-
 Q_SIGNALS:
     void mouseMoved(TShape *shape, QMouseEvent *event);
     void mousePressed(TShape *shape, QMouseEvent *event);

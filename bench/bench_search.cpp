@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -256,9 +257,10 @@ void BM_SearchPaneClick(benchmark::State &state)
     SilentReporter silent;
     setErrorReporter(&silent);
     TfrmMain window(searchFolder().programFolder);
-    window.searchPane->eSearchQuery->setText(ThreeWords);
+    window.searchPane->findChild<QLineEdit *>("eSearchQuery")->setText(ThreeWords);
+    QPushButton *search = window.searchPane->findChild<QPushButton *>("bSearch");
     for (auto _ : state)
-        guarded([&] { window.searchPane->bSearchClick(); });
+        search->click();
     setErrorReporter(nullptr);
 }
 BENCHMARK(BM_SearchPaneClick)->Unit(benchmark::kMillisecond);

@@ -43,13 +43,13 @@ struct ViewsWindow
 void BM_ElectronShellDrawFrame118(benchmark::State &state)
 {
     ViewsWindow views;
-    TStructurePane *pane = views.window->structurePane;
+    StructurePane *pane = views.window->structurePane;
     QByteArray &shells = views.window->state().Elements.ElementData.ShellConfiguration[118];
     if (shells.isEmpty())
         shells = "2,8,18,32,32,18,8,";
-    pane->ConfigureElectronDisplay(118);
+    pane->setElement(118);
     for (auto _ : state)
-        pane->ElectronShellDrawFrame();
+        pane->drawFrame();
     state.counters["electrons"] = pane->shells().ElectronCount;
 }
 BENCHMARK(BM_ElectronShellDrawFrame118)->Unit(benchmark::kMicrosecond);
@@ -58,31 +58,23 @@ BENCHMARK(BM_ElectronShellDrawFrame118)->Unit(benchmark::kMicrosecond);
 void BM_GraphAll103(benchmark::State &state)
 {
     ViewsWindow views;
-    TGraphPane *pane = views.window->graphPane;
-    pane->cbGraphSelection->setCurrentIndex(0);
-    pane->cbGraphRange->setCurrentIndex(0);
+    GraphPane *pane = views.window->graphPane;
     for (auto _ : state) {
-        pane->cbGraphSelectionChange();
-        const QPixmap painted = pane->graphMain->grab();
+        pane->chartProperty(0, 0);
+        const QPixmap painted = pane->findChild<BarChart *>("graphMain")->grab();
         benchmark::DoNotOptimize(painted.cacheKey());
     }
 }
 BENCHMARK(BM_GraphAll103)->Unit(benchmark::kMicrosecond);
 
-// Sodium against chlorine.
-void BM_ConfigureAtomicRadius(benchmark::State &state)
+// Sodium against chlorine: both labels and both discs.
+void BM_CompareRadii(benchmark::State &state)
 {
     ViewsWindow views;
-    TRadiusPane *pane = views.window->radiusPane;
-    if (pane->lbAtomicRadiusA->count() >= 17) {
-        pane->lbAtomicRadiusA->setCurrentRow(10);
-        pane->lbAtomicRadiusAClick();
-        pane->lbAtomicRadiusB->setCurrentRow(16);
-        pane->lbAtomicRadiusBClick();
-    }
+    RadiusPane *pane = views.window->radiusPane;
     for (auto _ : state)
-        pane->ConfigureAtomicRadius();
+        pane->compareRadii(11, 17);
 }
-BENCHMARK(BM_ConfigureAtomicRadius)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompareRadii)->Unit(benchmark::kMicrosecond);
 
 } // namespace

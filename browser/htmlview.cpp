@@ -155,7 +155,6 @@ void THtmlView::display(const QString &location)
     }
     if (!fragment.isEmpty())
         scrollToAnchor(fragment);
-    Q_EMIT pageShown(location);
 }
 
 void THtmlView::reportCommandStates()

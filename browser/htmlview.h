@@ -35,8 +35,6 @@ public:
 Q_SIGNALS:
     // Command 2 is back, command 1 forward; enabled tells whether it is available.
     void commandStateChange(int command, bool enabled);
-    // A page was shown (after a navigation that was not cancelled).
-    void pageShown(const QString &location);
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;

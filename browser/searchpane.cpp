@@ -1,12 +1,12 @@
 #include "browser/searchpane.h"
 
 #include "app/errors.h"
+#include "app/guardedconnect.h"
 #include "app/helpbutton.h"
-#include "app/main_mini.h"
-#include "app/tags.h"
 #include "app/utility.h"
-#include "browser/htmlview.h"
+#include "assets/artwork.h"
 #include "browser/wordsearch.h"
+#include "store/programstate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,78 +44,88 @@ public:
     std::optional<TSearchRec> rec;
 };
 
+constexpr int SmallIconCount = 9;
+
 } // namespace
 
-TSearchPane::TSearchPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_main(main)
+SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("searchPane"));
+    // The same picture whether the item is selected or not.
+    for (int i = 0; i < SmallIconCount; ++i) {
+        const QPixmap pixmap = QPixmap::fromImage(Artwork::smallIcon(i));
+        QIcon both;
+        both.addPixmap(pixmap, QIcon::Normal);
+        both.addPixmap(pixmap, QIcon::Selected);
+        m_icons.append(both);
+    }
 
-    lSearchFor = new QLabel(QStringLiteral("..."), this);
+    auto *lSearchFor = new QLabel(QStringLiteral("..."), this);
     lSearchFor->setObjectName(QStringLiteral("lSearchFor"));
     lSearchFor->setWordWrap(true);
 
-    eSearchQuery = new QLineEdit(this);
-    eSearchQuery->setObjectName(QStringLiteral("eSearchQuery"));
-    eSearchQuery->setAutoFillBackground(true);
+    m_query = new QLineEdit(this);
+    m_query->setObjectName(QStringLiteral("eSearchQuery"));
+    m_query->setAutoFillBackground(true);
     setBusy(false);
 
-    lSearchResults = new QLabel(QStringLiteral("...."), this);
-    lSearchResults->setObjectName(QStringLiteral("lSearchResults"));
-    lSearchResults->setWordWrap(true);
+    m_resultText = new QLabel(QStringLiteral("...."), this);
+    m_resultText->setObjectName(QStringLiteral("lSearchResults"));
+    m_resultText->setWordWrap(true);
 
-    cbSAllKeywords = new QCheckBox(QStringLiteral("....."), this);
-    cbSAllKeywords->setObjectName(QStringLiteral("cbSAllKeywords"));
+    m_allKeywords = new QCheckBox(QStringLiteral("....."), this);
+    m_allKeywords->setObjectName(QStringLiteral("cbSAllKeywords"));
 
-    bSearch = new QPushButton(QStringLiteral("GO!"), this);
+    auto *bSearch = new QPushButton(QStringLiteral("GO!"), this);
     bSearch->setObjectName(QStringLiteral("bSearch"));
 
-    pbSearch = new QProgressBar(this);
-    pbSearch->setObjectName(QStringLiteral("pbSearch"));
-    pbSearch->setRange(0, 100);
-    pbSearch->setValue(0);
-    pbSearch->setTextVisible(false);
-    pbSearch->setFixedHeight(16);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("pbSearch"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(16);
 
-    SpeedButton2 = createHelpButton(this, QStringLiteral("SpeedButton2"), HelpPageSearch,
-                                    [this](int page) { m_main.openHelpPage(page); });
+    QToolButton *SpeedButton2 = createHelpButton(this, QStringLiteral("SpeedButton2"), HelpPageSearch,
+                                                 [this](int page) { Q_EMIT helpRequested(page); });
     SpeedButton2->setAutoRaise(false);
     SpeedButton2->setFixedSize(24, 24);
 
-    Label2 = new QLabel(QStringLiteral("Searching over 92000 words!"), this);
+    auto *Label2 = new QLabel(QStringLiteral("Searching over 92000 words!"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
 
-    sbSExpandAll = new QToolButton(this);
+    auto *sbSExpandAll = new QToolButton(this);
     sbSExpandAll->setObjectName(QStringLiteral("sbSExpandAll"));
     sbSExpandAll->setText(QStringLiteral("+"));
     sbSExpandAll->setToolTip(QStringLiteral("Expand all"));
     sbSExpandAll->setFixedSize(22, 20);
-    sbSCollapseAll = new QToolButton(this);
+    auto *sbSCollapseAll = new QToolButton(this);
     sbSCollapseAll->setObjectName(QStringLiteral("sbSCollapseAll"));
     sbSCollapseAll->setText(QStringLiteral("\u2212"));
     sbSCollapseAll->setToolTip(QStringLiteral("Collapse all"));
     sbSCollapseAll->setFixedSize(22, 20);
 
-    tvSearch = new QTreeWidget(this);
-    tvSearch->setObjectName(QStringLiteral("tvSearch"));
-    tvSearch->setHeaderHidden(true);
-    tvSearch->setColumnCount(1);
-    tvSearch->setIndentation(19);
-    tvSearch->setIconSize(QSize(16, 16));
-    tvSearch->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvSearch->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvSearch->setUniformRowHeights(true);
-    tvSearch->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvSearch->header()->setStretchLastSection(false);
+    m_results = new QTreeWidget(this);
+    m_results->setObjectName(QStringLiteral("tvSearch"));
+    m_results->setHeaderHidden(true);
+    m_results->setColumnCount(1);
+    m_results->setIndentation(19);
+    m_results->setIconSize(QSize(16, 16));
+    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_results->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_results->setUniformRowHeights(true);
+    m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_results->header()->setStretchLastSection(false);
 
     auto *left = new QVBoxLayout;
     left->setSpacing(6);
     left->addWidget(lSearchFor);
-    left->addWidget(eSearchQuery);
-    left->addWidget(lSearchResults);
-    left->addWidget(cbSAllKeywords);
+    left->addWidget(m_query);
+    left->addWidget(m_resultText);
+    left->addWidget(m_allKeywords);
     left->addWidget(bSearch);
-    left->addWidget(pbSearch);
+    left->addWidget(m_progress);
     left->addWidget(SpeedButton2, 0, Qt::AlignLeft);
     left->addStretch(1);
     left->addWidget(Label2);
@@ -128,7 +138,7 @@ TSearchPane::TSearchPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_m
     auto *right = new QVBoxLayout;
     right->setSpacing(2);
     right->addLayout(treeButtons);
-    right->addWidget(tvSearch, 1);
+    right->addWidget(m_results, 1);
 
     auto *columns = new QHBoxLayout(this);
     columns->setContentsMargins(8, 8, 8, 8);
@@ -140,46 +150,34 @@ TSearchPane::TSearchPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_m
     columns->addWidget(leftColumn);
     columns->addLayout(right, 1);
 
-    connect(bSearch, &QPushButton::clicked, this, [this] { guarded([this] { bSearchClick(); }); });
+    connectGuarded(bSearch, &QPushButton::clicked, this, [this] { searchClicked(); });
     // Enter in the query box searches; the key goes on to the box as usual.
-    connect(eSearchQuery, &QLineEdit::returnPressed, this, [this] { guarded([this] { bSearchClick(); }); });
-    connect(tvSearch, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { tvSearchDblClick(); }); });
-    connect(sbSExpandAll, &QToolButton::clicked, this, [this] { sbSExpandAllClick(); });
-    connect(sbSCollapseAll, &QToolButton::clicked, this, [this] { sbSCollapseAllClick(); });
+    connectGuarded(m_query, &QLineEdit::returnPressed, this, [this] { searchClicked(); });
+    connectGuarded(m_results, &QTreeWidget::itemDoubleClicked, this, [this] { resultDoubleClicked(); });
+    connect(sbSExpandAll, &QToolButton::clicked, m_results, &QTreeWidget::expandAll);
+    connect(sbSCollapseAll, &QToolButton::clicked, m_results, &QTreeWidget::collapseAll);
 }
 
-QIcon TSearchPane::icon(int index) const
-{
-    // The same picture whether the item is selected or not.
-    QIcon result;
-    if (index >= 0 && index < m_main.ilIcons.size()) {
-        const QPixmap &pixmap = m_main.ilIcons.at(index);
-        result.addPixmap(pixmap, QIcon::Normal);
-        result.addPixmap(pixmap, QIcon::Selected);
-    }
-    return result;
-}
-
-const TSearchRec *TSearchPane::searchRec(const QTreeWidgetItem *item)
+const TSearchRec *SearchPane::searchRec(const QTreeWidgetItem *item)
 {
     const auto *searchItem = dynamic_cast<const TSearchItem *>(item);
     return searchItem && searchItem->rec ? &*searchItem->rec : nullptr;
 }
 
-void TSearchPane::setBusy(bool busy)
+void SearchPane::setBusy(bool busy)
 {
-    QPalette palette = eSearchQuery->palette();
+    QPalette palette = m_query->palette();
     palette.setColor(QPalette::Base, busy ? QColor(128, 128, 128) : QColor(255, 255, 255));
-    eSearchQuery->setPalette(palette);
+    m_query->setPalette(palette);
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        eSearchQuery->repaint();
+        m_query->repaint();
     }
 }
 
-void TSearchPane::bSearchClick()
+void SearchPane::searchClicked()
 {
-    const QString query = eSearchQuery->text();
+    const QString query = m_query->text();
     if (query.isEmpty())
         return;
 
@@ -187,32 +185,32 @@ void TSearchPane::bSearchClick()
     // The busy state ends however the search ends.
     struct BusyEnd
     {
-        TSearchPane &pane;
+        SearchPane &pane;
         ~BusyEnd()
         {
             pane.setBusy(false);
-            pane.pbSearch->setValue(0);
-            pane.tvSearch->sortItems(0, Qt::AscendingOrder);
+            pane.m_progress->setValue(0);
+            pane.m_results->sortItems(0, Qt::AscendingOrder);
             QApplication::restoreOverrideCursor();
         }
     } busyEnd{*this};
 
     const int bound = WordSearch::progressBound(query);
-    pbSearch->setRange(0, bound);
-    tvSearch->clear();
+    m_progress->setRange(0, bound);
+    m_results->clear();
 
-    const QString path = Utility::nativePath(m_main.state().dataPath(QStringLiteral("data\\index\\idx001.idx")));
+    const QString path = Utility::nativePath(m_state.dataPath(QStringLiteral("data\\index\\idx001.idx")));
     QFile index(path);
     if (!QFileInfo(path).isFile())
         throw AppError(ErrorTexts::fileNotFound());
     if (!index.open(QIODevice::ReadOnly))
         throw AppError(ErrorTexts::accessDenied());
 
-    WordSearch search(WordSearch::queryWords(query), WordSearch::captionsFrom(m_main.state()));
+    WordSearch search(WordSearch::queryWords(query), WordSearch::captionsFrom(m_state));
     try {
         search.run(index, [this, bound](int letter) {
-            pbSearch->setValue(std::clamp(letter, 0, bound));
-            pbSearch->repaint();
+            m_progress->setValue(std::clamp(letter, 0, bound));
+            m_progress->repaint();
         });
     } catch (const AppError &) {
         // What was found up to the bad line stays, unmarked.
@@ -221,56 +219,46 @@ void TSearchPane::bSearchClick()
     }
     index.close();
 
-    search.finish(cbSAllKeywords->isChecked());
+    search.finish(m_allKeywords->isChecked());
     showResults(search, true);
     const int found = search.pageCount();
-    if (tvSearch->topLevelItemCount() == 0) {
+    if (m_results->topLevelItemCount() == 0) {
         auto *none = new TSearchItem(QStringLiteral("No matches found"));
-        none->setIcon(0, icon(NoMatchIcon));
-        tvSearch->addTopLevelItem(none);
-        lSearchResults->setText(QStringLiteral("No matches found."));
+        none->setIcon(0, m_icons.value(NoMatchIcon));
+        m_results->addTopLevelItem(none);
+        m_resultText->setText(QStringLiteral("No matches found."));
     } else {
-        lSearchResults->setText(QStringLiteral("Found ") + QString::number(found) + QStringLiteral(" matching items."));
+        m_resultText->setText(QStringLiteral("Found ") + QString::number(found) + QStringLiteral(" matching items."));
     }
     QApplication::beep();
 }
 
-void TSearchPane::showResults(const WordSearch &search, bool marked)
+void SearchPane::showResults(const WordSearch &search, bool marked)
 {
     QList<QTreeWidgetItem *> groups;
     for (const SearchGroupResult &group : search.groups()) {
         auto *groupItem = new TSearchItem(WordSearch::groupCaption(group.group));
-        groupItem->setIcon(0, icon(WordSearch::groupIcon(group.group)));
+        groupItem->setIcon(0, m_icons.value(WordSearch::groupIcon(group.group)));
         for (const SearchPage &page : group.pages) {
             auto *pageItem = new TSearchItem(page.caption);
             pageItem->rec = page.rec;
             if (marked)
-                pageItem->setIcon(0, icon(page.allWords ? GreenBall : RedBall));
+                pageItem->setIcon(0, m_icons.value(page.allWords ? GreenBall : RedBall));
             groupItem->addChild(pageItem);
         }
         groups.append(groupItem);
     }
-    tvSearch->addTopLevelItems(groups);
+    m_results->addTopLevelItems(groups);
 }
 
-void TSearchPane::tvSearchDblClick()
+void SearchPane::resultDoubleClicked()
 {
-    const QTreeWidgetItem *item = tvSearch->currentItem();
+    const QTreeWidgetItem *item = m_results->currentItem();
     if (!item || !item->parent())
         return;
     const TSearchRec *rec = searchRec(item);
     if (!rec || rec->IndexLine.isEmpty())
         return;
     const qsizetype colon = rec->IndexLine.indexOf(u':');
-    m_main.wbMain->Navigate(m_main.state().dataPath(QStringLiteral("data\\") + rec->IndexLine.mid(colon + 1)));
-}
-
-void TSearchPane::sbSExpandAllClick()
-{
-    tvSearch->expandAll();
-}
-
-void TSearchPane::sbSCollapseAllClick()
-{
-    tvSearch->collapseAll();
+    Q_EMIT pageRequested(m_state.dataPath(QStringLiteral("data\\") + rec->IndexLine.mid(colon + 1)));
 }

@@ -1,6 +1,7 @@
 #include "extras/about.h"
 
 #include "app/errors.h"
+#include "app/guardedconnect.h"
 #include "app/tshape.h"
 #include "app/utility.h"
 #include "assets/artwork.h"
@@ -59,10 +60,10 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int
     return l;
 }
 
-TASLink *link(QWidget *parent, const char *name, const QString &caption, int x, int y, TURLType type,
-              const QColor &fontColour, const QColor &linkColour)
+HyperlinkLabel *link(QWidget *parent, const char *name, const QString &caption, int x, int y, TURLType type,
+                     const QColor &fontColour, const QColor &linkColour)
 {
-    auto *l = new TASLink(parent);
+    auto *l = new HyperlinkLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->move(x, y);
     l->setURLType(type);
@@ -76,51 +77,51 @@ TASLink *link(QWidget *parent, const char *name, const QString &caption, int x, 
 
 } // namespace
 
-TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     buildWindow();
-    guarded([this] { FormCreate(); });
+    guarded([this] { initialise(); });
 }
 
-TfrmAbout::~TfrmAbout() = default;
+AboutWindow::~AboutWindow() = default;
 
-void TfrmAbout::buildWindow()
+void AboutWindow::buildWindow()
 {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(600, 330);
     applyDialogLook(this);
 
-    Image1 = new QLabel(this);
+    auto *Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 600, 153);
     Image1->setPixmap(QPixmap::fromImage(Artwork::splashPicture()));
 
-    Shape1 = new TShape(this);
+    auto *Shape1 = new TShape(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(0, 152, 600, 177);
 
-    Label3 =
+    auto *Label3 =
         label(this, "Label3", QStringLiteral("Free to use and to pass on, as it is, without any warranty."), 144, 160);
 
-    pbAbout = new PaintBox(this);
-    pbAbout->setObjectName(QStringLiteral("pbAbout"));
-    pbAbout->setGeometry(8, 160, CubeAnimation::FrameSize, CubeAnimation::FrameSize);
+    m_paintBox = new PaintBox(this);
+    m_paintBox->setObjectName(QStringLiteral("pbAbout"));
+    m_paintBox->setGeometry(8, 160, CubeAnimation::FrameSize, CubeAnimation::FrameSize);
 
-    Label2 = label(this, "Label2", QStringLiteral("email:"), 368, 184);
-    ASLink2 = link(this, "ASLink2", AboutMailLink, 400, 184, TURLType::utMailto, Qt::black, Red);
-    Label1 = label(this, "Label1", QStringLiteral("web:"), 372, 200);
-    ASLink1 = link(this, "ASLink1", AboutWebLink, 400, 200, TURLType::utHttp, Qt::black, Blue);
+    label(this, "Label2", QStringLiteral("email:"), 368, 184);
+    auto *ASLink2 = link(this, "ASLink2", AboutMailLink, 400, 184, TURLType::utMailto, Qt::black, Red);
+    label(this, "Label1", QStringLiteral("web:"), 372, 200);
+    auto *ASLink1 = link(this, "ASLink1", AboutWebLink, 400, 200, TURLType::utHttp, Qt::black, Blue);
 
-    lDate = label(this, "lDate", QString(), 152, 232);
-    lVersion = label(this, "lVersion", QString(), 152, 248);
+    m_dateLabel = label(this, "lDate", QString(), 152, 232);
+    m_versionLabel = label(this, "lVersion", QString(), 152, 248);
 
-    Image2 = new QLabel(this);
+    auto *Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(56, 304, 80, 15);
     Image2->setPixmap(QPixmap::fromImage(ExtrasArtwork::distributionBanner()));
-    Label4 = label(this, "Label4", QStringLiteral("Distributed as part of the Roamsuite project"), 144, 304);
-    ASLink3 = link(this, "ASLink3", AboutDistributionLink, 367, 303, TURLType::utHttp, Purple, Purple);
+    auto *Label4 = label(this, "Label4", QStringLiteral("Distributed as part of the Roamsuite project"), 144, 304);
+    auto *ASLink3 = link(this, "ASLink3", AboutDistributionLink, 367, 303, TURLType::utHttp, Purple, Purple);
     // Texts that run into their right-hand neighbour are set smaller.
     const auto fit = [](QWidget *w, const QString &text, int right) {
         w->setFont(fittedFont(w->font(), text, right - w->x() - 4));
@@ -133,70 +134,55 @@ void TfrmAbout::buildWindow()
     fit(ASLink2, ASLink2->Caption(), width());
     fit(ASLink3, ASLink3->Caption(), OkButtonLeft);
 
-    SpeedButton1 = new QToolButton(this);
+    auto *SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("&ok"));
     SpeedButton1->setGeometry(OkButtonLeft, 296, 81, 25);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton1Click(); }); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::close);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(20);
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(20);
+    connectGuarded(m_timer, &QTimer::timeout, this, [this] { drawNextFrame(); });
 
-    ilAbout = Artwork::smallIcon(0);
+    m_ball = Artwork::smallIcon(0);
 }
 
-void TfrmAbout::FormCreate()
+void AboutWindow::initialise()
 {
     // Qt paints every window double-buffered.
-    lDate->setText(Utility::VersionDate);
-    lDate->adjustSize();
-    lVersion->setText(Utility::VersionText);
-    lVersion->adjustSize();
+    m_dateLabel->setText(Utility::VersionDate);
+    m_dateLabel->adjustSize();
+    m_versionLabel->setText(Utility::VersionText);
+    m_versionLabel->adjustSize();
     m_cube.reset();
-    m_aboutBitmap = QImage(pbAbout->width(), pbAbout->height(), QImage::Format_RGB888);
-    m_aboutBitmap.fill(Qt::white);
+    m_frame = QImage(m_paintBox->width(), m_paintBox->height(), QImage::Format_RGB888);
+    m_frame.fill(Qt::white);
 }
 
-void TfrmAbout::FormShow()
-{
-    Timer1->start();
-}
-
-void TfrmAbout::FormClose()
-{
-    Timer1->stop();
-}
-
-void TfrmAbout::Timer1Timer()
+void AboutWindow::drawNextFrame()
 {
     m_cube.step();
-    drawCubeFrame(m_aboutBitmap, m_cube, ilAbout);
-    auto *box = static_cast<PaintBox *>(pbAbout);
-    box->canvas = m_aboutBitmap;
+    drawCubeFrame(m_frame, m_cube, m_ball);
+    auto *box = static_cast<PaintBox *>(m_paintBox);
+    box->canvas = m_frame;
     box->update();
 }
 
-void TfrmAbout::SpeedButton1Click()
-{
-    close();
-}
-
-void TfrmAbout::showEvent(QShowEvent *event)
+void AboutWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    guarded([this] { FormShow(); });
+    m_timer->start();
 }
 
-void TfrmAbout::hideEvent(QHideEvent *event)
+void AboutWindow::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (event->spontaneous())
         return;
-    guarded([this] { FormClose(); });
+    m_timer->stop();
 }

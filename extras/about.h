@@ -7,48 +7,24 @@
 
 class QLabel;
 class QTimer;
-class QToolButton;
-class TASLink;
-class TShape;
 
 // The About window: created once at start, shown modally on demand. It shows the release date and
 // version, three links, and a cube of balls turning in perspective while the window is shown; the
 // turn goes on from where it stopped at the next showing.
-class TfrmAbout : public QDialog
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget *parent = nullptr);
-    ~TfrmAbout() override;
+    explicit AboutWindow(QWidget *parent = nullptr);
+    ~AboutWindow() override;
 
-    void FormCreate();
-    void FormShow();
-    void FormClose();
     // One frame of the animation: turns the cube one step, composes the frame off screen and
-    // copies it to pbAbout.
-    void Timer1Timer();
-    void SpeedButton1Click();
+    // copies it to the paint box pbAbout.
+    void drawNextFrame();
 
     const CubeAnimation &cube() const { return m_cube; }
-    const QImage &AboutBitmap() const { return m_aboutBitmap; }
-
-    QLabel *Image1 = nullptr;
-    TShape *Shape1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QWidget *pbAbout = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    TASLink *ASLink1 = nullptr;
-    TASLink *ASLink2 = nullptr;
-    TASLink *ASLink3 = nullptr;
-    QLabel *lDate = nullptr;
-    QLabel *lVersion = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Label4 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QTimer *Timer1 = nullptr;
-    // The orange ball drawn at each corner.
-    QImage ilAbout;
+    // The frame as last composed, the size of pbAbout.
+    const QImage &frame() const { return m_frame; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -56,7 +32,15 @@ protected:
 
 private:
     void buildWindow();
+    // The release texts and the first, empty frame.
+    void initialise();
 
     CubeAnimation m_cube;
-    QImage m_aboutBitmap;
+    QImage m_frame;
+    // The orange ball drawn at each corner.
+    QImage m_ball;
+    QWidget *m_paintBox = nullptr;
+    QLabel *m_dateLabel = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QTimer *m_timer = nullptr;
 };

@@ -57,7 +57,7 @@ void DrawShadowedText(QPainter *painter, const QFont &font, const QString &text,
 
 } // namespace
 
-TASLink::TASLink(QWidget *parent) : QWidget(parent)
+HyperlinkLabel::HyperlinkLabel(QWidget *parent) : QWidget(parent)
 {
     resize(65, 17);
     m_shadowColor = palette().color(QPalette::Active, QPalette::Light);
@@ -68,7 +68,7 @@ TASLink::TASLink(QWidget *parent) : QWidget(parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
 }
 
-void TASLink::setCaption(const QString &caption)
+void HyperlinkLabel::setCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
@@ -78,7 +78,7 @@ void TASLink::setCaption(const QString &caption)
     FitToCaption();
 }
 
-void TASLink::setAlignment(TAlignment alignment)
+void HyperlinkLabel::setAlignment(TAlignment alignment)
 {
     if (alignment == m_alignment)
         return;
@@ -86,7 +86,7 @@ void TASLink::setAlignment(TAlignment alignment)
     update();
 }
 
-void TASLink::setAutoSize(bool autoSize)
+void HyperlinkLabel::setAutoSize(bool autoSize)
 {
     if (autoSize == m_autoSize)
         return;
@@ -94,7 +94,7 @@ void TASLink::setAutoSize(bool autoSize)
     FitToCaption();
 }
 
-void TASLink::setFocusControl(QWidget *control)
+void HyperlinkLabel::setFocusControl(QWidget *control)
 {
     if (m_focusControlDestroyed)
         disconnect(m_focusControlDestroyed);
@@ -113,7 +113,7 @@ void TASLink::setFocusControl(QWidget *control)
         update();
 }
 
-void TASLink::setLayout(TTextLayout layout)
+void HyperlinkLabel::setLayout(TTextLayout layout)
 {
     if (layout == m_layout)
         return;
@@ -121,7 +121,7 @@ void TASLink::setLayout(TTextLayout layout)
     update();
 }
 
-void TASLink::setShadowColor(const QColor &colour)
+void HyperlinkLabel::setShadowColor(const QColor &colour)
 {
     if (colour == m_shadowColor)
         return;
@@ -129,7 +129,7 @@ void TASLink::setShadowColor(const QColor &colour)
     update();
 }
 
-void TASLink::setShadowSize(quint8 size)
+void HyperlinkLabel::setShadowSize(quint8 size)
 {
     if (size == m_shadowSize)
         return;
@@ -138,7 +138,7 @@ void TASLink::setShadowSize(quint8 size)
     update();
 }
 
-void TASLink::setShadowPos(TShadowPosition position)
+void HyperlinkLabel::setShadowPos(TShadowPosition position)
 {
     if (position == m_shadowPos)
         return;
@@ -146,7 +146,7 @@ void TASLink::setShadowPos(TShadowPosition position)
     update();
 }
 
-void TASLink::setShowAccelChar(bool show)
+void HyperlinkLabel::setShowAccelChar(bool show)
 {
     if (show == m_showAccelChar)
         return;
@@ -155,7 +155,7 @@ void TASLink::setShowAccelChar(bool show)
     update();
 }
 
-void TASLink::setShowFocus(bool show)
+void HyperlinkLabel::setShowFocus(bool show)
 {
     if (show == m_showFocus)
         return;
@@ -163,7 +163,7 @@ void TASLink::setShowFocus(bool show)
     update();
 }
 
-void TASLink::setTransparent(bool transparent)
+void HyperlinkLabel::setTransparent(bool transparent)
 {
     if (transparent == m_transparent)
         return;
@@ -171,7 +171,7 @@ void TASLink::setTransparent(bool transparent)
     update();
 }
 
-void TASLink::setWordWrap(bool wrap)
+void HyperlinkLabel::setWordWrap(bool wrap)
 {
     if (wrap == m_wordWrap)
         return;
@@ -179,7 +179,7 @@ void TASLink::setWordWrap(bool wrap)
     FitToCaption();
 }
 
-void TASLink::setColor(const QColor &colour)
+void HyperlinkLabel::setColor(const QColor &colour)
 {
     if (colour == m_color)
         return;
@@ -187,7 +187,7 @@ void TASLink::setColor(const QColor &colour)
     update();
 }
 
-void TASLink::setFontColor(const QColor &colour)
+void HyperlinkLabel::setFontColor(const QColor &colour)
 {
     if (colour == m_fontColor)
         return;
@@ -195,12 +195,12 @@ void TASLink::setFontColor(const QColor &colour)
     update();
 }
 
-QString TASLink::linkUrl() const
+QString HyperlinkLabel::linkUrl() const
 {
     return LinkRules::linkUrl(m_urlType, m_urlTypeAdd, m_caption);
 }
 
-bool TASLink::OpenLink()
+bool HyperlinkLabel::OpenLink()
 {
     if (m_caption.isEmpty() || !m_urlEnabled)
         return false;
@@ -208,7 +208,7 @@ bool TASLink::OpenLink()
     return QDesktopServices::openUrl(QUrl(linkUrl(), QUrl::TolerantMode));
 }
 
-void TASLink::FitToCaption()
+void HyperlinkLabel::FitToCaption()
 {
     if (!m_autoSize)
         return;
@@ -222,14 +222,14 @@ void TASLink::FitToCaption()
     setGeometry(newLeft, y(), newWidth, newHeight);
 }
 
-void TASLink::Click()
+void HyperlinkLabel::Click()
 {
     Q_EMIT clicked();
     OpenLink();
     update();
 }
 
-void TASLink::DrawCaption(QRect &rect, int flags, QPainter *painter) const
+void HyperlinkLabel::DrawCaption(QRect &rect, int flags, QPainter *painter) const
 {
     QString text = m_caption;
     // An empty caption still measures one line high.
@@ -253,7 +253,7 @@ void TASLink::DrawCaption(QRect &rect, int flags, QPainter *painter) const
     DrawShadowedText(painter, font(), text, rect, flags, size, shadowColour, textColour, position);
 }
 
-void TASLink::paintEvent(QPaintEvent *)
+void HyperlinkLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!m_transparent)
@@ -284,7 +284,7 @@ void TASLink::paintEvent(QPaintEvent *)
     }
 }
 
-void TASLink::updateAccelerator()
+void HyperlinkLabel::updateAccelerator()
 {
     if (m_acceleratorId != 0) {
         releaseShortcut(m_acceleratorId);
@@ -297,7 +297,7 @@ void TASLink::updateAccelerator()
         m_acceleratorId = grabShortcut(accelerator);
 }
 
-void TASLink::focusChanged(QWidget *now)
+void HyperlinkLabel::focusChanged(QWidget *now)
 {
     const bool focused = m_focusControl && now == m_focusControl;
     if (focused == m_focusControlFocused)
@@ -307,7 +307,7 @@ void TASLink::focusChanged(QWidget *now)
         update();
 }
 
-bool TASLink::event(QEvent *event)
+bool HyperlinkLabel::event(QEvent *event)
 {
     if (event->type() == QEvent::Shortcut) {
         auto *shortcut = static_cast<QShortcutEvent *>(event);
@@ -322,7 +322,7 @@ bool TASLink::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TASLink::changeEvent(QEvent *event)
+void HyperlinkLabel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
@@ -331,7 +331,7 @@ void TASLink::changeEvent(QEvent *event)
         update();
 }
 
-void TASLink::enterEvent(QEnterEvent *event)
+void HyperlinkLabel::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
     m_normalFontColor = m_fontColor;
@@ -339,21 +339,21 @@ void TASLink::enterEvent(QEnterEvent *event)
     update();
 }
 
-void TASLink::leaveEvent(QEvent *event)
+void HyperlinkLabel::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
     m_fontColor = m_normalFontColor;
     update();
 }
 
-void TASLink::mousePressEvent(QMouseEvent *event)
+void HyperlinkLabel::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         m_pressed = true;
 }
 
-void TASLink::mouseReleaseEvent(QMouseEvent *event)
+void HyperlinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
@@ -364,7 +364,7 @@ void TASLink::mouseReleaseEvent(QMouseEvent *event)
         Click();
 }
 
-void TASLink::mouseDoubleClickEvent(QMouseEvent *event)
+void HyperlinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)

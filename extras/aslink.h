@@ -12,11 +12,11 @@ class QPainter;
 // parent's background, in the link colour while the mouse is over it, and on a click it hands the
 // URL (scheme prefix and caption) to the desktop to open. Like a label it can fit itself to its
 // caption and move the focus to FocusControl when its accelerator key is pressed.
-class TASLink : public QWidget
+class HyperlinkLabel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TASLink(QWidget *parent = nullptr);
+    explicit HyperlinkLabel(QWidget *parent = nullptr);
 
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "views/designfont.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
-// The font of the About and new-version windows: a plain sans serif of 11 pixels, metric-compatible
-// with the narrow dialog fonts their fixed layouts were drawn for.
+// The font of the About and new-version windows: a plain sans serif at the design size,
+// metric-compatible with the narrow dialog fonts their fixed layouts were drawn for.
 inline QFont dialogFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
+    return designFont(font);
 }
 
 // The font, made smaller (down to 8 pixels) until text is at most width pixels wide, for a fixed

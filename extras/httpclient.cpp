@@ -57,7 +57,7 @@ HttpClient::Result HttpClient::get(const QUrl &url)
 
     QTcpSocket socket;
     socket.setProxy(QNetworkProxy::NoProxy);
-    HttpResponseParser parser(m_bodyLimit);
+    HttpResponseParser parser(BodyLimit);
     QByteArray received;
     QEventLoop loop;
     bool done = false;
@@ -70,7 +70,7 @@ HttpClient::Result HttpClient::get(const QUrl &url)
     HttpResponseParser::State state = HttpResponseParser::State::NeedMore;
     bool timedOut = false;
     bool failed = false;
-    const qint64 receiveLimit = HeaderLimit + m_bodyLimit + HeaderLimit;
+    const qint64 receiveLimit = HeaderLimit + BodyLimit + HeaderLimit;
 
     const auto take = [&](bool atEnd) {
         if (state != HttpResponseParser::State::NeedMore)

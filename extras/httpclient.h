@@ -27,7 +27,8 @@ public:
     };
 
     static constexpr std::chrono::milliseconds DefaultTimeout{10000};
-    static constexpr qint64 DefaultBodyLimit = 1024 * 1024;
+    // The largest body accepted, in bytes.
+    static constexpr qint64 BodyLimit = 1024 * 1024;
     // The status line and headers may take this much at most.
     static constexpr qint64 HeaderLimit = HttpResponseParser::HeaderLimit;
 
@@ -37,9 +38,6 @@ public:
     // The longest a request may take, connecting included.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
     std::chrono::milliseconds timeout() const { return m_timeout; }
-    // The largest body accepted, in bytes.
-    void setBodyLimit(qint64 bytes) { m_bodyLimit = bytes; }
-    qint64 bodyLimit() const { return m_bodyLimit; }
 
     // Fetches an http URL; ok only for a complete answer with a success status (2xx) and a body
     // within the limit.
@@ -47,6 +45,5 @@ public:
 
 private:
     std::chrono::milliseconds m_timeout = DefaultTimeout;
-    qint64 m_bodyLimit = DefaultBodyLimit;
     QNetworkCookieJar m_cookies;
 };

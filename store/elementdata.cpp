@@ -72,8 +72,6 @@ QString ElementSymbol(int z)
     return isAtomicNumber(z) ? QString::fromLatin1(symbols[z]) : QString();
 }
 
-void SetupDataFormat() {}
-
 QString TextBeforeSpace(const QString &text)
 {
     const qsizetype space = text.indexOf(u' ');

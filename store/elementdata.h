@@ -53,10 +53,6 @@ struct ElementStore
     IonisationTable IonisationEnergies{};
 };
 
-// Kept for the start-up order: every decimal number in the data files uses '.', whatever the
-// user's locale, which the conversions guarantee by themselves.
-void SetupDataFormat();
-
 // The part of text before its first space, or the whole text.
 QString TextBeforeSpace(const QString &text);
 

@@ -429,7 +429,6 @@ void TTablePane::setupTiles()
         TShape *tile = TileShapes[z];
         QLabel *number = TileNumberLabels[z];
         QLabel *symbol = TileSymbolLabels[z];
-        tile->Tag = z;
         setTag(tile, z);
         tile->setMouseTracking(true);
         disconnect(tile, nullptr, this, nullptr);

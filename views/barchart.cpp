@@ -38,40 +38,46 @@ QString csvField(const QString &text)
 
 } // namespace
 
-TBarChart::TBarChart(QWidget *parent) : QWidget(parent), Series1(new TBarSeries(this))
+BarChart::BarChart(QWidget *parent) : QWidget(parent), Series1(new BarSeries(this))
 {
     setObjectName(QStringLiteral("graphMain"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(Series1, &TBarSeries::changed, this, qOverload<>(&QWidget::update));
+    connect(Series1, &BarSeries::changed, this, qOverload<>(&QWidget::update));
 }
 
-void TBarChart::setLeftAxisTitle(const QString &title)
+void BarChart::setLeftAxisTitle(const QString &title)
 {
     m_leftTitle = title;
     update();
 }
 
-void TBarChart::setBottomAxisTitle(const QString &title)
+void BarChart::setBottomAxisTitle(const QString &title)
 {
     m_bottomTitle = title;
     update();
 }
 
-QString TBarChart::labelText(int index) const
+void BarChart::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    update();
+}
+
+QString BarChart::labelText(int index) const
 {
     const QString &label = Series1->points().at(index).label;
     // Unlabelled bars are numbered by position, counted from 1.
     return label.isEmpty() ? QString::number(index + 1) : label;
 }
 
-TBarChart::Layout TBarChart::layout() const
+BarChart::Layout BarChart::layout() const
 {
     const QFontMetrics fm(font());
     QFont titleFont = font();
     titleFont.setBold(true);
     const QFontMetrics titleMetrics(titleFont);
-    const QList<TBarSeries::Point> &points = Series1->points();
+    const QList<BarSeries::Point> &points = Series1->points();
     const int n = int(points.size());
 
     double minValue = 0;
@@ -82,7 +88,8 @@ TBarChart::Layout TBarChart::layout() const
         maxValue = std::max(maxValue, points.at(i).value);
         widest = std::max(widest, fm.horizontalAdvance(labelText(i)));
     }
-    if (maxValue <= minValue)
+    const bool empty = maxValue <= minValue;
+    if (empty)
         maxValue = minValue + 100;
 
     Layout l;
@@ -93,14 +100,22 @@ TBarChart::Layout TBarChart::layout() const
     for (int round = 0; round < 2; ++round) {
         const int plotWidth = std::max(1, width() - left - RightMargin);
         const double pitch = n > 0 ? double(plotWidth) / n : plotWidth;
+        // Labels stay level; when one row would thin them out and two staggered rows show them
+        // all, they take two rows.
         const int across = labelStep(pitch, widest, 6);
-        const int upright = labelStep(pitch, fm.height(), 2);
-        l.upright = n > 0 && upright < across;
-        l.labelStep = l.upright ? upright : across;
-        l.labelExtent = n == 0 ? fm.height() : (l.upright ? widest : fm.height());
+        const bool staggered = n > 1 && across > 1 && labelStep(2 * pitch, widest, 6) == 1;
+        l.labelRows = staggered ? 2 : 1;
+        l.labelStep = staggered ? 1 : across;
+        l.labelExtent = l.labelRows * fm.height();
         const int bottom = TickLength + Gap / 2 + l.labelExtent + Gap + titleHeight + Gap;
         const int plotHeight = std::max(1, height() - TopMargin - bottom);
         l.scale = niceScale(minValue, maxValue, std::clamp(plotHeight / (fm.height() * 2), 2, 12));
+        // A largest (or lowest) value on a tick gets one interval more, so that its bar stops short
+        // of the frame.
+        if (!empty && maxValue > 0 && maxValue >= l.scale.highest)
+            l.scale.highest += l.scale.step;
+        if (!empty && minValue < 0 && minValue <= l.scale.lowest)
+            l.scale.lowest -= l.scale.step;
         int tickWidth = 0;
         for (double tick : l.scale.ticks())
             tickWidth = std::max(tickWidth, fm.horizontalAdvance(tickText(tick, l.scale.step)));
@@ -110,52 +125,56 @@ TBarChart::Layout TBarChart::layout() const
     return l;
 }
 
-double TBarChart::valueToY(const Layout &l, double value) const
+double BarChart::valueToY(const Layout &l, double value) const
 {
     const double span = l.scale.highest - l.scale.lowest;
     const double share = span > 0 ? (value - l.scale.lowest) / span : 0;
     return l.plot.bottom() + 1 - share * l.plot.height();
 }
 
-QRectF TBarChart::barRect(const Layout &l, int index) const
+QRectF BarChart::barRect(const Layout &l, int index) const
 {
     const int n = int(Series1->count());
     if (index < 0 || index >= n)
         return {};
+    // Each bar's slot runs on whole pixels; the bar keeps at least one pixel free of it, so that
+    // narrow neighbours do not run together.
     const double pitch = double(l.plot.width()) / n;
-    const double barWidth = std::max(1.0, pitch * BarWidthShare);
-    const double centre = l.plot.left() + pitch * (index + 0.5);
-    const double zero = valueToY(l, 0);
-    const double top = valueToY(l, Series1->points().at(index).value);
-    return QRectF(centre - barWidth / 2, std::min(zero, top), barWidth, std::abs(zero - top));
+    const int slotLeft = int(std::lround(l.plot.left() + pitch * index));
+    const int slotWidth = int(std::lround(l.plot.left() + pitch * (index + 1))) - slotLeft;
+    const int barWidth = std::max(1, std::min(int(std::lround(slotWidth * BarWidthShare)), slotWidth - 1));
+    const double left = slotLeft + (slotWidth - barWidth) / 2;
+    const double zero = std::round(valueToY(l, 0));
+    const double top = std::round(valueToY(l, Series1->points().at(index).value));
+    return QRectF(left, std::min(zero, top), barWidth, std::abs(zero - top));
 }
 
-QRectF TBarChart::barRect(int index) const
+QRectF BarChart::barRect(int index) const
 {
     return barRect(layout(), index);
 }
 
-QRect TBarChart::plotRect() const
+QRect BarChart::plotRect() const
 {
     return layout().plot;
 }
 
-AxisScale TBarChart::valueScale() const
+AxisScale BarChart::valueScale() const
 {
     return layout().scale;
 }
 
-int TBarChart::shownLabelStep() const
+int BarChart::shownLabelStep() const
 {
     return layout().labelStep;
 }
 
-bool TBarChart::labelsUpright() const
+int BarChart::labelRows() const
 {
-    return layout().upright;
+    return layout().labelRows;
 }
 
-int TBarChart::barAt(const QPoint &position) const
+int BarChart::barAt(const QPoint &position) const
 {
     const int n = int(Series1->count());
     if (n == 0)
@@ -169,7 +188,7 @@ int TBarChart::barAt(const QPoint &position) const
     return index >= 0 && index < n ? index : -1;
 }
 
-void TBarChart::paintEvent(QPaintEvent *)
+void BarChart::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QLinearGradient background(0, 0, 0, height());
@@ -221,6 +240,13 @@ void TBarChart::paintEvent(QPaintEvent *)
         const int zero = int(std::lround(valueToY(l, 0)));
         p.drawLine(plot.left(), zero, plot.right(), zero);
     }
+    if (n == 0 && !m_emptyText.isEmpty()) {
+        // Dark grey on the chart's own light background, whatever the palette.
+        p.setPen(QColor(0x50, 0x50, 0x50));
+        p.drawText(plot.adjusted(Gap * 4, Gap * 4, -Gap * 4, -Gap * 4), Qt::AlignCenter | Qt::TextWordWrap,
+                   m_emptyText);
+        p.setPen(Qt::black);
+    }
 
     // Bar labels, every labelStep bars: unlabelled bars show round position numbers.
     const double pitch = n > 0 ? double(plot.width()) / n : 0;
@@ -233,17 +259,9 @@ void TBarChart::paintEvent(QPaintEvent *)
         const QString text = labelText(i);
         const int x = int(std::lround(plot.left() + pitch * (i + 0.5)));
         p.drawLine(x, plot.bottom() + 1, x, plot.bottom() + TickLength);
-        if (l.upright) {
-            p.save();
-            p.translate(x, labelTop);
-            p.rotate(-90);
-            p.drawText(QRect(-l.labelExtent, -fm.height() / 2, l.labelExtent, fm.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, text);
-            p.restore();
-        } else {
-            const int textWidth = fm.horizontalAdvance(text);
-            p.drawText(QRect(x - textWidth / 2, labelTop, textWidth + 1, fm.height()), Qt::AlignCenter, text);
-        }
+        const int textWidth = fm.horizontalAdvance(text);
+        const int top = labelTop + (l.labelRows == 2 && i % 2 == 1 ? fm.height() : 0);
+        p.drawText(QRect(x - textWidth / 2, top, textWidth + 1, fm.height()), Qt::AlignCenter, text);
     }
 
     // The axis titles.
@@ -262,13 +280,13 @@ void TBarChart::paintEvent(QPaintEvent *)
     p.restore();
 }
 
-QString TBarChart::defaultToolTip(int index) const
+QString BarChart::defaultToolTip(int index) const
 {
-    const TBarSeries::Point &point = Series1->points().at(index);
+    const BarSeries::Point &point = Series1->points().at(index);
     return labelText(index) + QStringLiteral(": ") + QString::number(point.value, 'g', 15);
 }
 
-bool TBarChart::event(QEvent *event)
+bool BarChart::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
@@ -285,7 +303,7 @@ bool TBarChart::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TBarChart::mouseReleaseEvent(QMouseEvent *event)
+void BarChart::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         const int index = barAt(event->position().toPoint());
@@ -295,7 +313,7 @@ void TBarChart::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void TBarChart::contextMenuEvent(QContextMenuEvent *event)
+void BarChart::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     QAction *png = menu.addAction(QStringLiteral("Save chart as PNG..."));
@@ -319,23 +337,23 @@ void TBarChart::contextMenuEvent(QContextMenuEvent *event)
     });
 }
 
-void TBarChart::saveImage(const QString &file)
+void BarChart::saveImage(const QString &file)
 {
     const QPixmap picture = grab();
     if (!picture.save(file, "PNG"))
         throw AppError(QStringLiteral("Cannot save the chart as ") + QDir::toNativeSeparators(file));
 }
 
-void TBarChart::saveCsv(const QString &file) const
+void BarChart::saveCsv(const QString &file) const
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
         throw AppError(QStringLiteral("Cannot save the points as ") + QDir::toNativeSeparators(file));
     QString text = QStringLiteral("Position,Label,Value\n");
-    const QList<TBarSeries::Point> &points = Series1->points();
+    const QList<BarSeries::Point> &points = Series1->points();
     for (int i = 0; i < points.size(); ++i)
-        text += QString::number(i + 1) + u',' + csvField(points.at(i).label) + u','
-                + QString::number(points.at(i).value, 'g', 15) + u'\n';
+        text += QString::number(i + 1) + u',' + csvField(points.at(i).label) + u',' +
+                QString::number(points.at(i).value, 'g', 15) + u'\n';
     out.write(text.toUtf8());
     if (!out.commit())
         throw AppError(QStringLiteral("Cannot save the points as ") + QDir::toNativeSeparators(file));

@@ -6,25 +6,29 @@
 
 #include <functional>
 
-class TBarSeries;
+class BarSeries;
 
 // A bar chart with one bar series: a gradient background, a value axis on the left with round
-// ticks, bar labels along the bottom (thinned out or turned upright when they would overlap), and
-// the two axis titles. Pointing at a bar shows its tooltip; a left click on a bar reports it; the
-// context menu saves the chart as a PNG picture or its points as CSV.
-class TBarChart : public QWidget
+// ticks, level bar labels along the bottom (in two staggered rows or thinned out when one row
+// would overlap), and the two axis titles. A chart without bars writes why in its plot area. Pointing at a bar shows
+// its tooltip; a left click on a bar reports it; the context menu saves the chart as a PNG picture or its points as
+// CSV.
+class BarChart : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TBarChart(QWidget *parent = nullptr);
+    explicit BarChart(QWidget *parent = nullptr);
 
     // The chart's only series; its changes repaint the chart.
-    TBarSeries *Series1 = nullptr;
+    BarSeries *Series1 = nullptr;
 
     void setLeftAxisTitle(const QString &title);
     void setBottomAxisTitle(const QString &title);
     QString leftAxisTitle() const { return m_leftTitle; }
     QString bottomAxisTitle() const { return m_bottomTitle; }
+    // What an empty chart writes in its plot area.
+    void setEmptyText(const QString &text);
+    QString emptyText() const { return m_emptyText; }
 
     // Text of the tooltip of bar index; by default the bar's label and value.
     using ToolTipText = std::function<QString(int index)>;
@@ -32,14 +36,16 @@ public:
 
     // The bar under a point of the widget, or -1.
     int barAt(const QPoint &position) const;
-    // The rectangle of bar index in widget coordinates (empty for a bar of value 0).
+    // The rectangle of bar index in widget coordinates, on whole pixels with at least one pixel
+    // between neighbours where the pitch allows (empty for a bar of value 0).
     QRectF barRect(int index) const;
     // The plot area inside the axes.
     QRect plotRect() const;
     AxisScale valueScale() const;
-    // How many bar positions lie between two shown labels, and whether labels stand upright.
+    // How many bar positions lie between two shown labels, and in how many staggered rows (1 or
+    // 2) they stand.
     int shownLabelStep() const;
-    bool labelsUpright() const;
+    int labelRows() const;
 
     // Save the chart as shown, or its points as CSV (position, label, value). Raise AppError when
     // the file cannot be written.
@@ -61,7 +67,7 @@ private:
         QRect plot;
         AxisScale scale;
         int labelStep = 1;
-        bool upright = false;
+        int labelRows = 1;
         int labelExtent = 0;
     };
     Layout layout() const;
@@ -72,5 +78,6 @@ private:
 
     QString m_leftTitle;
     QString m_bottomTitle;
+    QString m_emptyText;
     ToolTipText m_toolTipText;
 };

@@ -1,17 +1,17 @@
 #include "views/barseries.h"
 
-TBarSeries::TBarSeries(QObject *parent) : QObject(parent)
+BarSeries::BarSeries(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("Series1"));
 }
 
-void TBarSeries::Clear()
+void BarSeries::Clear()
 {
     m_points.clear();
     Q_EMIT changed();
 }
 
-void TBarSeries::Add(double value, const QString &label)
+void BarSeries::Add(double value, const QString &label)
 {
     m_points.append(Point{value, label});
     Q_EMIT changed();

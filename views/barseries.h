@@ -5,7 +5,7 @@
 #include <QString>
 
 // The one bar series of a chart: points in the order added, each taking the next position.
-class TBarSeries : public QObject
+class BarSeries : public QObject
 {
     Q_OBJECT
 public:
@@ -15,7 +15,7 @@ public:
         QString label;
     };
 
-    explicit TBarSeries(QObject *parent = nullptr);
+    explicit BarSeries(QObject *parent = nullptr);
 
     // Removes all points.
     void Clear();

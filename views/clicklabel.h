@@ -3,11 +3,11 @@
 #include <QLabel>
 
 // A label that reports a left click.
-class TClickLabel : public QLabel
+class ClickLabel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit TClickLabel(const QString &text, QWidget *parent = nullptr);
+    explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     void clicked();

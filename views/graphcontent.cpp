@@ -33,12 +33,14 @@ GraphContent propertyGraph(const ElementDataTable &data, const GraphOptions &opt
     case GraphProperty::MeltingPoint:
         values = &data.MeltingPoint;
         temperature = true;
-        content.leftTitle = options.celsius ? QStringLiteral("Melting Point ('C)") : QStringLiteral("Melting Point (K)");
+        content.leftTitle =
+            options.celsius ? QStringLiteral("Melting Point ('C)") : QStringLiteral("Melting Point (K)");
         break;
     case GraphProperty::BoilingPoint:
         values = &data.BoilingPoint;
         temperature = true;
-        content.leftTitle = options.celsius ? QStringLiteral("Boiling Point ('C)") : QStringLiteral("Boiling Point (K)");
+        content.leftTitle =
+            options.celsius ? QStringLiteral("Boiling Point ('C)") : QStringLiteral("Boiling Point (K)");
         break;
     case GraphProperty::AtomicRadius:
         values = &data.Radius[AtomicRadiusKind];
@@ -49,11 +51,17 @@ GraphContent propertyGraph(const ElementDataTable &data, const GraphOptions &opt
         // Whole-number densities are charted over all elements only.
         if (options.range == 0)
             values = &data.Density;
+        else
+            content.emptyText = QStringLiteral("Density is charted over \"All (up to 103)\" only.");
         content.leftTitle = QStringLiteral("g/cm^3");
         content.unit = QStringLiteral("g/cm^3");
         break;
-    default:
+    case GraphProperty::EnthalpyOfFusion:
+    case GraphProperty::EnthalpyOfVaporisation:
         // The enthalpies chart nothing yet and leave the value axis title alone.
+        content.emptyText = QStringLiteral("The enthalpies are not charted.");
+        break;
+    default:
         break;
     }
     if (temperature)
@@ -82,11 +90,14 @@ GraphContent ionisationGraph(const IonisationTable &energies, int z)
     content.unit = QStringLiteral("kJ/mol");
     if (!isAtomicNumber(z))
         return content;
+
     for (int k = 1; k <= IonisationEnergyCount; ++k) {
         const int32_t energy = energies[z][k - 1];
         if (energy == 0)
             continue;
         content.points.append(GraphPoint{double(energy), QStringLiteral("->M") + QString::number(k) + u'+', z, k});
     }
+    if (content.points.isEmpty())
+        content.emptyText = QStringLiteral("No ionisation energies are known for element ") + QString::number(z) + u'.';
     return content;
 }

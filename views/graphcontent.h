@@ -40,6 +40,8 @@ struct GraphContent
     QString bottomTitle;
     // The unit written after a value in a bar's tooltip.
     QString unit;
+    // Why the chart has no bars, written in it; empty when it has bars.
+    QString emptyText;
 };
 
 struct GraphOptions

@@ -1,10 +1,8 @@
 #include "views/graphpane.h"
 
-#include "app/errors.h"
+#include "app/guardedconnect.h"
 #include "app/helpbutton.h"
-#include "app/main_mini.h"
-#include "app/tags.h"
-#include "browser/htmlview.h"
+#include "store/programstate.h"
 #include "views/barchart.h"
 #include "views/barseries.h"
 #include "views/designfont.h"
@@ -16,90 +14,108 @@
 #include <QComboBox>
 #include <QToolButton>
 
-TGraphPane::TGraphPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_main(main)
+namespace {
+
+constexpr int HelpPageGraph = 1;
+
+} // namespace
+
+GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("graphPane"));
 
-    graphMain = new TBarChart(this);
-    graphMain->setGeometry(0, 0, 407, 471);
-    graphMain->setBottomAxisTitle(QStringLiteral("Element - Atomic Number [Symbol]"));
-    graphMain->setToolTipText([this](int index) { return barToolTip(index); });
-    connect(graphMain, &TBarChart::barClicked, this, [this](int index) { guarded([&] { barClicked(index); }); });
+    m_chart = new BarChart(this);
+    m_chart->setGeometry(0, 0, 407, 471);
+    m_chart->setBottomAxisTitle(QStringLiteral("Element - Atomic Number [Symbol]"));
+    m_chart->setToolTipText([this](int index) { return barToolTip(index); });
+    connect(m_chart, &BarChart::barClicked, this, [this](int index) { guarded([&] { barClicked(index); }); });
 
-    cbGraphSelection = new QComboBox(this);
-    cbGraphSelection->setObjectName(QStringLiteral("cbGraphSelection"));
-    cbGraphSelection->addItems({QStringLiteral("Melting Point"), QStringLiteral("Boiling Point"),
-                                QStringLiteral("Atomic Radius"), QStringLiteral("Density"),
-                                QStringLiteral("Enthalpy of Fusion"), QStringLiteral("Enthalpy of Vaporisation")});
-    cbGraphSelection->setGeometry(0, 480, 164, 22);
+    m_propertyList = new QComboBox(this);
+    m_propertyList->setObjectName(QStringLiteral("cbGraphSelection"));
+    m_propertyList->addItems({QStringLiteral("Melting Point"), QStringLiteral("Boiling Point"),
+                              QStringLiteral("Atomic Radius"), QStringLiteral("Density"),
+                              QStringLiteral("Enthalpy of Fusion"), QStringLiteral("Enthalpy of Vaporisation")});
+    m_propertyList->setGeometry(0, 480, 164, 22);
 
-    cbGraphRange = new QComboBox(this);
-    cbGraphRange->setObjectName(QStringLiteral("cbGraphRange"));
+    m_groupList = new QComboBox(this);
+    m_groupList->setObjectName(QStringLiteral("cbGraphRange"));
     // The group list comes from the facts tables under content/ (generated header); group n from 1
     // on charts category n: 5 the metalloids, 8 the post-transition metals.
     for (const char *groupName : ElementFacts::GraphGroupNames)
-        cbGraphRange->addItem(QString::fromLatin1(groupName));
-    cbGraphRange->setGeometry(0, 504, 164, 22);
-    for (QComboBox *list : {cbGraphSelection, cbGraphRange}) {
+        m_groupList->addItem(QString::fromLatin1(groupName));
+    m_groupList->setGeometry(0, 504, 164, 22);
+    for (QComboBox *list : {m_propertyList, m_groupList}) {
         list->setCurrentIndex(0);
-        connect(list, &QComboBox::activated, this, [this] { guarded([this] { cbGraphSelectionChange(); }); });
+        connectGuarded(list, &QComboBox::activated, this, [this] { chartSelection(); });
     }
 
-    rgTemp =
-        new TRadioGroup(QStringLiteral("Temperature"), {QStringLiteral("Celsius"), QStringLiteral("Kelvin")}, this);
-    rgTemp->setObjectName(QStringLiteral("rgTemp"));
-    rgTemp->setGeometry(168, 473, 76, 56);
-    rgTemp->setItemIndex(1);
+    m_temperatureScale =
+        new RadioGroup(QStringLiteral("Temperature"), {QStringLiteral("Celsius"), QStringLiteral("Kelvin")}, this);
+    m_temperatureScale->setObjectName(QStringLiteral("rgTemp"));
+    m_temperatureScale->setGeometry(168, 473, 76, 56);
+    m_temperatureScale->setItemIndex(1);
 
-    rgDisplay = new TRadioGroup(QStringLiteral("X-Axis label"),
-                                {QStringLiteral("Atomic Number"), QStringLiteral("Symbol")}, this);
-    rgDisplay->setObjectName(QStringLiteral("rgDisplay"));
-    rgDisplay->setGeometry(248, 473, 124, 56);
-    rgDisplay->setItemIndex(0);
-    for (TRadioGroup *group : {rgTemp, rgDisplay})
-        connect(group, &TRadioGroup::itemClicked, this, [this] { guarded([this] { cbGraphSelectionChange(); }); });
+    m_axisLabels = new RadioGroup(QStringLiteral("X-Axis label"),
+                                  {QStringLiteral("Atomic Number"), QStringLiteral("Symbol")}, this);
+    m_axisLabels->setObjectName(QStringLiteral("rgDisplay"));
+    m_axisLabels->setGeometry(248, 473, 124, 56);
+    m_axisLabels->setItemIndex(0);
+    for (RadioGroup *group : {m_temperatureScale, m_axisLabels})
+        connectGuarded(group, &RadioGroup::itemClicked, this, [this] { chartSelection(); });
 
-    SpeedButton1 =
-        createHelpButton(this, QStringLiteral("SpeedButton1"), 1, [this](int page) { m_main.openHelpPage(page); });
-    SpeedButton1->setGeometry(378, 480, 25, 25);
+    QToolButton *help = createHelpButton(this, QStringLiteral("SpeedButton1"), HelpPageGraph,
+                                         [this](int page) { Q_EMIT helpRequested(page); });
+    help->setGeometry(378, 480, 25, 25);
     applyDesignFont(this);
 }
 
-void TGraphPane::cbGraphSelectionChange()
+void GraphPane::chartProperty(int property, int group)
+{
+    m_propertyList->setCurrentIndex(property);
+    m_groupList->setCurrentIndex(group);
+    chartSelection();
+}
+
+void GraphPane::selectProperty(int property)
+{
+    m_propertyList->setCurrentIndex(property);
+}
+
+void GraphPane::chartSelection()
 {
     GraphOptions options;
-    options.selection = cbGraphSelection->currentIndex();
-    options.range = cbGraphRange->currentIndex();
-    options.celsius = rgTemp->ItemIndex() == 0;
-    options.symbolLabels = rgDisplay->ItemIndex() == 1;
+    options.selection = m_propertyList->currentIndex();
+    options.range = m_groupList->currentIndex();
+    options.celsius = m_temperatureScale->itemIndex() == 0;
+    options.symbolLabels = m_axisLabels->itemIndex() == 1;
     m_propertyGraph = true;
-    chart(propertyGraph(m_main.state().ElementData(), options));
+    chart(propertyGraph(m_state.ElementData(), options));
 }
 
-void TGraphPane::BuildIonisationGraph(int atomicNumber)
+void GraphPane::chartIonisation(int z)
 {
     m_propertyGraph = false;
-    chart(ionisationGraph(m_main.state().IonisationEnergies(), atomicNumber));
+    chart(ionisationGraph(m_state.IonisationEnergies(), z));
 }
 
-void TGraphPane::chart(const GraphContent &content)
+void GraphPane::chart(const GraphContent &content)
 {
-    graphMain->Series1->Clear();
+    m_chart->Series1->Clear();
     for (const GraphPoint &point : content.points)
-        graphMain->Series1->Add(point.value, point.label);
+        m_chart->Series1->Add(point.value, point.label);
     if (content.leftTitle)
-        graphMain->setLeftAxisTitle(*content.leftTitle);
-    graphMain->setBottomAxisTitle(content.bottomTitle);
+        m_chart->setLeftAxisTitle(*content.leftTitle);
+    m_chart->setBottomAxisTitle(content.bottomTitle);
+    m_chart->setEmptyText(content.emptyText);
     m_content = content;
 }
 
-QString TGraphPane::barToolTip(int index) const
+QString GraphPane::barToolTip(int index) const
 {
     if (index < 0 || index >= m_content.points.size())
         return QString();
     const GraphPoint &point = m_content.points.at(index);
-    const ProgramState &state = m_main.state();
-    const QString &name = isAtomicNumber(point.element) ? state.ElementNames[point.element] : QString();
+    const QString &name = isAtomicNumber(point.element) ? m_state.ElementNames[point.element] : QString();
     QString text = QString::number(point.element) + u' ';
     if (!name.isEmpty())
         text += name + QStringLiteral(" (") + ElementSymbol(point.element) + u')';
@@ -113,12 +129,12 @@ QString TGraphPane::barToolTip(int index) const
     return text;
 }
 
-void TGraphPane::barClicked(int index)
+void GraphPane::barClicked(int index)
 {
     // The bars of a property graph open their element's page.
     if (!m_propertyGraph || index < 0 || index >= m_content.points.size())
         return;
     const int z = m_content.points.at(index).element;
     if (isAtomicNumber(z))
-        m_main.wbMain->Navigate(m_main.state().elementPage(z));
+        Q_EMIT pageRequested(m_state.elementPage(z));
 }

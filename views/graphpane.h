@@ -4,42 +4,49 @@
 
 #include <QWidget>
 
-class TfrmMain;
+struct ProgramState;
 class QComboBox;
-class QToolButton;
-class TBarChart;
-class TRadioGroup;
+class BarChart;
+class RadioGroup;
 
-// The property graph tab.
-class TGraphPane : public QWidget
+// The property graph tab: one property over a group of elements, or one element's successive
+// ionisation energies, as a bar chart.
+class GraphPane : public QWidget
 {
     Q_OBJECT
 public:
-    TGraphPane(TfrmMain &main, QWidget *parent);
+    GraphPane(const ProgramState &state, QWidget *parent);
 
-    // Charts the chosen property over the chosen range from the four controls.
-    void cbGraphSelectionChange();
-    // Charts the ionisation energies of one element; the controls stay as they are.
-    void BuildIonisationGraph(int atomicNumber);
-
-    QComboBox *cbGraphSelection = nullptr;
-    QComboBox *cbGraphRange = nullptr;
-    TBarChart *graphMain = nullptr;
-    // 0 Celsius, 1 Kelvin.
-    TRadioGroup *rgTemp = nullptr;
-    // 0 atomic number, 1 symbol.
-    TRadioGroup *rgDisplay = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
+    // Chooses property (0 to 5) and group (0 "All", else a category) in their lists and charts
+    // them with the temperature scale and axis labels as they are.
+    void chartProperty(int property, int group);
+    // Chooses property in its list and charts nothing.
+    void selectProperty(int property);
+    // Charts the ionisation energies of element z; the lists stay as they are.
+    void chartIonisation(int z);
 
     // The bars as last charted, with the element each stands for.
     const GraphContent &content() const { return m_content; }
 
+Q_SIGNALS:
+    void pageRequested(const QString &path);
+    void helpRequested(int helpPage);
+
 private:
+    // Charts the chosen property over the chosen group from the four controls.
+    void chartSelection();
     void chart(const GraphContent &content);
     void barClicked(int index);
     QString barToolTip(int index) const;
 
-    TfrmMain &m_main;
+    const ProgramState &m_state;
     GraphContent m_content;
     bool m_propertyGraph = true;
+    QComboBox *m_propertyList = nullptr;
+    QComboBox *m_groupList = nullptr;
+    BarChart *m_chart = nullptr;
+    // 0 Celsius, 1 Kelvin.
+    RadioGroup *m_temperatureScale = nullptr;
+    // 0 atomic number, 1 symbol.
+    RadioGroup *m_axisLabels = nullptr;
 };

@@ -4,11 +4,11 @@
 #include <QWidget>
 
 // A picture of fixed size that code draws on; the widget shows the picture as last drawn.
-class TImage : public QWidget
+class ImageCanvas : public QWidget
 {
     Q_OBJECT
 public:
-    TImage(const QSize &size, QWidget *parent = nullptr);
+    ImageCanvas(const QSize &size, QWidget *parent = nullptr);
 
     // Draw on this, then call update() to show it.
     QImage &canvas() { return m_canvas; }

@@ -3,9 +3,10 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolTip>
 
-TListBox::TListBox(QWidget *parent, int columns) : QListWidget(parent), m_columns(columns)
+ListBox::ListBox(QWidget *parent, int columns) : QListWidget(parent), m_columns(columns)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     if (m_columns > 1) {
@@ -15,25 +16,40 @@ TListBox::TListBox(QWidget *parent, int columns) : QListWidget(parent), m_column
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setTextElideMode(Qt::ElideRight);
+        connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::updateGrid);
+        connect(model(), &QAbstractItemModel::dataChanged, this, &ListBox::updateGrid);
         updateGrid();
     }
 }
 
-void TListBox::updateGrid()
+void ListBox::updateGrid()
 {
     if (m_columns <= 1)
         return;
+    // The columns share the visible width, but each is at least as wide as the longest name with
+    // the style's text margins: the list scrolls sideways rather than cut a name short.
     const int width = viewport()->width() > 0 ? viewport()->width() : this->width();
-    setGridSize(QSize(std::max(1, width / m_columns), fontMetrics().height() + 2));
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int widest = 0;
+    for (int row = 0; row < count(); ++row)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(item(row)->text()));
+    setGridSize(QSize(std::max({1, width / m_columns, widest + margins + 2}), fontMetrics().height() + 2));
 }
 
-void TListBox::resizeEvent(QResizeEvent *event)
+bool ListBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGrid();
+    return QListWidget::event(event);
+}
+
+void ListBox::resizeEvent(QResizeEvent *event)
 {
     QListWidget::resizeEvent(event);
     updateGrid();
 }
 
-void TListBox::keyPressEvent(QKeyEvent *event)
+void ListBox::keyPressEvent(QKeyEvent *event)
 {
     // Enter does what a double-click does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -47,21 +63,21 @@ void TListBox::keyPressEvent(QKeyEvent *event)
         Q_EMIT Click();
 }
 
-void TListBox::mouseReleaseEvent(QMouseEvent *event)
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QListWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
         Q_EMIT Click();
 }
 
-void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         Q_EMIT DblClick();
 }
 
-bool TListBox::viewportEvent(QEvent *event)
+bool ListBox::viewportEvent(QEvent *event)
 {
     // A name cut short by its column shows whole in a tooltip.
     if (event->type() == QEvent::ToolTip) {

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
+RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
     : QGroupBox(caption, parent), m_group(new QButtonGroup(this))
 {
     auto *column = new QVBoxLayout(this);
@@ -18,18 +18,18 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidg
     connect(m_group, &QButtonGroup::idClicked, this, [this] { Q_EMIT itemClicked(); });
 }
 
-int TRadioGroup::ItemIndex() const
+int RadioGroup::itemIndex() const
 {
     return m_group->checkedId();
 }
 
-void TRadioGroup::setItemIndex(int index)
+void RadioGroup::setItemIndex(int index)
 {
     if (QAbstractButton *button = m_group->button(index))
         button->setChecked(true);
 }
 
-QAbstractButton *TRadioGroup::item(int index) const
+QAbstractButton *RadioGroup::item(int index) const
 {
     return m_group->button(index);
 }

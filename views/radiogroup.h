@@ -7,13 +7,13 @@ class QButtonGroup;
 
 // A framed group of radio buttons, one of which is chosen. A click on an item (also on the one
 // already chosen) raises itemClicked; choosing from code raises nothing.
-class TRadioGroup : public QGroupBox
+class RadioGroup : public QGroupBox
 {
     Q_OBJECT
 public:
-    TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent = nullptr);
+    RadioGroup(const QString &caption, const QStringList &items, QWidget *parent = nullptr);
 
-    int ItemIndex() const;
+    int itemIndex() const;
     void setItemIndex(int index);
     // The radio button of item index, for tests and keyboard focus.
     QAbstractButton *item(int index) const;

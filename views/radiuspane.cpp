@@ -1,12 +1,11 @@
 #include "views/radiuspane.h"
 
-#include "app/errors.h"
+#include "app/guardedconnect.h"
 #include "app/helpbutton.h"
-#include "app/main_mini.h"
 #include "app/tags.h"
 #include "app/tshape.h"
 #include "app/utility.h"
-#include "browser/htmlview.h"
+#include "store/programstate.h"
 #include "views/clicklabel.h"
 #include "views/designfont.h"
 #include "views/imagecanvas.h"
@@ -16,52 +15,56 @@
 #include <QComboBox>
 #include <QToolButton>
 
-TRadiusPane::TRadiusPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_main(main)
+namespace {
+
+constexpr int HelpPageRadius = 3;
+
+} // namespace
+
+RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("radiusPane"));
 
     auto makeList = [this](const char *name, int x) {
-        auto *list = new TListBox(this);
+        auto *list = new ListBox(this);
         list->setObjectName(QString::fromLatin1(name));
         list->setGeometry(x, 8, 113, 233);
         return list;
     };
-    TListBox *listA = makeList("lbAtomicRadiusA", 8);
-    TListBox *listB = makeList("lbAtomicRadiusB", 136);
-    connect(listA, &TListBox::Click, this, [this] { guarded([this] { lbAtomicRadiusAClick(); }); });
-    connect(listB, &TListBox::Click, this, [this] { guarded([this] { lbAtomicRadiusBClick(); }); });
-    lbAtomicRadiusA = listA;
-    lbAtomicRadiusB = listB;
+    ListBox *listA = makeList("lbAtomicRadiusA", 8);
+    ListBox *listB = makeList("lbAtomicRadiusB", 136);
+    m_listA = listA;
+    m_listB = listB;
 
-    cbAtomicRadiusType = new QComboBox(this);
-    cbAtomicRadiusType->setObjectName(QStringLiteral("cbAtomicRadiusType"));
-    cbAtomicRadiusType->addItems({QStringLiteral("Atomic Radius"), QStringLiteral("Atomic Radius (Bohr)"),
-                                  QStringLiteral("Covalent Radius"), QStringLiteral("Van De Waals")});
-    cbAtomicRadiusType->setCurrentIndex(0);
-    cbAtomicRadiusType->setGeometry(256, 8, 150, 22);
-    connect(cbAtomicRadiusType, &QComboBox::activated, this,
-            [this] { guarded([this] { cbAtomicRadiusTypeChange(); }); });
+    m_radiusKind = new QComboBox(this);
+    m_radiusKind->setObjectName(QStringLiteral("cbAtomicRadiusType"));
+    m_radiusKind->addItems({QStringLiteral("Atomic Radius"), QStringLiteral("Atomic Radius (Bohr)"),
+                            QStringLiteral("Covalent Radius"), QStringLiteral("Van De Waals")});
+    m_radiusKind->setCurrentIndex(0);
+    m_radiusKind->setGeometry(256, 8, 150, 22);
+    connectGuarded(m_radiusKind, &QComboBox::activated, this, [this] { radiusKindChanged(); });
 
-    SpeedButton3 =
-        createHelpButton(this, QStringLiteral("SpeedButton3"), 3, [this](int page) { m_main.openHelpPage(page); });
-    SpeedButton3->setGeometry(280, 40, 25, 25);
+    QToolButton *help = createHelpButton(this, QStringLiteral("SpeedButton3"), HelpPageRadius,
+                                         [this](int page) { Q_EMIT helpRequested(page); });
+    help->setGeometry(280, 40, 25, 25);
 
-    iAtomicRadius = new TImage(QSize(RadiusPictureSize, RadiusPictureSize), this);
-    iAtomicRadius->setObjectName(QStringLiteral("iAtomicRadius"));
-    iAtomicRadius->move(135, 262);
+    m_picture = new ImageCanvas(QSize(RadiusPictureSize, RadiusPictureSize), this);
+    m_picture->setObjectName(QStringLiteral("iAtomicRadius"));
+    m_picture->move(135, 262);
+    // The picture stays empty until the first element is chosen.
+    m_picture->canvas().fill(Qt::white);
 
     auto makeKey = [this](const char *name, int y, QRgb colour) {
         auto *shape = new TShape(this);
         shape->setObjectName(QString::fromLatin1(name));
         shape->setGeometry(11, y, 22, 20);
         shape->setBrushColor(QColor::fromRgb(colour));
-        return shape;
     };
-    Shape5 = makeKey("Shape5", 261, ColourA);
-    Shape4 = makeKey("Shape4", 285, ColourB);
+    makeKey("Shape5", 261, ColourA);
+    makeKey("Shape4", 285, ColourB);
 
     auto makeLabel = [this](const char *name, int y) {
-        auto *label = new TClickLabel(QStringLiteral("..."), this);
+        auto *label = new ClickLabel(QStringLiteral("..."), this);
         label->setObjectName(QString::fromLatin1(name));
         QFont labelFont = label->font();
         labelFont.setPixelSize(16);
@@ -69,32 +72,50 @@ TRadiusPane::TRadiusPane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_m
         label->setCursor(Qt::PointingHandCursor);
         label->setGeometry(39, y, 360, 21);
         setTag(label, 0);
-        connect(label, &TClickLabel::clicked, this, [this, label] { guarded([&] { lAtomicRadiusAClick(label); }); });
+        connectGuarded(label, &ClickLabel::clicked, this, [this, label] { elementLabelClicked(label); });
         // The labels stand over the picture's empty upper-left corner.
         label->raise();
         return label;
     };
-    lAtomicRadiusA = makeLabel("lAtomicRadiusA", 263);
-    lAtomicRadiusB = makeLabel("lAtomicRadiusB", 286);
+    m_labelA = makeLabel("lAtomicRadiusA", 263);
+    m_labelB = makeLabel("lAtomicRadiusB", 286);
+    connectGuarded(listA, &ListBox::Click, this, [this] { chooseElement(m_listA, m_labelA); });
+    connectGuarded(listB, &ListBox::Click, this, [this] { chooseElement(m_listB, m_labelB); });
     applyDesignFont(this);
 }
 
-void TRadiusPane::prepareCanvas()
+void RadiusPane::setFirstElement(int z)
 {
-    // The picture stays empty until the first element is chosen.
-    iAtomicRadius->canvas().fill(Qt::white);
-    iAtomicRadius->update();
+    m_listA->setCurrentRow(z - 1);
+    chooseElement(m_listA, m_labelA);
+    redraw();
 }
 
-int TRadiusPane::radiusOf(int z) const
+void RadiusPane::compareRadii(int first, int second)
 {
-    const int kind = cbAtomicRadiusType->currentIndex();
+    m_listA->setCurrentRow(first - 1);
+    m_listB->setCurrentRow(second - 1);
+    chooseElement(m_listA, m_labelA);
+    chooseElement(m_listB, m_labelB);
+}
+
+void RadiusPane::setElementNames(const QStringList &names)
+{
+    for (QListWidget *list : {m_listA, m_listB}) {
+        list->clear();
+        list->addItems(names);
+    }
+}
+
+int RadiusPane::radiusOf(int z) const
+{
+    const int kind = m_radiusKind->currentIndex();
     if (!isAtomicNumber(z) || kind < 0 || kind > VanDerWaalsRadiusKind)
         return 0;
-    return m_main.state().ElementData().Radius[kind][z];
+    return m_state.ElementData().Radius[kind][z];
 }
 
-void TRadiusPane::chooseElement(QListWidget *list, QLabel *label)
+void RadiusPane::chooseElement(QListWidget *list, QLabel *label)
 {
     const int index = selectedIndex(list);
     if (index < 0 || index >= ElementCount)
@@ -102,50 +123,35 @@ void TRadiusPane::chooseElement(QListWidget *list, QLabel *label)
     const int z = index + 1;
     label->setText(list->item(index)->text() + QStringLiteral(" (") + Utility::RadiusText(radiusOf(z)) + u')');
     setTag(label, z);
-    ConfigureAtomicRadius();
+    redraw();
 }
 
-void TRadiusPane::lbAtomicRadiusAClick()
+void RadiusPane::radiusKindChanged()
 {
-    chooseElement(lbAtomicRadiusA, lAtomicRadiusA);
+    chooseElement(m_listA, m_labelA);
+    chooseElement(m_listB, m_labelB);
 }
 
-void TRadiusPane::lbAtomicRadiusBClick()
+void RadiusPane::redraw()
 {
-    chooseElement(lbAtomicRadiusB, lAtomicRadiusB);
-}
-
-void TRadiusPane::cbAtomicRadiusTypeChange()
-{
-    lbAtomicRadiusAClick();
-    lbAtomicRadiusBClick();
-}
-
-void TRadiusPane::ConfigureAtomicRadius()
-{
-    iAtomicRadius->canvas().fill(Qt::white);
-    const int a = Tag(lAtomicRadiusA);
-    const int b = Tag(lAtomicRadiusB);
+    QImage &canvas = m_picture->canvas();
+    canvas.fill(Qt::white);
+    const int a = Tag(m_labelA);
+    const int b = Tag(m_labelB);
     // The larger disc goes beneath; with equal radii A's is drawn last and is the one that shows.
     if (radiusOf(a) > radiusOf(b)) {
-        DrawRadiusCircle(a, ColourA);
-        DrawRadiusCircle(b, ColourB);
+        drawRadiusDisc(canvas, radiusOf(a), ColourA);
+        drawRadiusDisc(canvas, radiusOf(b), ColourB);
     } else {
-        DrawRadiusCircle(b, ColourB);
-        DrawRadiusCircle(a, ColourA);
+        drawRadiusDisc(canvas, radiusOf(b), ColourB);
+        drawRadiusDisc(canvas, radiusOf(a), ColourA);
     }
-    iAtomicRadius->update();
+    m_picture->update();
 }
 
-void TRadiusPane::DrawRadiusCircle(int atomicNumber, QRgb colour)
+void RadiusPane::elementLabelClicked(QObject *label)
 {
-    drawRadiusDisc(iAtomicRadius->canvas(), radiusOf(atomicNumber), colour);
-}
-
-void TRadiusPane::lAtomicRadiusAClick(QObject *sender)
-{
-    const int z = Tag(sender);
-    if (!isAtomicNumber(z))
-        return;
-    m_main.wbMain->Navigate(m_main.state().elementPage(z));
+    const int z = Tag(label);
+    if (isAtomicNumber(z))
+        Q_EMIT pageRequested(m_state.elementPage(z));
 }

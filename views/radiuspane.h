@@ -3,53 +3,52 @@
 #include <QRgb>
 #include <QWidget>
 
-class TfrmMain;
+struct ProgramState;
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QToolButton;
-class TImage;
-class TShape;
+class ImageCanvas;
 
-// The atomic radius comparison tab.
-class TRadiusPane : public QWidget
+// The atomic radius comparison tab: two elements' radii of one kind as two discs.
+class RadiusPane : public QWidget
 {
     Q_OBJECT
 public:
-    TRadiusPane(TfrmMain &main, QWidget *parent);
+    RadiusPane(const ProgramState &state, QWidget *parent);
 
     // The colours of element A's and element B's disc and key.
     static constexpr QRgb ColourA = 0xFFF9FE9C;
     static constexpr QRgb ColourB = 0xFFEC95EC;
 
-    // Pen of the drawing canvas, set once at start-up.
-    void prepareCanvas();
-    // Take the selected list item as element A (or B), label it and redraw; nothing happens while
-    // the list has no selected item.
-    void lbAtomicRadiusAClick();
-    void lbAtomicRadiusBClick();
-    void cbAtomicRadiusTypeChange();
-    // Redraws both discs from the two labels' elements and the chosen kind, the larger first.
-    void ConfigureAtomicRadius();
-    void DrawRadiusCircle(int atomicNumber, QRgb colour);
-    // Either label: opens the page of the label's element, if it has one.
-    void lAtomicRadiusAClick(QObject *sender);
+    // Selects element z in list A, takes it as element A and redraws.
+    void setFirstElement(int z);
+    // Selects first in list A and second in list B, takes both and redraws.
+    void compareRadii(int first, int second);
+    // Refills both element lists with the names of elements 1 to 118.
+    void setElementNames(const QStringList &names);
 
-    QListWidget *lbAtomicRadiusA = nullptr;
-    QListWidget *lbAtomicRadiusB = nullptr;
-    QComboBox *cbAtomicRadiusType = nullptr;
-    TImage *iAtomicRadius = nullptr;
-    TShape *Shape5 = nullptr;
-    TShape *Shape4 = nullptr;
-    // Tag: the atomic number of the element of the side, 0 before one is chosen.
-    QLabel *lAtomicRadiusA = nullptr;
-    QLabel *lAtomicRadiusB = nullptr;
-    QToolButton *SpeedButton3 = nullptr;
+Q_SIGNALS:
+    void pageRequested(const QString &path);
+    void helpRequested(int helpPage);
 
 private:
+    // Take the selected list item as element A (or B), label it and redraw; nothing happens while
+    // the list has no selected item.
     void chooseElement(QListWidget *list, QLabel *label);
+    void radiusKindChanged();
+    // Redraws both discs from the two labels' elements and the chosen kind, the larger first.
+    void redraw();
+    // Either label: opens the page of the label's element, if it has one.
+    void elementLabelClicked(QObject *label);
     // The radius of the chosen kind of element z; 0 for no element.
     int radiusOf(int z) const;
 
-    TfrmMain &m_main;
+    const ProgramState &m_state;
+    QListWidget *m_listA = nullptr;
+    QListWidget *m_listB = nullptr;
+    QComboBox *m_radiusKind = nullptr;
+    ImageCanvas *m_picture = nullptr;
+    // Tag: the atomic number of the element of the side, 0 before one is chosen.
+    QLabel *m_labelA = nullptr;
+    QLabel *m_labelB = nullptr;
 };

@@ -1,10 +1,9 @@
 #include "views/structurepane.h"
 
-#include "app/errors.h"
+#include "app/guardedconnect.h"
 #include "app/helpbutton.h"
-#include "app/main_mini.h"
-#include "app/tags.h"
-#include "browser/htmlview.h"
+#include "assets/artwork.h"
+#include "store/programstate.h"
 #include "views/designfont.h"
 #include "views/imagecanvas.h"
 #include "views/listbox.h"
@@ -13,114 +12,141 @@
 #include <QTimer>
 #include <QToolButton>
 
-TStructurePane::TStructurePane(TfrmMain &main, QWidget *parent) : QWidget(parent), m_main(main)
+namespace {
+
+constexpr int ElectronIcon = 0;
+constexpr int PauseIcon = 1;
+constexpr int RunIcon = 2;
+constexpr int HelpPageStructure = 4;
+constexpr int FrameInterval = 20;
+
+QIcon smallIcon(int index)
+{
+    return QIcon(QPixmap::fromImage(Artwork::smallIcon(index)));
+}
+
+} // namespace
+
+StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("structurePane"));
 
-    iAtomicStructure = new TImage(QSize(StructurePictureSize, StructurePictureSize), this);
-    iAtomicStructure->setObjectName(QStringLiteral("iAtomicStructure"));
-    iAtomicStructure->move(8, 8);
-    iAtomicStructure->canvas().fill(Qt::black);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("TimerElectronShell"));
+    m_timer->setInterval(FrameInterval);
+    connectGuarded(m_timer, &QTimer::timeout, this, [this] { drawFrame(); });
 
-    auto *list = new TListBox(this, 5);
+    m_picture = new ImageCanvas(QSize(StructurePictureSize, StructurePictureSize), this);
+    m_picture->setObjectName(QStringLiteral("iAtomicStructure"));
+    m_picture->move(8, 8);
+    m_picture->canvas().fill(Qt::black);
+
+    auto *list = new ListBox(this, 5);
     list->setObjectName(QStringLiteral("lbElectronShell"));
     list->setGeometry(8, 400, 385, 89);
-    connect(list, &TListBox::DblClick, this, [this] { guarded([this] { lbElectronShellDblClick(); }); });
-    lbElectronShell = list;
+    connectGuarded(list, &ListBox::DblClick, this, [this] { shellListDoubleClicked(); });
+    m_elementList = list;
 
-    sbPause = new QToolButton(this);
-    sbPause->setObjectName(QStringLiteral("sbPause"));
-    sbPause->setGeometry(8, 496, 25, 25);
-    sbPause->setAutoRaise(true);
-    sbPause->setToolTip(QStringLiteral("Pause"));
-    setTag(sbPause, 1);
-    connect(sbPause, &QToolButton::clicked, this, [this] { guarded([this] { sbPauseClick(); }); });
+    m_pauseButton = new QToolButton(this);
+    m_pauseButton->setObjectName(QStringLiteral("sbPause"));
+    m_pauseButton->setGeometry(8, 496, 25, 25);
+    m_pauseButton->setAutoRaise(true);
+    connectGuarded(m_pauseButton, &QToolButton::clicked, this, [this] { pauseClicked(); });
+    setPaused(false);
 
-    lElectronShellName = new QLabel(this);
-    lElectronShellName->setObjectName(QStringLiteral("lElectronShellName"));
-    QFont nameFont = lElectronShellName->font();
+    m_nameLabel = new QLabel(this);
+    m_nameLabel->setObjectName(QStringLiteral("lElectronShellName"));
+    QFont nameFont = m_nameLabel->font();
     nameFont.setPixelSize(19);
-    lElectronShellName->setFont(nameFont);
-    lElectronShellName->setGeometry(40, 496, 196, 26);
+    m_nameLabel->setFont(nameFont);
+    m_nameLabel->setGeometry(40, 496, 196, 26);
 
-    Label3 = new QLabel(QStringLiteral("shell structure"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(240, 492, 120, 15);
+    auto *caption = new QLabel(QStringLiteral("shell structure"), this);
+    caption->setObjectName(QStringLiteral("Label3"));
+    caption->setGeometry(240, 492, 120, 15);
 
-    lElectronShellConfig = new QLabel(this);
-    lElectronShellConfig->setObjectName(QStringLiteral("lElectronShellConfig"));
-    lElectronShellConfig->setGeometry(240, 506, 124, 15);
+    m_configurationLabel = new QLabel(this);
+    m_configurationLabel->setObjectName(QStringLiteral("lElectronShellConfig"));
+    m_configurationLabel->setGeometry(240, 506, 124, 15);
 
-    SpeedButton4 =
-        createHelpButton(this, QStringLiteral("SpeedButton4"), 4, [this](int page) { m_main.openHelpPage(page); });
-    SpeedButton4->setGeometry(368, 496, 25, 25);
-
-    connect(main.TimerElectronShell, &QTimer::timeout, this,
-            [this] { guarded([this] { TimerElectronShellTimer(); }); });
+    QToolButton *help = createHelpButton(this, QStringLiteral("SpeedButton4"), HelpPageStructure,
+                                         [this](int page) { Q_EMIT helpRequested(page); });
+    help->setGeometry(368, 496, 25, 25);
 
     applyDesignFont(this);
-    m_style.font = font();
-    m_style.font.setPixelSize(11);
-}
-
-void TStructurePane::prepareCanvas()
-{
+    m_style.font = designFont(font());
     m_style.background = Qt::black;
     m_style.text = Qt::white;
-    m_style.electron = m_main.ilIcons.value(0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    sbPause->setIcon(QIcon(m_main.ilIcons.value(1)));
+    m_style.electron = Artwork::smallIcon(ElectronIcon).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void TStructurePane::ConfigureElectronDisplay(int atomicNumber)
+void StructurePane::setElement(int atomicNumber)
 {
     if (!isAtomicNumber(atomicNumber))
         return;
-    const ProgramState &state = m_main.state();
-    const QByteArray &shellText = state.ElementData().ShellConfiguration[atomicNumber];
+    const QByteArray &shellText = m_state.ElementData().ShellConfiguration[atomicNumber];
     layoutElectronShells(m_shells, atomicNumber, shellText);
-    lElectronShellName->setText(state.ElementNames[atomicNumber] + QStringLiteral(" (") + ElementSymbol(atomicNumber) +
-                                u')');
-    lElectronShellConfig->setText(u'(' + QString::fromLatin1(shellText.chopped(shellText.isEmpty() ? 0 : 1)) + u')');
+    m_nameLabel->setText(m_state.ElementNames[atomicNumber] + QStringLiteral(" (") + ElementSymbol(atomicNumber) +
+                         u')');
+    m_configurationLabel->setText(u'(' + QString::fromLatin1(shellText.chopped(shellText.isEmpty() ? 0 : 1)) + u')');
 }
 
-void TStructurePane::ElectronShellDrawFrame()
+void StructurePane::showShells(int atomicNumber)
+{
+    m_elementList->setCurrentRow(atomicNumber - 1);
+    setElement(atomicNumber);
+    // Started even when the animation was paused with its button.
+    m_timer->start();
+}
+
+void StructurePane::drawFrame()
 {
     const int z = m_shells.ElectronShellElement;
-    const int neutrons = isAtomicNumber(z) ? m_main.state().ElementData().NeutronCount[z] : 0;
-    drawElectronShellFrame(iAtomicStructure->canvas(), m_shells, neutrons, m_style);
-    if (Tag(sbPause) == 1)
+    const int neutrons = isAtomicNumber(z) ? m_state.ElementData().NeutronCount[z] : 0;
+    drawElectronShellFrame(m_picture->canvas(), m_shells, neutrons, m_style);
+    if (!m_paused)
         advanceElectrons(m_shells);
-    iAtomicStructure->update();
+    m_picture->update();
 }
 
-void TStructurePane::TimerElectronShellTimer()
+void StructurePane::setShownOnPage(bool shown)
 {
-    ElectronShellDrawFrame();
+    if (shown && !m_paused)
+        m_timer->start();
+    else if (!shown)
+        m_timer->stop();
 }
 
-void TStructurePane::lbElectronShellDblClick()
+void StructurePane::setElementNames(const QStringList &names)
+{
+    m_elementList->clear();
+    m_elementList->addItems(names);
+}
+
+void StructurePane::shellListDoubleClicked()
 {
     // After a language change the list has no selected item until the user picks one.
-    const int index = selectedIndex(lbElectronShell);
+    const int index = selectedIndex(m_elementList);
     if (index < 0 || index >= ElementCount)
         return;
     const int z = index + 1;
-    ConfigureElectronDisplay(z);
-    ElectronShellDrawFrame();
-    m_main.wbMain->Navigate(m_main.state().elementPage(z));
+    setElement(z);
+    drawFrame();
+    Q_EMIT pageRequested(m_state.elementPage(z));
 }
 
-void TStructurePane::sbPauseClick()
+void StructurePane::pauseClicked()
 {
-    if (Tag(sbPause) == 1) {
-        sbPause->setIcon(QIcon(m_main.ilIcons.value(2)));
-        sbPause->setToolTip(QStringLiteral("Run"));
-        setTag(sbPause, 0);
-        m_main.TimerElectronShell->stop();
-    } else {
-        sbPause->setIcon(QIcon(m_main.ilIcons.value(1)));
-        sbPause->setToolTip(QStringLiteral("Pause"));
-        setTag(sbPause, 1);
-        m_main.TimerElectronShell->start();
-    }
+    setPaused(!m_paused);
+    if (m_paused)
+        m_timer->stop();
+    else
+        m_timer->start();
+}
+
+void StructurePane::setPaused(bool paused)
+{
+    m_paused = paused;
+    m_pauseButton->setIcon(smallIcon(paused ? RunIcon : PauseIcon));
+    m_pauseButton->setToolTip(paused ? QStringLiteral("Run") : QStringLiteral("Pause"));
 }

@@ -4,43 +4,53 @@
 
 #include <QWidget>
 
-class TfrmMain;
+struct ProgramState;
 class QLabel;
 class QListWidget;
+class QTimer;
 class QToolButton;
-class TImage;
+class ImageCanvas;
 
-// The atomic structure animation tab.
-class TStructurePane : public QWidget
+// The atomic structure animation tab: an element's electrons circling on their shells.
+class StructurePane : public QWidget
 {
     Q_OBJECT
 public:
-    TStructurePane(TfrmMain &main, QWidget *parent);
+    StructurePane(const ProgramState &state, QWidget *parent);
 
-    // Brush and font of the drawing canvas and the pause glyph, set once at start-up.
-    void prepareCanvas();
     // Makes element atomicNumber the one shown: places its electrons and sets the two labels.
     // Draws nothing; a number outside 1 to 118 changes nothing.
-    void ConfigureElectronDisplay(int atomicNumber);
-    // Draws one frame and, while running, moves every electron on by one degree.
-    void ElectronShellDrawFrame();
-    void TimerElectronShellTimer();
-    void lbElectronShellDblClick();
-    void sbPauseClick();
+    void setElement(int atomicNumber);
+    // Selects element atomicNumber in the list, shows it and starts the animation, also when it
+    // was paused with the pause button.
+    void showShells(int atomicNumber);
+    // Draws one frame and, unless paused, moves every electron on by one degree.
+    void drawFrame();
+    // The tab came into view (the animation runs unless paused) or went out of it (it stops).
+    void setShownOnPage(bool shown);
+    // Refills the element list with the names of elements 1 to 118.
+    void setElementNames(const QStringList &names);
 
-    TImage *iAtomicStructure = nullptr;
-    QListWidget *lbElectronShell = nullptr;
-    // Tag 1 while the animation runs, 0 while it is paused.
-    QToolButton *sbPause = nullptr;
-    QLabel *lElectronShellName = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *lElectronShellConfig = nullptr;
-    QToolButton *SpeedButton4 = nullptr;
-
+    bool isPaused() const { return m_paused; }
     const ElectronShellState &shells() const { return m_shells; }
 
+Q_SIGNALS:
+    void pageRequested(const QString &path);
+    void helpRequested(int helpPage);
+
 private:
-    TfrmMain &m_main;
+    void shellListDoubleClicked();
+    void pauseClicked();
+    void setPaused(bool paused);
+
+    const ProgramState &m_state;
     ElectronShellState m_shells;
     ShellFrameStyle m_style;
+    bool m_paused = false;
+    QTimer *m_timer = nullptr;
+    ImageCanvas *m_picture = nullptr;
+    QListWidget *m_elementList = nullptr;
+    QToolButton *m_pauseButton = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_configurationLabel = nullptr;
 };

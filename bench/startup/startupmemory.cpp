@@ -119,7 +119,7 @@ int main(int argc, char **argv)
             firstPaintMs = watcher.firstPaintMs();
             auto main = std::make_unique<TfrmMain>(benchProgramFolder());
             // Lives as long as the main window, as in the program.
-            main->setAboutWindow(new TfrmAbout(main.get()));
+            main->setAboutWindow(new AboutWindow(main.get()));
             window = std::move(main);
         }
         watcher.showAndWait(*window);

@@ -3,13 +3,14 @@
 #include "app/settings.h"
 #include "app/tags.h"
 #include "support/testsupport.h"
+#include "views/listbox.h"
 #include "views/radiuspane.h"
 #include "views/structurepane.h"
 
 #include <QDialog>
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -75,8 +76,9 @@ void TestLanguageSettings::init()
     m_fixture->write("data\\language\\language_uk.txt", names("name"));
     m_fixture->write("data\\language\\text_uk.txt", "by name\r\nby atomic number\r\n");
     m_fixture->write("data\\language\\language_de.txt", names("\xC4name"));
-    m_fixture->write("data\\language\\text_de.txt", "nach Name\r\nnach Ordnungszahl\r\nDatum\r\nEntdecker\r\nGlossar\r\n"
-                                                    "Biografie\r\nunused\r\n&Info\r\nunused\r\nSuche\r\n");
+    m_fixture->write("data\\language\\text_de.txt",
+                     "nach Name\r\nnach Ordnungszahl\r\nDatum\r\nEntdecker\r\nGlossar\r\n"
+                     "Biografie\r\nunused\r\n&Info\r\nunused\r\nSuche\r\n");
 }
 
 void TestLanguageSettings::switchingRefillsListsAndCaptions()
@@ -84,15 +86,16 @@ void TestLanguageSettings::switchingRefillsListsAndCaptions()
     RecordingReporter reporter;
     TfrmMain window(m_fixture->programFolder());
     QCOMPARE(window.state().ElementNames[26], QStringLiteral("Name26"));
-    window.structurePane->lbElectronShell->setCurrentRow(5);
+    window.structurePane->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(5);
     window.LoadLanguageDetails(3);
     QVERIFY(reporter.warnings.isEmpty());
     QCOMPARE(window.state().CurrentLanguage, 3);
     QCOMPARE(window.sbLanguage->text(), QStringLiteral("Deutsch"));
     QCOMPARE(Tag(window.sbLanguage), 3);
     QCOMPARE(window.state().ElementNames[26], QString::fromUtf8("Äname26"));
-    for (QListWidget *list : {window.structurePane->lbElectronShell, window.radiusPane->lbAtomicRadiusA,
-                              window.radiusPane->lbAtomicRadiusB}) {
+    for (QListWidget *list : {window.structurePane->findChild<QListWidget *>("lbElectronShell"),
+                              window.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA"),
+                              window.radiusPane->findChild<QListWidget *>("lbAtomicRadiusB")}) {
         QCOMPARE(list->count(), 118);
         QCOMPARE(list->item(25)->text(), QString::fromUtf8("Äname26"));
         QCOMPARE(list->currentRow(), -1);
@@ -120,7 +123,7 @@ void TestLanguageSettings::missingNamesFileWarnsAndKeepsNames()
     QCOMPARE(reporter.warnings, QStringList{"Cannot find language file!"});
     QCOMPARE(window.sbLanguage->text(), QStringLiteral("Francais"));
     QCOMPARE(window.state().ElementNames[26], QStringLiteral("Name26"));
-    QCOMPARE(window.structurePane->lbElectronShell->count(), 118);
+    QCOMPARE(window.structurePane->findChild<QListWidget *>("lbElectronShell")->count(), 118);
     QCOMPARE(window.bByName->text(), QStringLiteral("par nom"));
 }
 

@@ -146,14 +146,15 @@ void TestMainWindow::tabChangeRuleOfAnimationTimer()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);
-    setTag(window.structurePane->sbPause, pauseTag);
+    if (pauseTag == 0)
+        window.structurePane->findChild<QToolButton *>("sbPause")->click();
     if (timerBefore)
-        window.TimerElectronShell->start();
+        window.findChild<QTimer *>("TimerElectronShell")->start();
     else
-        window.TimerElectronShell->stop();
+        window.findChild<QTimer *>("TimerElectronShell")->stop();
     clickTab(window.pcMain, tab);
     QCOMPARE(window.pcMain->currentIndex(), tab);
-    QCOMPARE(window.TimerElectronShell->isActive(), timerAfter);
+    QCOMPARE(window.findChild<QTimer *>("TimerElectronShell")->isActive(), timerAfter);
 }
 
 void TestMainWindow::pageFromCodeRaisesNoTabChange()
@@ -162,9 +163,9 @@ void TestMainWindow::pageFromCodeRaisesNoTabChange()
     FixtureFolder fixture;
     writeMinimalData(fixture);
     TfrmMain window(fixture.programFolder());
-    window.TimerElectronShell->start();
+    window.findChild<QTimer *>("TimerElectronShell")->start();
     window.showPage(1);
-    QVERIFY(window.TimerElectronShell->isActive());
+    QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
 }
 
 QTEST_MAIN(TestMainWindow)

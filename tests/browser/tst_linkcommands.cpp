@@ -91,18 +91,18 @@ void TestLinkCommands::init()
     m_window = std::make_unique<TfrmMain>(m_fixture->programFolder());
     TfrmMain &w = *m_window;
     m_startPage = w.state().dataPath("data\\idx_main_mini.htm");
-    fillList(w.structurePane->lbElectronShell, 118);
-    fillList(w.radiusPane->lbAtomicRadiusA, 118);
-    fillCombo(w.graphPane->cbGraphSelection, 6);
-    fillCombo(w.graphPane->cbGraphRange, 11);
+    fillList(w.structurePane->findChild<QListWidget *>("lbElectronShell"), 118);
+    fillList(w.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA"), 118);
+    fillCombo(w.graphPane->findChild<QComboBox *>("cbGraphSelection"), 6);
+    fillCombo(w.graphPane->findChild<QComboBox *>("cbGraphRange"), 11);
     w.showPage(2);
-    w.structurePane->lbElectronShell->setCurrentRow(-1);
-    w.radiusPane->lbAtomicRadiusA->setCurrentRow(-1);
-    w.graphPane->cbGraphSelection->setCurrentIndex(-1);
-    w.graphPane->cbGraphRange->setCurrentIndex(-1);
+    w.structurePane->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(-1);
+    w.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA")->setCurrentRow(-1);
+    w.graphPane->findChild<QComboBox *>("cbGraphSelection")->setCurrentIndex(-1);
+    w.graphPane->findChild<QComboBox *>("cbGraphRange")->setCurrentIndex(-1);
     w.tablePane->tbTemperature->setValue(1234);
-    setTag(w.structurePane->sbPause, 0);
-    w.TimerElectronShell->stop();
+    w.structurePane->findChild<QToolButton *>("sbPause")->click();
+    w.findChild<QTimer *>("TimerElectronShell")->stop();
     QCOMPARE(w.wbMain->currentLocation(), m_startPage);
     QVERIFY(!w.wbMain->canGoBack());
 }
@@ -195,12 +195,12 @@ void TestLinkCommands::commands()
     QCOMPARE(w.wbMain->currentLocation(), cancelled ? m_startPage : target);
     QCOMPARE(w.wbMain->canGoBack(), !cancelled);
     QCOMPARE(w.pcMain->currentIndex(), page);
-    QCOMPARE(w.structurePane->lbElectronShell->currentRow(), electronRow);
-    QCOMPARE(w.radiusPane->lbAtomicRadiusA->currentRow(), radiusRow);
+    QCOMPARE(w.structurePane->findChild<QListWidget *>("lbElectronShell")->currentRow(), electronRow);
+    QCOMPARE(w.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA")->currentRow(), radiusRow);
     QCOMPARE(w.tablePane->tbTemperature->value(), temperature);
-    QCOMPARE(w.graphPane->cbGraphSelection->currentIndex(), property);
-    QCOMPARE(w.graphPane->cbGraphRange->currentIndex(), group);
-    QCOMPARE(w.TimerElectronShell->isActive(), animating);
+    QCOMPARE(w.graphPane->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), property);
+    QCOMPARE(w.graphPane->findChild<QComboBox *>("cbGraphRange")->currentIndex(), group);
+    QCOMPARE(w.findChild<QTimer *>("TimerElectronShell")->isActive(), animating);
 }
 
 void TestLinkCommands::leavingTheAnimationPageKeepsItsTimer()
@@ -210,7 +210,7 @@ void TestLinkCommands::leavingTheAnimationPageKeepsItsTimer()
     w.wbMain->Navigate("electron:6");
     w.wbMain->Navigate("flash:6");
     QCOMPARE(w.pcMain->currentIndex(), 0);
-    QVERIFY(w.TimerElectronShell->isActive());
+    QVERIFY(w.findChild<QTimer *>("TimerElectronShell")->isActive());
     QVERIFY(reporter.errors.isEmpty());
 }
 

@@ -84,12 +84,11 @@ private Q_SLOTS:
     void helpButtonOpensSearchHelp();
     void badAtomicNumberEndsSearch();
     void missingIndex();
-    void lookAtIt();
 
 private:
     void search(const QString &query, bool allKeywords = false);
-    QStringList tree() const { return treeText(pane()->tvSearch, m_window->ilIcons); }
-    TSearchPane *pane() const { return m_window->searchPane; }
+    QStringList tree() const { return treeText(pane()->findChild<QTreeWidget *>("tvSearch"), m_window->ilIcons); }
+    SearchPane *pane() const { return m_window->searchPane; }
 
     std::unique_ptr<FixtureFolder> m_fixture;
     std::unique_ptr<TfrmMain> m_window;
@@ -127,19 +126,19 @@ void TestSearchPane::cleanup()
 
 void TestSearchPane::search(const QString &query, bool allKeywords)
 {
-    pane()->eSearchQuery->setText(query);
-    pane()->cbSAllKeywords->setChecked(allKeywords);
-    QTest::mouseClick(pane()->bSearch, Qt::LeftButton);
+    pane()->findChild<QLineEdit *>("eSearchQuery")->setText(query);
+    pane()->findChild<QCheckBox *>("cbSAllKeywords")->setChecked(allKeywords);
+    QTest::mouseClick(pane()->findChild<QPushButton *>("bSearch"), Qt::LeftButton);
 }
 
 void TestSearchPane::startsEmpty()
 {
-    TSearchPane *p = pane();
-    QCOMPARE(p->lSearchResults->text(), QStringLiteral("...."));
-    QCOMPARE(p->Label2->text(), QStringLiteral("Searching over 92000 words!"));
-    QCOMPARE(p->bSearch->text(), QStringLiteral("GO!"));
-    QCOMPARE(p->tvSearch->topLevelItemCount(), 0);
-    QCOMPARE(p->tvSearch->indentation(), 19);
+    SearchPane *p = pane();
+    QCOMPARE(p->findChild<QLabel *>("lSearchResults")->text(), QStringLiteral("...."));
+    QCOMPARE(p->findChild<QLabel *>("Label2")->text(), QStringLiteral("Searching over 92000 words!"));
+    QCOMPARE(p->findChild<QPushButton *>("bSearch")->text(), QStringLiteral("GO!"));
+    QCOMPARE(p->findChild<QTreeWidget *>("tvSearch")->topLevelItemCount(), 0);
+    QCOMPARE(p->findChild<QTreeWidget *>("tvSearch")->indentation(), 19);
     const char *const names[] = {"eSearchQuery",   "bSearch",  "cbSAllKeywords", "pbSearch",
                                  "lSearchResults", "tvSearch", "sbSExpandAll",   "sbSCollapseAll",
                                  "lSearchFor",     "Label2",   "SpeedButton2"};
@@ -197,14 +196,15 @@ void TestSearchPane::results()
     search(query, allKeywords);
     QCOMPARE(m_reporter->errors, QStringList{});
     QCOMPARE(this->tree(), tree);
-    QCOMPARE(pane()->lSearchResults->text(), label);
+    QCOMPARE(pane()->findChild<QLabel *>("lSearchResults")->text(), label);
     // The busy state is over and the groups are left collapsed.
-    QCOMPARE(pane()->eSearchQuery->palette().color(QPalette::Base), QColor(255, 255, 255));
+    QCOMPARE(pane()->findChild<QLineEdit *>("eSearchQuery")->palette().color(QPalette::Base), QColor(255, 255, 255));
     QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(pane()->pbSearch->value(), 0);
-    QVERIFY(pane()->pbSearch->maximum() >= 0 && pane()->pbSearch->maximum() <= 26);
-    for (int i = 0; i < pane()->tvSearch->topLevelItemCount(); ++i)
-        QVERIFY(!pane()->tvSearch->topLevelItem(i)->isExpanded());
+    QCOMPARE(pane()->findChild<QProgressBar *>("pbSearch")->value(), 0);
+    QVERIFY(pane()->findChild<QProgressBar *>("pbSearch")->maximum() >= 0 &&
+            pane()->findChild<QProgressBar *>("pbSearch")->maximum() <= 26);
+    for (int i = 0; i < pane()->findChild<QTreeWidget *>("tvSearch")->topLevelItemCount(); ++i)
+        QVERIFY(!pane()->findChild<QTreeWidget *>("tvSearch")->topLevelItem(i)->isExpanded());
 }
 
 void TestSearchPane::capitalsFindTheSame()
@@ -214,22 +214,22 @@ void TestSearchPane::capitalsFindTheSame()
     search("Iron metal");
     QCOMPARE(tree(), upper);
     QCOMPARE(upper.size(), 6);
-    QCOMPARE(pane()->pbSearch->maximum(), 9);
+    QCOMPARE(pane()->findChild<QProgressBar *>("pbSearch")->maximum(), 9);
 }
 
 void TestSearchPane::recordsAndHits()
 {
     search("alloy metal");
-    const QTreeWidget *tree = pane()->tvSearch;
+    const QTreeWidget *tree = pane()->findChild<QTreeWidget *>("tvSearch");
     QCOMPARE(this->tree(), (QStringList{"Biography 4", "  Humphry Davy 8", "Element 6", "  Iron 3", "Glossary 5",
                                         "  Alloy (mixture) 3"}));
-    QVERIFY(!TSearchPane::searchRec(tree->topLevelItem(0)));
+    QVERIFY(!SearchPane::searchRec(tree->topLevelItem(0)));
     // The record keeps the line that first listed the page, lower-cased.
-    const TSearchRec *alloy = TSearchPane::searchRec(tree->topLevelItem(2)->child(0));
+    const TSearchRec *alloy = SearchPane::searchRec(tree->topLevelItem(2)->child(0));
     QVERIFY(alloy);
     QCOMPARE(alloy->IndexLine, QStringLiteral("alloy:glossary\\alloy.htm"));
     QCOMPARE(alloy->HitCount, 2);
-    QCOMPARE(TSearchPane::searchRec(tree->topLevelItem(0)->child(0))->HitCount, 1);
+    QCOMPARE(SearchPane::searchRec(tree->topLevelItem(0)->child(0))->HitCount, 1);
 }
 
 void TestSearchPane::doubleClickOpensPage()
@@ -238,12 +238,12 @@ void TestSearchPane::doubleClickOpensPage()
     search("pressure");
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTreeWidget *tree = pane()->tvSearch;
+    QTreeWidget *tree = pane()->findChild<QTreeWidget *>("tvSearch");
     tree->expandAll();
     QTreeWidgetItem *item = tree->topLevelItem(0)->child(0);
     // A double-click on a group item opens nothing.
     tree->setCurrentItem(tree->topLevelItem(0));
-    pane()->tvSearchDblClick();
+    Q_EMIT tree->itemDoubleClicked(tree->topLevelItem(0), 0);
     QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\idx_main_mini.htm"));
 
     const QRect rect = tree->visualItemRect(item);
@@ -260,7 +260,7 @@ void TestSearchPane::doubleClickOnNoMatchDoesNothing()
     search("nothing");
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTreeWidget *tree = pane()->tvSearch;
+    QTreeWidget *tree = pane()->findChild<QTreeWidget *>("tvSearch");
     const QRect rect = tree->visualItemRect(tree->topLevelItem(0));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
@@ -270,13 +270,13 @@ void TestSearchPane::doubleClickOnNoMatchDoesNothing()
 
 void TestSearchPane::enterSearches()
 {
-    QLineEdit *query = pane()->eSearchQuery;
+    QLineEdit *query = pane()->findChild<QLineEdit *>("eSearchQuery");
     QTest::keyClick(query, Qt::Key_Return);
-    QCOMPARE(pane()->lSearchResults->text(), QStringLiteral("...."));
-    QCOMPARE(pane()->tvSearch->topLevelItemCount(), 0);
+    QCOMPARE(pane()->findChild<QLabel *>("lSearchResults")->text(), QStringLiteral("...."));
+    QCOMPARE(pane()->findChild<QTreeWidget *>("tvSearch")->topLevelItemCount(), 0);
     QTest::keyClicks(query, "carbon");
     QTest::keyClick(query, Qt::Key_Return);
-    QCOMPARE(pane()->lSearchResults->text(), QStringLiteral("Found 3 matching items."));
+    QCOMPARE(pane()->findChild<QLabel *>("lSearchResults")->text(), QStringLiteral("Found 3 matching items."));
     QCOMPARE(query->text(), QStringLiteral("carbon"));
 }
 
@@ -290,17 +290,17 @@ void TestSearchPane::secondSearchClearsFirst()
     // An empty query changes nothing.
     search("");
     QCOMPARE(tree(), QStringList{"No matches found 0"});
-    QCOMPARE(pane()->lSearchResults->text(), QStringLiteral("No matches found."));
+    QCOMPARE(pane()->findChild<QLabel *>("lSearchResults")->text(), QStringLiteral("No matches found."));
 }
 
 void TestSearchPane::expandAndCollapse()
 {
     search("carbon");
-    QTreeWidget *tree = pane()->tvSearch;
-    QTest::mouseClick(pane()->sbSExpandAll, Qt::LeftButton);
+    QTreeWidget *tree = pane()->findChild<QTreeWidget *>("tvSearch");
+    QTest::mouseClick(pane()->findChild<QToolButton *>("sbSExpandAll"), Qt::LeftButton);
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         QVERIFY(tree->topLevelItem(i)->isExpanded());
-    QTest::mouseClick(pane()->sbSCollapseAll, Qt::LeftButton);
+    QTest::mouseClick(pane()->findChild<QToolButton *>("sbSCollapseAll"), Qt::LeftButton);
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         QVERIFY(!tree->topLevelItem(i)->isExpanded());
 }
@@ -308,7 +308,7 @@ void TestSearchPane::expandAndCollapse()
 void TestSearchPane::helpButtonOpensSearchHelp()
 {
     m_fixture->write("data\\help\\uk\\search.htm", "<html><body><p>Search help</p></body></html>");
-    QTest::mouseClick(pane()->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(pane()->findChild<QToolButton *>("SpeedButton2"), Qt::LeftButton);
     QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\help\\uk\\search.htm"));
     QCOMPARE(m_window->pcMain->currentIndex(), 2);
 }
@@ -322,8 +322,8 @@ void TestSearchPane::badAtomicNumberEndsSearch()
     QCOMPARE(m_reporter->errors, QStringList{"'Y' is not a valid integer value"});
     // What was listed before the bad line stays, without icons; the label keeps its text.
     QCOMPARE(tree(), (QStringList{"Element 6", "  Hydrogen -", "Glossary 5", "  Standard temperature and pressure -"}));
-    QCOMPARE(pane()->lSearchResults->text(), QStringLiteral("Found 3 matching items."));
-    QCOMPARE(pane()->eSearchQuery->palette().color(QPalette::Base), QColor(255, 255, 255));
+    QCOMPARE(pane()->findChild<QLabel *>("lSearchResults")->text(), QStringLiteral("Found 3 matching items."));
+    QCOMPARE(pane()->findChild<QLineEdit *>("eSearchQuery")->palette().color(QPalette::Base), QColor(255, 255, 255));
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -333,24 +333,10 @@ void TestSearchPane::missingIndex()
     m_fixture->remove("data\\index\\idx001.idx");
     search("carbon");
     QCOMPARE(m_reporter->errors, QStringList{"File not found"});
-    QCOMPARE(pane()->tvSearch->topLevelItemCount(), 0);
-    QCOMPARE(pane()->lSearchResults->text(), QStringLiteral("Found 3 matching items."));
-    QCOMPARE(pane()->eSearchQuery->palette().color(QPalette::Base), QColor(255, 255, 255));
+    QCOMPARE(pane()->findChild<QTreeWidget *>("tvSearch")->topLevelItemCount(), 0);
+    QCOMPARE(pane()->findChild<QLabel *>("lSearchResults")->text(), QStringLiteral("Found 3 matching items."));
+    QCOMPARE(pane()->findChild<QLineEdit *>("eSearchQuery")->palette().color(QPalette::Base), QColor(255, 255, 255));
     QVERIFY(!QApplication::overrideCursor());
-}
-
-void TestSearchPane::lookAtIt()
-{
-    // Leaves a picture of the pane with its results open for a developer to look at.
-    const QString file = qEnvironmentVariable("PT_SEARCH_GRAB");
-    if (file.isEmpty())
-        QSKIP("set PT_SEARCH_GRAB to a PNG path to grab the pane");
-    search("iron metal");
-    pane()->tvSearch->expandAll();
-    pane()->tvSearch->setCurrentItem(pane()->tvSearch->topLevelItem(1)->child(0));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(m_window->grab().save(file));
 }
 
 QTEST_MAIN(TestSearchPane)

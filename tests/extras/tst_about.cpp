@@ -48,34 +48,37 @@ void TestAbout::initTestCase()
 
 void TestAbout::windowLayout()
 {
-    TfrmAbout about;
+    AboutWindow about;
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about.size(), QSize(600, 330));
     QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(about.Image1->geometry(), QRect(0, 0, 600, 153));
-    QCOMPARE(about.Shape1->geometry(), QRect(0, 152, 600, 177));
-    QCOMPARE(about.pbAbout->geometry(), QRect(8, 160, 130, 130));
-    QCOMPARE(about.Label3->pos(), QPoint(144, 160));
-    QCOMPARE(about.lDate->text(), Utility::VersionDate);
-    QCOMPARE(about.lDate->pos(), QPoint(152, 232));
-    QCOMPARE(about.lVersion->text(), Utility::VersionText);
-    QCOMPARE(about.lVersion->pos(), QPoint(152, 248));
-    QCOMPARE(about.Image2->geometry(), QRect(56, 304, 80, 15));
-    QCOMPARE(about.Label4->text(), QStringLiteral("Distributed as part of the Roamsuite project"));
-    QCOMPARE(about.Label2->text(), QStringLiteral("email:"));
-    QCOMPARE(about.Label1->text(), QStringLiteral("web:"));
-    QCOMPARE(about.SpeedButton1->text(), QStringLiteral("&ok"));
-    QCOMPARE(about.SpeedButton1->geometry(), QRect(512, 296, 81, 25));
-    QCOMPARE(about.Timer1->interval(), 20);
-    QVERIFY(!about.Timer1->isActive());
-    QCOMPARE(about.AboutBitmap().size(), QSize(130, 130));
-    QCOMPARE(about.AboutBitmap().format(), QImage::Format_RGB888);
+    QCOMPARE(about.findChild<QLabel *>("Image1")->geometry(), QRect(0, 0, 600, 153));
+    QCOMPARE(about.findChild<TShape *>("Shape1")->geometry(), QRect(0, 152, 600, 177));
+    QCOMPARE(about.findChild<QWidget *>("pbAbout")->geometry(), QRect(8, 160, 130, 130));
+    QCOMPARE(about.findChild<QLabel *>("Label3")->pos(), QPoint(144, 160));
+    QCOMPARE(about.findChild<QLabel *>("lDate")->text(), Utility::VersionDate);
+    QCOMPARE(about.findChild<QLabel *>("lDate")->pos(), QPoint(152, 232));
+    QCOMPARE(about.findChild<QLabel *>("lVersion")->text(), Utility::VersionText);
+    QCOMPARE(about.findChild<QLabel *>("lVersion")->pos(), QPoint(152, 248));
+    QCOMPARE(about.findChild<QLabel *>("Image2")->geometry(), QRect(56, 304, 80, 15));
+    QCOMPARE(about.findChild<QLabel *>("Label4")->text(),
+             QStringLiteral("Distributed as part of the Roamsuite project"));
+    QCOMPARE(about.findChild<QLabel *>("Label2")->text(), QStringLiteral("email:"));
+    QCOMPARE(about.findChild<QLabel *>("Label1")->text(), QStringLiteral("web:"));
+    QCOMPARE(about.findChild<QToolButton *>("SpeedButton1")->text(), QStringLiteral("&ok"));
+    QCOMPARE(about.findChild<QToolButton *>("SpeedButton1")->geometry(), QRect(512, 296, 81, 25));
+    QCOMPARE(about.findChild<QTimer *>("Timer1")->interval(), 20);
+    QVERIFY(!about.findChild<QTimer *>("Timer1")->isActive());
+    QCOMPARE(about.frame().size(), QSize(130, 130));
+    QCOMPARE(about.frame().format(), QImage::Format_RGB888);
 
     // Every text fits inside the window, and the distribution link keeps clear of the button.
     for (QWidget *w : about.findChildren<QWidget *>())
         QVERIFY2(about.rect().contains(w->geometry()), qPrintable(w->objectName()));
-    QVERIFY(about.ASLink3->geometry().right() < about.SpeedButton1->x());
-    QVERIFY(about.Label4->geometry().right() < about.ASLink3->x());
+    QVERIFY(about.findChild<HyperlinkLabel *>("ASLink3")->geometry().right() <
+            about.findChild<QToolButton *>("SpeedButton1")->x());
+    QVERIFY(about.findChild<QLabel *>("Label4")->geometry().right() <
+            about.findChild<HyperlinkLabel *>("ASLink3")->x());
 }
 
 void TestAbout::links_data()
@@ -101,8 +104,8 @@ void TestAbout::links()
     QFETCH(QPoint, position);
     QFETCH(TURLType, type);
     QFETCH(QString, caption);
-    TfrmAbout about;
-    auto *link = about.findChild<TASLink *>(name);
+    AboutWindow about;
+    auto *link = about.findChild<HyperlinkLabel *>(name);
     QVERIFY(link);
     QCOMPARE(link->pos(), position);
     QCOMPARE(link->URLType(), type);
@@ -119,11 +122,11 @@ void TestAbout::clickingALinkOpensItAndKeepsTheWindow()
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
-    TfrmAbout about;
+    AboutWindow about;
     about.show();
-    QTest::mouseClick(about.ASLink1, Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseClick(about.ASLink2, Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseClick(about.ASLink3, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(about.findChild<HyperlinkLabel *>("ASLink1"), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(about.findChild<HyperlinkLabel *>("ASLink2"), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(about.findChild<HyperlinkLabel *>("ASLink3"), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(recorder.urls,
              (QStringList{QStringLiteral("http://" PT_ABOUT_WEB_LINK), QStringLiteral("mailto:" PT_ABOUT_MAIL_LINK),
                           QStringLiteral("http://" PT_ABOUT_DISTRIBUTION_LINK)}));
@@ -134,48 +137,48 @@ void TestAbout::clickingALinkOpensItAndKeepsTheWindow()
 
 void TestAbout::frameIsComposedAndCopied()
 {
-    TfrmAbout about;
+    AboutWindow about;
     about.show();
-    about.Timer1Timer();
+    about.drawNextFrame();
     QCOMPARE(about.cube().VertexScreenPoints[1], QPoint(12, 16));
-    const QImage frame = about.AboutBitmap();
+    const QImage frame = about.frame();
     // The ball of vertex 1 shows at its screen point; the rest of the frame is white.
     QVERIFY(frame.pixelColor(12 + 8, 16 + 8) != QColor(Qt::white));
     QCOMPARE(frame.pixelColor(129, 129), QColor(Qt::white));
     // The paint box shows exactly the composed frame.
-    const QImage shown = about.pbAbout->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage shown = about.findChild<QWidget *>("pbAbout")->grab().toImage().convertToFormat(QImage::Format_RGB888);
     QCOMPARE(shown, frame);
 }
 
 void TestAbout::timerRunsOnlyWhileShown()
 {
-    TfrmAbout about;
-    QVERIFY(!about.Timer1->isActive());
+    AboutWindow about;
+    QVERIFY(!about.findChild<QTimer *>("Timer1")->isActive());
     about.show();
-    QVERIFY(about.Timer1->isActive());
+    QVERIFY(about.findChild<QTimer *>("Timer1")->isActive());
     // Ticks arrive through the event loop and turn the cube.
     const double before = about.cube().CubeVertices[1].x;
     QTRY_VERIFY(about.cube().CubeVertices[1].x != before);
     about.close();
-    QVERIFY(!about.Timer1->isActive());
+    QVERIFY(!about.findChild<QTimer *>("Timer1")->isActive());
 }
 
 void TestAbout::showingsContinueTheTurn()
 {
-    TfrmAbout about;
+    AboutWindow about;
     CubeAnimation expected;
     about.show();
-    about.Timer1->stop(); // step by hand from here
+    about.findChild<QTimer *>("Timer1")->stop(); // step by hand from here
     for (int i = 0; i < 3; ++i) {
-        about.Timer1Timer();
+        about.drawNextFrame();
         expected.step();
     }
     about.close();
     about.show();
-    about.Timer1->stop();
+    about.findChild<QTimer *>("Timer1")->stop();
     // The second showing starts where the first stopped.
     QCOMPARE(about.cube().CubeVertices[1].x, expected.CubeVertices[1].x);
-    about.Timer1Timer();
+    about.drawNextFrame();
     expected.step();
     for (int k = 1; k <= 8; ++k) {
         QCOMPARE(about.cube().CubeVertices[k].z, expected.CubeVertices[k].z);
@@ -194,22 +197,22 @@ void TestAbout::okAndEscapeEndTheModalShowing()
 {
     QFETCH(bool, escape);
     QWidget owner;
-    TfrmAbout about(&owner);
+    AboutWindow about(&owner);
     bool wasModal = false;
     bool timerRan = false;
     QTimer::singleShot(0, &about, [&] {
         wasModal = about.isModal() && about.isVisible();
-        timerRan = about.Timer1->isActive();
+        timerRan = about.findChild<QTimer *>("Timer1")->isActive();
         if (escape)
             QTest::keyClick(&about, Qt::Key_Escape);
         else
-            QTest::mouseClick(about.SpeedButton1, Qt::LeftButton);
+            QTest::mouseClick(about.findChild<QToolButton *>("SpeedButton1"), Qt::LeftButton);
     });
     about.exec();
     QVERIFY(wasModal);
     QVERIFY(timerRan);
     QVERIFY(!about.isVisible());
-    QVERIFY(!about.Timer1->isActive());
+    QVERIFY(!about.findChild<QTimer *>("Timer1")->isActive());
 }
 
 void TestAbout::aboutButtonShowsTheWindowModally()
@@ -217,7 +220,7 @@ void TestAbout::aboutButtonShowsTheWindowModally()
     RecordingReporter reporter; // the empty program folder fails the set-up; the button still works
     FixtureFolder fixture;
     TfrmMain window(fixture.programFolder());
-    TfrmAbout about(&window);
+    AboutWindow about(&window);
     window.setAboutWindow(&about);
     window.show();
     bool shownModally = false;
@@ -227,8 +230,8 @@ void TestAbout::aboutButtonShowsTheWindowModally()
         if (QApplication::activeModalWidget() != &about)
             return;
         poll.stop();
-        shownModally = about.isVisible() && about.Timer1->isActive();
-        QTest::mouseClick(about.SpeedButton1, Qt::LeftButton);
+        shownModally = about.isVisible() && about.findChild<QTimer *>("Timer1")->isActive();
+        QTest::mouseClick(about.findChild<QToolButton *>("SpeedButton1"), Qt::LeftButton);
     });
     poll.start();
     QTest::mouseClick(window.bAbout, Qt::LeftButton);

@@ -82,7 +82,7 @@ bool isNearly(const QColor &c, const QColor &target)
 struct PaintedLink
 {
     QWidget parent;
-    TASLink *link;
+    HyperlinkLabel *link;
     PaintedLink()
     {
         parent.resize(200, 80);
@@ -90,7 +90,7 @@ struct PaintedLink
         QPalette p = parent.palette();
         p.setColor(QPalette::Window, Qt::white);
         parent.setPalette(p);
-        link = new TASLink(&parent);
+        link = new HyperlinkLabel(&parent);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(30);
         font.setBold(true);
@@ -124,7 +124,7 @@ void TestASLink::init()
 
 void TestASLink::defaults()
 {
-    TASLink link;
+    HyperlinkLabel link;
     QCOMPARE(link.size(), QSize(65, 17));
     QCOMPARE(link.Alignment(), TAlignment::taLeftJustify);
     QVERIFY(link.AutoSize());
@@ -168,13 +168,13 @@ void TestASLink::clickOpensUrl()
     QFETCH(QString, url);
     QWidget window;
     window.resize(400, 100);
-    auto *link = new TASLink(&window);
+    auto *link = new HyperlinkLabel(&window);
     link->setURLType(type);
     link->setURLTypeAdd(addPrefix);
     link->setCaption(caption);
     link->setGeometry(0, 0, 100, 20);
     window.show();
-    QSignalSpy clicks(link, &TASLink::clicked);
+    QSignalSpy clicks(link, &HyperlinkLabel::clicked);
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(m_recorder.urls, QStringList{url});
@@ -193,11 +193,11 @@ void TestASLink::nothingToOpen()
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
     QWidget window;
-    auto *link = new TASLink(&window);
+    auto *link = new HyperlinkLabel(&window);
     link->setCaption(caption);
     link->setURLEnabled(enabled);
     window.show();
-    QSignalSpy clicks(link, &TASLink::clicked);
+    QSignalSpy clicks(link, &HyperlinkLabel::clicked);
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(clicks.count(), 1);
     QVERIFY(!link->OpenLink());
@@ -220,7 +220,7 @@ void TestASLink::autoSize()
 {
     QFETCH(QString, caption);
     QFETCH(int, shadow);
-    TASLink link;
+    HyperlinkLabel link;
     link.move(30, 40);
     link.setShadowSize(quint8(shadow));
     link.setCaption(QStringLiteral("x"));
@@ -238,7 +238,7 @@ void TestASLink::autoSize()
 
 void TestASLink::rightAlignedAutoSizeKeepsRightEdge()
 {
-    TASLink link;
+    HyperlinkLabel link;
     link.setAlignment(TAlignment::taRightJustify);
     link.setGeometry(100, 10, 200, 17);
     link.setCaption(QStringLiteral("www.example.org"));
@@ -250,7 +250,7 @@ void TestASLink::rightAlignedAutoSizeKeepsRightEdge()
 
 void TestASLink::accelCharOffShowsAmpersand()
 {
-    TASLink link;
+    HyperlinkLabel link;
     link.setCaption(QStringLiteral("R&D"));
     QCOMPARE(link.width(), textSize(link.font(), QStringLiteral("RD"), false).width() + 3);
     link.setShowAccelChar(false);
@@ -313,7 +313,7 @@ void TestASLink::disabledLook()
 
 void TestASLink::hoverRestoresFontColour()
 {
-    TASLink link;
+    HyperlinkLabel link;
     link.setFontColor(Qt::darkGreen);
     link.setLinkColor(Qt::red);
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
@@ -356,7 +356,7 @@ void TestASLink::acceleratorFocusesControl()
     other->setGeometry(0, 0, 100, 20);
     auto *target = new QLineEdit(&window);
     target->setGeometry(0, 40, 100, 20);
-    auto *link = new TASLink(&window);
+    auto *link = new HyperlinkLabel(&window);
     link->move(150, 0);
     link->setShowAccelChar(showAccelChar);
     link->setCaption(QStringLiteral("&Name"));
@@ -378,7 +378,7 @@ void TestASLink::destroyedFocusControlIsForgotten()
     QWidget window;
     auto *other = new QLineEdit(&window);
     auto *target = new QLineEdit(&window);
-    auto *link = new TASLink(&window);
+    auto *link = new HyperlinkLabel(&window);
     link->setCaption(QStringLiteral("&Name"));
     link->setFocusControl(target);
     QCOMPARE(link->FocusControl(), target);
@@ -400,7 +400,7 @@ void TestASLink::focusMarkFollowsFocusControl()
     other->setGeometry(0, 0, 100, 20);
     auto *target = new QLineEdit(&window);
     target->setGeometry(0, 40, 100, 20);
-    auto *link = new TASLink(&window);
+    auto *link = new HyperlinkLabel(&window);
     link->move(150, 10);
     link->setCaption(QStringLiteral("&Name"));
     link->setFocusControl(target);

@@ -46,13 +46,12 @@ const QByteArray HistoryPath = "/versions/historypt.dat";
 const QByteArray History = "v2.7  August 2007\r  - new graphs\r\n";
 
 // A check window as ShowVersionCheck prepares it, pointed at server.
-std::unique_ptr<TfrmCheckVersion> makeWindow(const HttpTestServer &server)
+std::unique_ptr<VersionCheckWindow> makeWindow(const HttpTestServer &server)
 {
-    auto window = std::make_unique<TfrmCheckVersion>();
-    window->UpdateServerHost = server.host();
-    window->fileName = QStringLiteral("pt.dat");
-    TfrmCheckVersion::setCaption(window->lIVDate, InstalledDate);
-    TfrmCheckVersion::setCaption(window->lIVVersion, InstalledVersion);
+    auto window = std::make_unique<VersionCheckWindow>();
+    window->setUpdateServerHost(server.host());
+    window->setFileName(QStringLiteral("pt.dat"));
+    window->setInstalledRelease(InstalledVersion, InstalledDate);
     return window;
 }
 
@@ -73,23 +72,25 @@ void TestCheckVersion::initTestCase()
 
 void TestCheckVersion::windowLayout()
 {
-    TfrmCheckVersion window;
+    VersionCheckWindow window;
     QCOMPARE(window.objectName(), QStringLiteral("frmCheckVersion"));
     QCOMPARE(window.windowTitle(), QStringLiteral("New version check"));
     QCOMPARE(window.size(), QSize(374, 226));
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(window.lLADate->text(), QStringLiteral("......"));
-    QCOMPARE(window.lLAVersion->text(), QStringLiteral("......"));
-    QCOMPARE(window.bHistory->text(), QStringLiteral("&History >>"));
-    QVERIFY(!window.bHistory->isEnabled());
-    QCOMPARE(Tag(window.bHistory), 0);
-    QCOMPARE(window.BitBtn1->text(), QStringLiteral("&Close"));
-    QCOMPARE(window.mHistory->geometry(), QRect(8, 232, 361, 217));
-    QVERIFY(window.mHistory->geometry().top() >= window.height()); // hidden below the folded window
-    QCOMPARE(window.UpdateServerHost, configuredUpdateServerHost());
+    QCOMPARE(window.findChild<QLabel *>("lLADate")->text(), QStringLiteral("......"));
+    QCOMPARE(window.findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("......"));
+    QCOMPARE(window.findChild<QPushButton *>("bHistory")->text(), QStringLiteral("&History >>"));
+    QVERIFY(!window.findChild<QPushButton *>("bHistory")->isEnabled());
+    QCOMPARE(int(window.isHistoryShown()), 0);
+    QCOMPARE(window.findChild<QPushButton *>("BitBtn1")->text(), QStringLiteral("&Close"));
+    QCOMPARE(window.findChild<QPlainTextEdit *>("mHistory")->geometry(), QRect(8, 232, 361, 217));
+    QVERIFY(window.findChild<QPlainTextEdit *>("mHistory")->geometry().top() >=
+            window.height()); // hidden below the folded window
+    QCOMPARE(window.updateServerHost(), configuredUpdateServerHost());
     // The column heads fit their columns.
-    QVERIFY(window.Label1->geometry().right() < window.Label2->x());
-    QVERIFY(window.Label2->geometry().right() < window.GroupBox1->width());
+    QVERIFY(window.findChild<QLabel *>("Label1")->geometry().right() < window.findChild<QLabel *>("Label2")->x());
+    QVERIFY(window.findChild<QLabel *>("Label2")->geometry().right() <
+            window.findChild<QGroupBox *>("GroupBox1")->width());
 }
 
 void TestCheckVersion::check_data()
@@ -192,19 +193,19 @@ void TestCheckVersion::check()
     auto window = makeWindow(server);
     window->show();
 
-    QTEST(window->lLADate->text(), "latestDate");
-    QTEST(window->lLAVersion->text(), "latestVersion");
+    QTEST(window->findChild<QLabel *>("lLADate")->text(), "latestDate");
+    QTEST(window->findChild<QLabel *>("lLAVersion")->text(), "latestVersion");
     if (failed)
-        QCOMPARE(window->lWhat->text(), Unreachable.arg(server.host()));
+        QCOMPARE(window->findChild<QLabel *>("lWhat")->text(), Unreachable.arg(server.host()));
     else if (newVersion)
-        QCOMPARE(window->lWhat->text(), QStringLiteral("A new version is available!"));
+        QCOMPARE(window->findChild<QLabel *>("lWhat")->text(), QStringLiteral("A new version is available!"));
     else
-        QCOMPARE(window->lWhat->text(), QStringLiteral("No new version is available!"));
-    QTEST(window->bHistory->isEnabled(), "historyEnabled");
-    QTEST(window->mHistory->toPlainText(), "history");
+        QCOMPARE(window->findChild<QLabel *>("lWhat")->text(), QStringLiteral("No new version is available!"));
+    QTEST(window->findChild<QPushButton *>("bHistory")->isEnabled(), "historyEnabled");
+    QTEST(window->findChild<QPlainTextEdit *>("mHistory")->toPlainText(), "history");
     QTEST(paths(server), "requested");
     // The installed release is left as it was, and the window stays open.
-    QCOMPARE(window->lIVDate->text(), InstalledDate);
+    QCOMPARE(window->findChild<QLabel *>("lIVDate")->text(), InstalledDate);
     QVERIFY(window->isVisible());
 }
 
@@ -226,14 +227,14 @@ void TestCheckVersion::serverThatNeverAnswers()
         server.setSilent(VersionPath);
     }
     auto window = makeWindow(server);
-    QCOMPARE(window->httpMain.timeout(), 10000ms);
-    window->httpMain.setTimeout(200ms);
+    QCOMPARE(window->timeout(), 10000ms);
+    window->setTimeout(200ms);
     window->show();
     // The wait ended, and ended as a failure.
-    QCOMPARE(window->lLADate->text(), QStringLiteral("Error"));
-    QCOMPARE(window->lLAVersion->text(), QStringLiteral("Error"));
-    QCOMPARE(window->lWhat->text(), Unreachable.arg(server.host()));
-    QCOMPARE(window->bHistory->isEnabled(), historySilent);
+    QCOMPARE(window->findChild<QLabel *>("lLADate")->text(), QStringLiteral("Error"));
+    QCOMPARE(window->findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("Error"));
+    QCOMPARE(window->findChild<QLabel *>("lWhat")->text(), Unreachable.arg(server.host()));
+    QCOMPARE(window->findChild<QPushButton *>("bHistory")->isEnabled(), historySilent);
     QCOMPARE(server.requests.size(), historySilent ? 2 : 1);
 }
 
@@ -244,19 +245,19 @@ void TestCheckVersion::serverNotListening()
         HttpTestServer closed;
         host = closed.host();
     }
-    TfrmCheckVersion window;
-    window.UpdateServerHost = host;
-    window.fileName = QStringLiteral("pt.dat");
+    VersionCheckWindow window;
+    window.setUpdateServerHost(host);
+    window.setFileName(QStringLiteral("pt.dat"));
     window.show();
-    QCOMPARE(window.lLADate->text(), QStringLiteral("Error"));
-    QCOMPARE(window.lWhat->text(), Unreachable.arg(host));
+    QCOMPARE(window.findChild<QLabel *>("lLADate")->text(), QStringLiteral("Error"));
+    QCOMPARE(window.findChild<QLabel *>("lWhat")->text(), Unreachable.arg(host));
 
     // A host setting that is no host at all fails the same way, and nothing is fetched.
-    TfrmCheckVersion other;
-    other.UpdateServerHost = QStringLiteral("bad host/x?y");
+    VersionCheckWindow other;
+    other.setUpdateServerHost(QStringLiteral("bad host/x?y"));
     other.show();
-    QCOMPARE(other.lLAVersion->text(), QStringLiteral("Error"));
-    QCOMPARE(other.lWhat->text(), QStringLiteral("Unable to connect to bad host/x?y!"));
+    QCOMPARE(other.findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("Error"));
+    QCOMPARE(other.findChild<QLabel *>("lWhat")->text(), QStringLiteral("Unable to connect to bad host/x?y!"));
 }
 
 void TestCheckVersion::requestsSentToTheServer()
@@ -268,7 +269,7 @@ void TestCheckVersion::requestsSentToTheServer()
     server.setResponse(HistoryPath, HttpTestServer::ok(History));
     auto window = makeWindow(server);
     window->show();
-    QCOMPARE(window->lLAVersion->text(), QStringLiteral("v2.7"));
+    QCOMPARE(window->findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("v2.7"));
     QCOMPARE(server.requests.size(), 2);
     QVERIFY(!server.requests.at(0).headers.contains("cookie"));
     QCOMPARE(server.requests.at(1).headers.value("cookie"), QByteArray("visit=42"));
@@ -291,11 +292,12 @@ void TestCheckVersion::serverTextStaysPlainText()
     server.setResponse(HistoryPath, HttpTestServer::ok("<h1>v3</h1>\r\n<a href=\"x\">&lt;more</a>\r\n"));
     auto window = makeWindow(server);
     window->show();
-    QCOMPARE(window->lLADate->text(), QStringLiteral("<b>July</b> &amp;"));
-    QCOMPARE(window->lLAVersion->text(), QStringLiteral("<img src=x>v3"));
+    QCOMPARE(window->findChild<QLabel *>("lLADate")->text(), QStringLiteral("<b>July</b> &amp;"));
+    QCOMPARE(window->findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("<img src=x>v3"));
     for (QLabel *label : window->findChildren<QLabel *>())
         QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(window->mHistory->toPlainText(), QStringLiteral("<h1>v3</h1>\n<a href=\"x\">&lt;more</a>\n"));
+    QCOMPARE(window->findChild<QPlainTextEdit *>("mHistory")->toPlainText(),
+             QStringLiteral("<h1>v3</h1>\n<a href=\"x\">&lt;more</a>\n"));
 }
 
 void TestCheckVersion::historyFolding()
@@ -305,7 +307,7 @@ void TestCheckVersion::historyFolding()
     server.setResponse(HistoryPath, HttpTestServer::ok(History));
     auto window = makeWindow(server);
     window->show();
-    QVERIFY(window->bHistory->isEnabled());
+    QVERIFY(window->findChild<QPushButton *>("bHistory")->isEnabled());
     const struct
     {
         int tag;
@@ -313,13 +315,13 @@ void TestCheckVersion::historyFolding()
         int height;
     } presses[] = {{1, "History <<", 455}, {0, "History >>", 224}, {1, "History <<", 455}, {0, "History >>", 224}};
     for (const auto &after : presses) {
-        QTest::mouseClick(window->bHistory, Qt::LeftButton);
-        QCOMPARE(Tag(window->bHistory), after.tag);
-        QCOMPARE(window->bHistory->text(), QString::fromLatin1(after.caption));
+        QTest::mouseClick(window->findChild<QPushButton *>("bHistory"), Qt::LeftButton);
+        QCOMPARE(int(window->isHistoryShown()), after.tag);
+        QCOMPARE(window->findChild<QPushButton *>("bHistory")->text(), QString::fromLatin1(after.caption));
         QCOMPARE(window->height(), after.height);
         QCOMPARE(window->width(), 374);
         // Unfolded, the history box lies inside the window.
-        QCOMPARE(window->rect().contains(window->mHistory->geometry()), after.tag == 1);
+        QCOMPARE(window->rect().contains(window->findChild<QPlainTextEdit *>("mHistory")->geometry()), after.tag == 1);
     }
 }
 
@@ -333,23 +335,23 @@ void TestCheckVersion::showVersionCheckShowsModallyAndDestroys()
     QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
     settings.write("[Main]\r\nUpdateServerHost=" + server.host().toLatin1() + "\r\n");
     settings.close();
-    QPointer<TfrmCheckVersion> shown;
+    QPointer<VersionCheckWindow> shown;
     QString installedDate, installedVersion, verdict;
     bool modal = false;
     // The check runs while the window is being shown; it is driven once its modal showing runs.
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, this, [&] {
-        auto *window = qobject_cast<TfrmCheckVersion *>(QApplication::activeModalWidget());
+        auto *window = qobject_cast<VersionCheckWindow *>(QApplication::activeModalWidget());
         if (!window || !window->isVisible())
             return;
         poll.stop();
         shown = window;
         modal = window->isModal();
-        installedDate = window->lIVDate->text();
-        installedVersion = window->lIVVersion->text();
-        verdict = window->lWhat->text();
-        QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
+        installedDate = window->findChild<QLabel *>("lIVDate")->text();
+        installedVersion = window->findChild<QLabel *>("lIVVersion")->text();
+        verdict = window->findChild<QLabel *>("lWhat")->text();
+        QTest::mouseClick(window->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
     });
     poll.start();
     ShowVersionCheck(Utility::VersionText, Utility::VersionDate, QStringLiteral("pt.dat"));

@@ -241,7 +241,7 @@ void exerciseWindow(TfrmMain &window)
 
     // The animation on its tab and a flash on the table, a few ticks each.
     clickTab(window.pcMain, 4);
-    window.TimerElectronShell->start();
+    window.findChild<QTimer *>("TimerElectronShell")->start();
     processEventsFor(100);
     window.wbMain->Navigate(QStringLiteral("flash:26"));
     processEventsFor(100);

@@ -70,12 +70,13 @@ struct Ticks
 
 // Keeps the three animations going for milliseconds of real time, restarting the flash whenever
 // it ends, and counts their ticks.
-Ticks runAnimations(TfrmMain &window, TfrmAbout &about, int milliseconds)
+Ticks runAnimations(TfrmMain &window, AboutWindow &about, int milliseconds)
 {
     Ticks ticks;
     const QMetaObject::Connection counters[] = {
-        QObject::connect(about.Timer1, &QTimer::timeout, [&ticks] { ++ticks.cubeFrames; }),
-        QObject::connect(window.TimerElectronShell, &QTimer::timeout, [&ticks] { ++ticks.shellFrames; }),
+        QObject::connect(about.findChild<QTimer *>("Timer1"), &QTimer::timeout, [&ticks] { ++ticks.cubeFrames; }),
+        QObject::connect(window.findChild<QTimer *>("TimerElectronShell"), &QTimer::timeout,
+                         [&ticks] { ++ticks.shellFrames; }),
         QObject::connect(window.TimerFlash, &QTimer::timeout, [&ticks] { ++ticks.flashTicks; }),
     };
     QElapsedTimer clock;
@@ -87,7 +88,7 @@ Ticks runAnimations(TfrmMain &window, TfrmAbout &about, int milliseconds)
             element = element % 118 + 1;
             // The flash command shows the table: bring the animation's tab back.
             window.showPage(4);
-            window.TimerElectronShell->start();
+            window.findChild<QTimer *>("TimerElectronShell")->start();
         }
         QTest::qWait(50);
     }
@@ -110,7 +111,7 @@ void TestLongRun::animationsDoNotGrowMemory()
     writeCompleteData(fixture);
     TfrmMain window(fixture.programFolder());
     QCOMPARE(reporter.errors, QStringList());
-    TfrmAbout about(&window);
+    AboutWindow about(&window);
     window.setAboutWindow(&about);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -118,10 +119,10 @@ void TestLongRun::animationsDoNotGrowMemory()
     // The structure animation of a heavy element, on its tab; the About window shown beside it
     // (not modal, so that the test keeps the event loop).
     window.wbMain->Navigate(QStringLiteral("electron:92"));
-    QVERIFY(window.TimerElectronShell->isActive());
+    QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QVERIFY(about.Timer1->isActive());
+    QVERIFY(about.findChild<QTimer *>("Timer1")->isActive());
 
     // Warm up: caches of fonts, glyphs and pixmaps fill in the first frames.
     runAnimations(window, about, 1000);
@@ -148,7 +149,7 @@ void TestLongRun::animationsDoNotGrowMemory()
     QCOMPARE(reporter.errors, QStringList());
 
     about.close();
-    QVERIFY(!about.Timer1->isActive());
+    QVERIFY(!about.findChild<QTimer *>("Timer1")->isActive());
     window.close();
 }
 

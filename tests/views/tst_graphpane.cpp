@@ -3,19 +3,19 @@
 #include "browser/htmlview.h"
 #include "support/testsupport.h"
 #include "table/categories.h"
+#include "viewfixture.h"
 #include "views/barchart.h"
 #include "views/barseries.h"
 #include "views/graphcontent.h"
 #include "views/graphpane.h"
 #include "views/radiogroup.h"
-#include "viewfixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QFile>
 #include <QHelpEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -38,6 +38,13 @@ private Q_SLOTS:
     void barClickOpensElementPage();
     void barToolTipNamesElementAndValue();
     void chartLook();
+    void emptyChartSaysWhy_data();
+    void emptyChartSaysWhy();
+    void barsStandApart();
+    void tallestBarStopsShortOfTheFrame_data();
+    void tallestBarStopsShortOfTheFrame();
+    void labelsStayLevel_data();
+    void labelsStayLevel();
     void savesPointsAsCsv();
     void saveErrorsAreReported();
 };
@@ -80,10 +87,10 @@ QList<int> span(int first, int last)
     return numbers;
 }
 
-QStringList chartLabels(const TBarChart *chart)
+QStringList chartLabels(const BarChart *chart)
 {
     QStringList labels;
-    for (const TBarSeries::Point &p : chart->Series1->points())
+    for (const BarSeries::Point &p : chart->Series1->points())
         labels.append(p.label);
     return labels;
 }
@@ -95,7 +102,7 @@ void pick(QComboBox *list, int index)
     Q_EMIT list->activated(index);
 }
 
-void clickItem(TRadioGroup *group, int index)
+void clickItem(RadioGroup *group, int index)
 {
     QTest::mouseClick(group->item(index), Qt::LeftButton);
 }
@@ -155,14 +162,12 @@ void TestGraphPane::propertyGraphs_data()
     QTest::newRow("melting, all, celsius keeps unknown at 0")
         << 0 << 0 << true << false << span(1, 103) << QStringList() << "Melting Point ('C)"
         << QList<double>{728, 729, 730, 731, 732, 733, 0, 735};
-    QTest::newRow("boiling, halogens")
-        << 1 << 3 << false << true << QList<int>{9, 17, 35, 53, 85}
-        << QStringList{"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"} << "Boiling Point (K)"
-        << QList<double>{2009, 2017, 2035, 2053, 2085};
-    QTest::newRow("boiling, halogens, celsius")
-        << 1 << 3 << true << false << QList<int>{9, 17, 35, 53, 85}
-        << QStringList{"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"} << "Boiling Point ('C)"
-        << QList<double>{1736, 1744};
+    QTest::newRow("boiling, halogens") << 1 << 3 << false << true << QList<int>{9, 17, 35, 53, 85}
+                                       << QStringList{"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"}
+                                       << "Boiling Point (K)" << QList<double>{2009, 2017, 2035, 2053, 2085};
+    QTest::newRow("boiling, halogens, celsius") << 1 << 3 << true << false << QList<int>{9, 17, 35, 53, 85}
+                                                << QStringList{"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"}
+                                                << "Boiling Point ('C)" << QList<double>{1736, 1744};
     QTest::newRow("lanthanides by symbol")
         << 0 << 9 << false << true << span(57, 71)
         << QStringList{"La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu"}
@@ -187,8 +192,8 @@ void TestGraphPane::propertyGraphs_data()
         << 5 << 1 << false << false << QList<int>{} << QStringList() << "-" << QList<double>{};
     QTest::newRow("no range selected") << 0 << -1 << false << false << QList<int>{} << QStringList()
                                        << "Melting Point (K)" << QList<double>{};
-    QTest::newRow("no property selected") << -1 << 0 << false << false << QList<int>{} << QStringList() << "-"
-                                          << QList<double>{};
+    QTest::newRow("no property selected")
+        << -1 << 0 << false << false << QList<int>{} << QStringList() << "-" << QList<double>{};
 }
 
 void TestGraphPane::propertyGraphs()
@@ -220,9 +225,8 @@ void TestGraphPane::ionisationGraphs_data()
     QTest::addColumn<QList<double>>("values");
     QTest::newRow("three energies") << 5 << QStringList{"->M1+", "->M2+", "->M3+"} << QList<double>{800, 2427, 3660};
     QTest::newRow("a gap closes up") << 6 << QStringList{"->M1+", "->M3+"} << QList<double>{1086, 4620};
-    QTest::newRow("ten energies") << 26
-                                  << QStringList{"->M1+", "->M2+", "->M3+", "->M4+", "->M5+", "->M6+", "->M7+",
-                                                 "->M8+", "->M9+", "->M10+"}
+    QTest::newRow("ten energies") << 26 << QStringList{"->M1+", "->M2+", "->M3+", "->M4+", "->M5+",
+                                                       "->M6+", "->M7+", "->M8+", "->M9+", "->M10+"}
                                   << QList<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     QTest::newRow("element 118") << 118 << QStringList{"->M1+"} << QList<double>{839};
     QTest::newRow("none known") << 1 << QStringList{} << QList<double>{};
@@ -258,7 +262,7 @@ void TestGraphPane::controlsAsDesigned()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TGraphPane *pane = window.graphPane;
+    GraphPane *pane = window.graphPane;
 
     auto itemsOf = [](const QComboBox *list) {
         QStringList items;
@@ -266,38 +270,40 @@ void TestGraphPane::controlsAsDesigned()
             items.append(list->itemText(i));
         return items;
     };
-    QCOMPARE(itemsOf(pane->cbGraphSelection),
+    QCOMPARE(itemsOf(pane->findChild<QComboBox *>("cbGraphSelection")),
              QStringList({"Melting Point", "Boiling Point", "Atomic Radius", "Density", "Enthalpy of Fusion",
                           "Enthalpy of Vaporisation"}));
     // Item 5 (category 5: B, Si, Ge, As, Sb, Te, Po) is the metalloids, item 8 the metals.
-    QCOMPARE(itemsOf(pane->cbGraphRange),
+    QCOMPARE(itemsOf(pane->findChild<QComboBox *>("cbGraphRange")),
              QStringList({"All (up to 103)", "Transition Metals", "Alkali Earth Metals", "Halogens", "Non-Metals",
                           "Metalloids", "Noble Gases", "Alkali Metals", "Metals", "Lanthanides", "Actinides"}));
-    QCOMPARE(pane->cbGraphSelection->currentIndex(), 0);
-    QCOMPARE(pane->cbGraphRange->currentIndex(), 0);
-    QCOMPARE(pane->rgTemp->title(), QStringLiteral("Temperature"));
-    QCOMPARE(pane->rgTemp->item(0)->text(), QStringLiteral("Celsius"));
-    QCOMPARE(pane->rgTemp->item(1)->text(), QStringLiteral("Kelvin"));
-    QCOMPARE(pane->rgTemp->ItemIndex(), 1);
-    QCOMPARE(pane->rgDisplay->title(), QStringLiteral("X-Axis label"));
-    QCOMPARE(pane->rgDisplay->item(0)->text(), QStringLiteral("Atomic Number"));
-    QCOMPARE(pane->rgDisplay->item(1)->text(), QStringLiteral("Symbol"));
-    QCOMPARE(pane->rgDisplay->ItemIndex(), 0);
-    QCOMPARE(pane->graphMain->geometry(), QRect(0, 0, 407, 471));
-    QCOMPARE(pane->graphMain->objectName(), QStringLiteral("graphMain"));
-    QCOMPARE(pane->graphMain->Series1->objectName(), QStringLiteral("Series1"));
-    QCOMPARE(pane->cbGraphSelection->geometry().topLeft(), QPoint(0, 480));
-    QCOMPARE(pane->cbGraphRange->geometry().topLeft(), QPoint(0, 504));
+    QCOMPARE(pane->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), 0);
+    QCOMPARE(pane->findChild<QComboBox *>("cbGraphRange")->currentIndex(), 0);
+    QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->title(), QStringLiteral("Temperature"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->item(0)->text(), QStringLiteral("Celsius"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->item(1)->text(), QStringLiteral("Kelvin"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->itemIndex(), 1);
+    QCOMPARE(pane->findChild<RadioGroup *>("rgDisplay")->title(), QStringLiteral("X-Axis label"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgDisplay")->item(0)->text(), QStringLiteral("Atomic Number"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgDisplay")->item(1)->text(), QStringLiteral("Symbol"));
+    QCOMPARE(pane->findChild<RadioGroup *>("rgDisplay")->itemIndex(), 0);
+    QCOMPARE(pane->findChild<BarChart *>("graphMain")->geometry(), QRect(0, 0, 407, 471));
+    QCOMPARE(pane->findChild<BarChart *>("graphMain")->objectName(), QStringLiteral("graphMain"));
+    QCOMPARE(pane->findChild<BarChart *>("graphMain")->Series1->objectName(), QStringLiteral("Series1"));
+    QCOMPARE(pane->findChild<QComboBox *>("cbGraphSelection")->geometry().topLeft(), QPoint(0, 480));
+    QCOMPARE(pane->findChild<QComboBox *>("cbGraphRange")->geometry().topLeft(), QPoint(0, 504));
 
     // Every fixed text fits its control.
-    for (QComboBox *list : {pane->cbGraphSelection, pane->cbGraphRange}) {
+    for (QComboBox *list :
+         {pane->findChild<QComboBox *>("cbGraphSelection"), pane->findChild<QComboBox *>("cbGraphRange")}) {
         QStyleOptionComboBox option;
         option.initFrom(list);
-        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
         for (const QString &item : itemsOf(list))
             QVERIFY2(list->fontMetrics().horizontalAdvance(item) <= field.width(), qPrintable(item));
     }
-    for (TRadioGroup *group : {pane->rgTemp, pane->rgDisplay})
+    for (RadioGroup *group : {pane->findChild<RadioGroup *>("rgTemp"), pane->findChild<RadioGroup *>("rgDisplay")})
         for (int i = 0; i < 2; ++i)
             QVERIFY2(group->item(i)->sizeHint().width() <= group->contentsRect().width() - 6,
                      qPrintable(group->item(i)->text()));
@@ -310,7 +316,7 @@ void TestGraphPane::startsWithMeltingPoints()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    const TBarChart *chart = window.graphPane->graphMain;
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
     QCOMPARE(chart->Series1->count(), 103);
     QCOMPARE(chart->Series1->points().at(25).value, 1026.0);
     QCOMPARE(chart->Series1->points().at(6).value, 0.0);
@@ -327,20 +333,20 @@ void TestGraphPane::controlsRedrawTheChart()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TGraphPane *pane = window.graphPane;
-    const TBarChart *chart = pane->graphMain;
+    GraphPane *pane = window.graphPane;
+    const BarChart *chart = pane->findChild<BarChart *>("graphMain");
 
-    pick(pane->cbGraphSelection, 1);
-    pick(pane->cbGraphRange, 3);
+    pick(pane->findChild<QComboBox *>("cbGraphSelection"), 1);
+    pick(pane->findChild<QComboBox *>("cbGraphRange"), 3);
     QCOMPARE(chartLabels(chart), QStringList({"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"}));
     QCOMPARE(chart->Series1->points().at(0).value, 2009.0);
 
-    clickItem(pane->rgTemp, 0);
+    clickItem(pane->findChild<RadioGroup *>("rgTemp"), 0);
     QCOMPARE(chart->leftAxisTitle(), QStringLiteral("Boiling Point ('C)"));
     QCOMPARE(chart->Series1->points().at(0).value, 1736.0);
 
-    pick(pane->cbGraphRange, 10);
-    clickItem(pane->rgDisplay, 1);
+    pick(pane->findChild<QComboBox *>("cbGraphRange"), 10);
+    clickItem(pane->findChild<RadioGroup *>("rgDisplay"), 1);
     QCOMPARE(chart->Series1->count(), 15);
     QCOMPARE(chart->Series1->points().first().label, QStringLiteral("Ac"));
     QCOMPARE(chart->Series1->points().last().label, QStringLiteral("Lr"));
@@ -353,26 +359,26 @@ void TestGraphPane::ionisationChartAndTheWayBack()
     FixtureFolder fixture;
     writeViewData(fixture, {}, {{5, ":5:800.6:2427.1:3659.7:::::::::"}});
     TfrmMain window(fixture.programFolder());
-    TGraphPane *pane = window.graphPane;
-    const TBarChart *chart = pane->graphMain;
-    pick(pane->cbGraphSelection, 2);
+    GraphPane *pane = window.graphPane;
+    const BarChart *chart = pane->findChild<BarChart *>("graphMain");
+    pick(pane->findChild<QComboBox *>("cbGraphSelection"), 2);
 
-    pane->BuildIonisationGraph(5);
+    pane->chartIonisation(5);
     QCOMPARE(chartLabels(chart), QStringList({"->M1+", "->M2+", "->M3+"}));
     QCOMPARE(chart->Series1->points().at(2).value, 3660.0);
     QCOMPARE(chart->leftAxisTitle(), QStringLiteral("Ionisation Energy (kJ/mol)"));
     QCOMPARE(chart->bottomAxisTitle(), QStringLiteral("Transition"));
     // The controls stay as they were.
-    QCOMPARE(pane->cbGraphSelection->currentIndex(), 2);
+    QCOMPARE(pane->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), 2);
 
     // A click in a radio group brings the property back, even one that changes nothing for it.
-    clickItem(pane->rgTemp, 1);
+    clickItem(pane->findChild<RadioGroup *>("rgTemp"), 1);
     QCOMPARE(chart->Series1->count(), 103);
     QCOMPARE(chart->leftAxisTitle(), QStringLiteral("Atomic Radius (pm)"));
     QCOMPARE(chart->bottomAxisTitle(), QStringLiteral("Element - Atomic Number [Symbol]"));
 
     // An element number outside the table charts nothing.
-    pane->BuildIonisationGraph(119);
+    pane->chartIonisation(119);
     QCOMPARE(chart->Series1->count(), 0);
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -384,16 +390,16 @@ void TestGraphPane::barClickOpensElementPage()
     writeViewData(fixture);
     fixture.write("data\\elements\\26.htm", "<html><body>Element 26</body></html>");
     TfrmMain window(fixture.programFolder());
-    TGraphPane *pane = window.graphPane;
-    TBarChart *chart = pane->graphMain;
-    pick(pane->cbGraphRange, 1);
+    GraphPane *pane = window.graphPane;
+    BarChart *chart = pane->findChild<BarChart *>("graphMain");
+    pick(pane->findChild<QComboBox *>("cbGraphRange"), 1);
 
     // Bar 5 of the transition metals is iron.
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->barRect(5).center().toPoint());
     QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
 
     // The bars of an ionisation chart are transitions, not elements.
-    pane->BuildIonisationGraph(30);
+    pane->chartIonisation(30);
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->barRect(0).center().toPoint());
     QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
     QVERIFY(reporter.errors.isEmpty());
@@ -408,9 +414,9 @@ void TestGraphPane::barToolTipNamesElementAndValue()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(1);
-    TGraphPane *pane = window.graphPane;
-    TBarChart *chart = pane->graphMain;
-    pick(pane->cbGraphRange, 7);
+    GraphPane *pane = window.graphPane;
+    BarChart *chart = pane->findChild<BarChart *>("graphMain");
+    pick(pane->findChild<QComboBox *>("cbGraphRange"), 7);
 
     auto toolTipAt = [chart](const QPoint &position) {
         QHelpEvent help(QEvent::ToolTip, position, chart->mapToGlobal(position));
@@ -418,7 +424,7 @@ void TestGraphPane::barToolTipNamesElementAndValue()
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     QCOMPARE(toolTipAt(chart->barRect(1).center().toPoint()), QStringLiteral("11 Sodium (Na): 1011 K"));
-    pane->BuildIonisationGraph(11);
+    pane->chartIonisation(11);
     QCOMPARE(toolTipAt(chart->barRect(1).center().toPoint()), QStringLiteral("11 Sodium (Na) ->M2+: 2000 kJ/mol"));
     QCOMPARE(chart->barAt(QPoint(2, 2)), -1);
     QVERIFY(reporter.errors.isEmpty());
@@ -430,12 +436,13 @@ void TestGraphPane::chartLook()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TBarChart *chart = window.graphPane->graphMain;
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
 
     // 103 bars: the position numbers are thinned out so that none overlaps the next.
     const double pitch = double(chart->plotRect().width()) / 103;
     const int widest = chart->fontMetrics().horizontalAdvance(QStringLiteral("100"));
-    const int extent = chart->labelsUpright() ? chart->fontMetrics().height() : widest;
+    QCOMPARE(chart->labelRows(), 1);
+    const int extent = widest;
     QVERIFY(chart->shownLabelStep() > 1);
     QVERIFY(chart->shownLabelStep() * pitch >= extent);
     QVERIFY(chart->valueScale().highest >= 1103);
@@ -447,8 +454,8 @@ void TestGraphPane::chartLook()
     // The background runs from white at the top to #FFECD9 at the bottom.
     QCOMPARE(QColor(picture.pixel(picture.width() - 2, 1)), QColor(Qt::white));
     const QColor bottom = picture.pixel(picture.width() - 2, picture.height() - 1);
-    QVERIFY(std::abs(bottom.red() - 0xFF) <= 1 && std::abs(bottom.green() - 0xEC) <= 1
-            && std::abs(bottom.blue() - 0xD9) <= 1);
+    QVERIFY(std::abs(bottom.red() - 0xFF) <= 1 && std::abs(bottom.green() - 0xEC) <= 1 &&
+            std::abs(bottom.blue() - 0xD9) <= 1);
 
     // Values below zero get an axis of their own below the zero line.
     chart->Series1->Clear();
@@ -459,25 +466,173 @@ void TestGraphPane::chartLook()
     QVERIFY(reporter.errors.isEmpty());
 }
 
+void TestGraphPane::emptyChartSaysWhy_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("density over the halogens") << "graph:03-03"
+                                               << "Density is charted over \"All (up to 103)\" only.";
+    QTest::newRow("density over the actinides") << "graph:03-10"
+                                                << "Density is charted over \"All (up to 103)\" only.";
+    QTest::newRow("enthalpy of fusion") << "graph:04-00"
+                                        << "The enthalpies are not charted.";
+    QTest::newRow("enthalpy of vaporisation") << "graph:05-06"
+                                              << "The enthalpies are not charted.";
+    QTest::newRow("no ionisation energies") << "ion:12"
+                                            << "No ionisation energies are known for element 12.";
+    QTest::newRow("density over all has bars") << "graph:03-00"
+                                               << "";
+    QTest::newRow("ionisation energies known") << "ion:11"
+                                               << "";
+}
+
+void TestGraphPane::emptyChartSaysWhy()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, text);
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture, {}, {{12, ":12:::"}});
+    TfrmMain window(fixture.programFolder());
+    window.resize(800, 608);
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    window.wbMain->Navigate(link);
+    QCOMPARE(chart->emptyText(), text);
+    QCOMPARE(chart->Series1->count() == 0, !text.isEmpty());
+    if (text.isEmpty())
+        return;
+
+    // The empty frame keeps its 0 to 100 scale, and the text is written inside it.
+    QCOMPARE(chart->valueScale().lowest, 0.0);
+    QCOMPARE(chart->valueScale().highest, 100.0);
+    const QImage picture = chart->grab().toImage();
+    const QRect plot = chart->plotRect().adjusted(2, 2, -2, -2);
+    int dark = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left(); x <= plot.right(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 128;
+    QVERIFY(dark > 20);
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestGraphPane::barsStandApart()
+{
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture);
+    TfrmMain window(fixture.programFolder());
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    QCOMPARE(chart->Series1->count(), 103);
+    QVERIFY(double(chart->plotRect().width()) / 103 < 4);
+
+    // On whole pixels, with at least one pixel of background between two neighbours.
+    for (int i = 0; i + 1 < 103; ++i) {
+        const QRect bar = chart->barRect(i).toAlignedRect();
+        const QRect next = chart->barRect(i + 1).toAlignedRect();
+        QVERIFY2(bar.right() + 1 < next.left(), qPrintable(QStringLiteral("bars %1 and %2").arg(i + 1).arg(i + 2)));
+    }
+    // The painted row through the bars' feet: one run of bar colour per bar of a known value
+    // (element 7's melting point is unknown).
+    const QImage picture = chart->grab().toImage();
+    const int y = chart->plotRect().bottom() - 1;
+    int runs = 0;
+    bool inBar = false;
+    for (int x = chart->plotRect().left() + 1; x < chart->plotRect().right(); ++x) {
+        const bool bar = qGray(picture.pixel(x, y)) < 220;
+        runs += bar && !inBar;
+        inBar = bar;
+    }
+    QCOMPARE(runs, 102);
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestGraphPane::tallestBarStopsShortOfTheFrame_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::newRow("largest on a tick") << QList<double>{4000, 2000, 1000};
+    QTest::newRow("a single bar of 100") << QList<double>{100};
+    QTest::newRow("largest between ticks") << QList<double>{3925, 1500};
+    QTest::newRow("lowest on a tick") << QList<double>{-500, 1000};
+}
+
+void TestGraphPane::tallestBarStopsShortOfTheFrame()
+{
+    QFETCH(QList<double>, values);
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture);
+    TfrmMain window(fixture.programFolder());
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    chart->Series1->Clear();
+    for (double value : values)
+        chart->Series1->Add(value, QString());
+
+    const QRect plot = chart->plotRect();
+    for (int i = 0; i < values.size(); ++i) {
+        const QRectF bar = chart->barRect(i);
+        QVERIFY(bar.top() > plot.top() + 2);
+        if (values.at(i) < 0)
+            QVERIFY(bar.bottom() < plot.bottom() - 2);
+    }
+    QVERIFY(chart->valueScale().highest > *std::max_element(values.begin(), values.end()));
+}
+
+void TestGraphPane::labelsStayLevel_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("bars");
+    QTest::newRow("ionisation energies") << "ion:26" << 10;
+    QTest::newRow("transition metals") << "graph:00-01" << 29;
+    QTest::newRow("halogens") << "graph:01-03" << 5;
+    QTest::newRow("lanthanides") << "graph:02-09" << 15;
+}
+
+void TestGraphPane::labelsStayLevel()
+{
+    QFETCH(QString, link);
+    QFETCH(int, bars);
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    QMap<int, QByteArray> energies;
+    energies.insert(26, ":26:1000:2000:3000:4000:5000:6000:7000:8000:9000:10000:");
+    writeViewData(fixture, {}, energies);
+    TfrmMain window(fixture.programFolder());
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    window.wbMain->Navigate(link);
+    QCOMPARE(chart->Series1->count(), bars);
+
+    // Every label shown, level, in one row or two staggered rows whose neighbours do not touch.
+    QCOMPARE(chart->shownLabelStep(), 1);
+    QVERIFY(chart->labelRows() == 1 || chart->labelRows() == 2);
+    const double pitch = double(chart->plotRect().width()) / bars;
+    int widest = 0;
+    for (const BarSeries::Point &point : chart->Series1->points())
+        widest = std::max(widest, chart->fontMetrics().horizontalAdvance(point.label));
+    QVERIFY(chart->labelRows() * pitch > widest);
+    // The labels and the title fit below the plot.
+    QVERIFY(chart->plotRect().bottom() + chart->labelRows() * chart->fontMetrics().height() < chart->height());
+    QVERIFY(reporter.errors.isEmpty());
+}
+
 void TestGraphPane::savesPointsAsCsv()
 {
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TGraphPane *pane = window.graphPane;
-    pick(pane->cbGraphRange, 3);
+    GraphPane *pane = window.graphPane;
+    pick(pane->findChild<QComboBox *>("cbGraphRange"), 3);
 
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("halogens.csv"));
-    pane->graphMain->saveCsv(csv);
+    pane->findChild<BarChart *>("graphMain")->saveCsv(csv);
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Position,Label,Value\n1,9 [F],1009\n2,17 [Cl],1017\n3,35 [Br],1035\n"
                                         "4,53 [I],1053\n5,85 [At],1085\n"));
 
     const QString png = folder.filePath(QStringLiteral("halogens.png"));
-    pane->graphMain->saveImage(png);
+    pane->findChild<BarChart *>("graphMain")->saveImage(png);
     QCOMPARE(QImage(png).size(), QSize(407, 471));
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -488,7 +643,7 @@ void TestGraphPane::saveErrorsAreReported()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TBarChart *chart = window.graphPane->graphMain;
+    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
     const QString missing = fixture.programFolder() + QStringLiteral("no/such/folder/");
     QVERIFY(!guarded([&] { chart->saveCsv(missing + QStringLiteral("points.csv")); }));
     QVERIFY(!guarded([&] { chart->saveImage(missing + QStringLiteral("chart.png")); }));

@@ -2,10 +2,11 @@
 #include "app/tags.h"
 #include "browser/htmlview.h"
 #include "support/testsupport.h"
+#include "viewfixture.h"
 #include "views/imagecanvas.h"
+#include "views/listbox.h"
 #include "views/radiusdisc.h"
 #include "views/radiuspane.h"
-#include "viewfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,8 +31,14 @@ private Q_SLOTS:
 namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
-constexpr QRgb Yellow = TRadiusPane::ColourA;
-constexpr QRgb Violet = TRadiusPane::ColourB;
+// The keys' colours as the form design gives them: 10288889 and 15504876 as Windows colours
+// (blue, green, red from the high byte down).
+constexpr QRgb windowsColour(unsigned colour)
+{
+    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+constexpr QRgb Yellow = windowsColour(10288889);
+constexpr QRgb Violet = windowsColour(15504876);
 
 // Elements 1 to 4 with atomic radii 100, 50, 100 and 0 pm; their van der Waals radii 0, 120, 80, 0.
 QMap<int, QByteArray> radiusLines()
@@ -136,16 +143,16 @@ void TestRadiusPane::discOrder()
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
     TfrmMain window(fixture.programFolder());
-    TRadiusPane *pane = window.radiusPane;
+    RadiusPane *pane = window.radiusPane;
     if (a > 0) {
-        choose(pane->lbAtomicRadiusA, a - 1);
-        pane->lbAtomicRadiusAClick();
+        choose(pane->findChild<QListWidget *>("lbAtomicRadiusA"), a - 1);
+        Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusA")->Click();
     }
     if (b > 0) {
-        choose(pane->lbAtomicRadiusB, b - 1);
-        pane->lbAtomicRadiusBClick();
+        choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), b - 1);
+        Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
     }
-    const QImage picture = pane->iAtomicRadius->canvas();
+    const QImage picture = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
     QCOMPARE(picture.size(), QSize(262, 262));
     QCOMPARE(picture.pixel(RadiusDiscCentre, RadiusDiscCentre), centre);
     auto leftmost = [&picture](QRgb colour) {
@@ -159,8 +166,8 @@ void TestRadiusPane::discOrder()
     if (violetEdge < 0)
         QCOMPARE(countColour(picture, Violet), 0);
     QCOMPARE(picture.pixel(0, 0), White);
-    QCOMPARE(Tag(pane->lAtomicRadiusA), a);
-    QCOMPARE(Tag(pane->lAtomicRadiusB), b);
+    QCOMPARE(Tag(pane->findChild<QLabel *>("lAtomicRadiusA")), a);
+    QCOMPARE(Tag(pane->findChild<QLabel *>("lAtomicRadiusB")), b);
     QVERIFY(reporter.errors.isEmpty());
 }
 
@@ -173,25 +180,25 @@ void TestRadiusPane::clicksInTheLists()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);
-    TRadiusPane *pane = window.radiusPane;
-    QCOMPARE(pane->lAtomicRadiusA->text(), QStringLiteral("..."));
-    QCOMPARE(pane->cbAtomicRadiusType->currentIndex(), 0);
-    QCOMPARE(pane->cbAtomicRadiusType->count(), 4);
-    QCOMPARE(pane->cbAtomicRadiusType->itemText(3), QStringLiteral("Van De Waals"));
+    RadiusPane *pane = window.radiusPane;
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusA")->text(), QStringLiteral("..."));
+    QCOMPARE(pane->findChild<QComboBox *>("cbAtomicRadiusType")->currentIndex(), 0);
+    QCOMPARE(pane->findChild<QComboBox *>("cbAtomicRadiusType")->count(), 4);
+    QCOMPARE(pane->findChild<QComboBox *>("cbAtomicRadiusType")->itemText(3), QStringLiteral("Van De Waals"));
 
-    QListWidget *list = pane->lbAtomicRadiusA;
+    QListWidget *list = pane->findChild<QListWidget *>("lbAtomicRadiusA");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
-    QCOMPARE(pane->lAtomicRadiusA->text(), QStringLiteral("Lithium (100 pm)"));
-    QCOMPARE(Tag(pane->lAtomicRadiusA), 3);
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusA")->text(), QStringLiteral("Lithium (100 pm)"));
+    QCOMPARE(Tag(pane->findChild<QLabel *>("lAtomicRadiusA")), 3);
     // The keyboard moves the choice too.
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(pane->lAtomicRadiusA->text(), QStringLiteral("Beryllium (unknown)"));
-    QCOMPARE(Tag(pane->lAtomicRadiusA), 4);
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusA")->text(), QStringLiteral("Beryllium (unknown)"));
+    QCOMPARE(Tag(pane->findChild<QLabel *>("lAtomicRadiusA")), 4);
 
-    list = pane->lbAtomicRadiusB;
+    list = pane->findChild<QListWidget *>("lbAtomicRadiusB");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    QCOMPARE(pane->lAtomicRadiusB->text(), QStringLiteral("Helium (50 pm)"));
-    QCOMPARE(pane->iAtomicRadius->canvas().pixel(211, 261), Violet);
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Helium (50 pm)"));
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas().pixel(211, 261), Violet);
     QVERIFY(reporter.errors.isEmpty());
 }
 
@@ -201,17 +208,17 @@ void TestRadiusPane::kindSwitchToUnknown()
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
     TfrmMain window(fixture.programFolder());
-    TRadiusPane *pane = window.radiusPane;
-    choose(pane->lbAtomicRadiusA, 0);
-    pane->lbAtomicRadiusAClick();
-    choose(pane->lbAtomicRadiusB, 2);
-    pane->lbAtomicRadiusBClick();
+    RadiusPane *pane = window.radiusPane;
+    choose(pane->findChild<QListWidget *>("lbAtomicRadiusA"), 0);
+    Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusA")->Click();
+    choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), 2);
+    Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
 
-    pane->cbAtomicRadiusType->setCurrentIndex(3);
-    Q_EMIT pane->cbAtomicRadiusType->activated(3);
-    QCOMPARE(pane->lAtomicRadiusA->text(), QStringLiteral("Hydrogen (unknown)"));
-    QCOMPARE(pane->lAtomicRadiusB->text(), QStringLiteral("Lithium (80 pm)"));
-    const QImage picture = pane->iAtomicRadius->canvas();
+    pane->findChild<QComboBox *>("cbAtomicRadiusType")->setCurrentIndex(3);
+    Q_EMIT pane->findChild<QComboBox *>("cbAtomicRadiusType")->activated(3);
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusA")->text(), QStringLiteral("Hydrogen (unknown)"));
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Lithium (80 pm)"));
+    const QImage picture = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
     QCOMPARE(countColour(picture, Yellow), 0);
     QCOMPARE(picture.pixel(RadiusDiscCentre - 80, RadiusDiscCentre), Violet);
     QCOMPARE(picture.pixel(RadiusDiscCentre - 81, RadiusDiscCentre), White);
@@ -224,24 +231,25 @@ void TestRadiusPane::kindSwitchWithoutSelection()
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
     TfrmMain window(fixture.programFolder());
-    TRadiusPane *pane = window.radiusPane;
+    RadiusPane *pane = window.radiusPane;
 
     // Only B chosen: the kind switch relabels B and leaves A unchosen.
-    choose(pane->lbAtomicRadiusB, 1);
-    pane->lbAtomicRadiusBClick();
-    pane->cbAtomicRadiusType->setCurrentIndex(3);
-    pane->cbAtomicRadiusTypeChange();
-    QCOMPARE(pane->lAtomicRadiusA->text(), QStringLiteral("..."));
-    QCOMPARE(Tag(pane->lAtomicRadiusA), 0);
-    QCOMPARE(pane->lAtomicRadiusB->text(), QStringLiteral("Helium (120 pm)"));
-    QCOMPARE(pane->iAtomicRadius->canvas().pixel(RadiusDiscCentre - 120, RadiusDiscCentre), Violet);
+    choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), 1);
+    Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
+    pane->findChild<QComboBox *>("cbAtomicRadiusType")->setCurrentIndex(3);
+    Q_EMIT pane->findChild<QComboBox *>("cbAtomicRadiusType")->activated(0);
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusA")->text(), QStringLiteral("..."));
+    QCOMPARE(Tag(pane->findChild<QLabel *>("lAtomicRadiusA")), 0);
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Helium (120 pm)"));
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas().pixel(RadiusDiscCentre - 120, RadiusDiscCentre),
+             Violet);
 
     // After a language load neither list has a selected item: the labels keep their text.
     window.LoadLanguageDetails(0);
-    pane->cbAtomicRadiusType->setCurrentIndex(0);
-    pane->cbAtomicRadiusTypeChange();
-    QCOMPARE(pane->lAtomicRadiusB->text(), QStringLiteral("Helium (120 pm)"));
-    QCOMPARE(Tag(pane->lAtomicRadiusB), 2);
+    pane->findChild<QComboBox *>("cbAtomicRadiusType")->setCurrentIndex(0);
+    Q_EMIT pane->findChild<QComboBox *>("cbAtomicRadiusType")->activated(0);
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Helium (120 pm)"));
+    QCOMPARE(Tag(pane->findChild<QLabel *>("lAtomicRadiusB")), 2);
     QVERIFY(reporter.errors.isEmpty());
 }
 
@@ -255,21 +263,21 @@ void TestRadiusPane::labelClickOpensPage()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);
-    TRadiusPane *pane = window.radiusPane;
+    RadiusPane *pane = window.radiusPane;
     const QString start = window.wbMain->currentLocation();
 
     // No element yet: nothing happens.
-    QTest::mouseClick(pane->lAtomicRadiusA, Qt::LeftButton);
-    QTest::mouseClick(pane->lAtomicRadiusB, Qt::LeftButton);
+    QTest::mouseClick(pane->findChild<QLabel *>("lAtomicRadiusA"), Qt::LeftButton);
+    QTest::mouseClick(pane->findChild<QLabel *>("lAtomicRadiusB"), Qt::LeftButton);
     QCOMPARE(window.wbMain->currentLocation(), start);
 
-    choose(pane->lbAtomicRadiusB, 2);
-    pane->lbAtomicRadiusBClick();
-    const QImage before = pane->iAtomicRadius->canvas();
-    QTest::mouseClick(pane->lAtomicRadiusB, Qt::LeftButton);
+    choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), 2);
+    Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
+    const QImage before = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
+    QTest::mouseClick(pane->findChild<QLabel *>("lAtomicRadiusB"), Qt::LeftButton);
     QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\3.htm"));
-    QCOMPARE(pane->lAtomicRadiusB->text(), QStringLiteral("Lithium (100 pm)"));
-    QCOMPARE(pane->iAtomicRadius->canvas(), before);
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Lithium (100 pm)"));
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas(), before);
     QVERIFY(reporter.errors.isEmpty());
 }
 

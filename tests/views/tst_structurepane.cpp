@@ -2,14 +2,16 @@
 #include "app/tags.h"
 #include "browser/htmlview.h"
 #include "support/testsupport.h"
+#include "viewfixture.h"
 #include "views/imagecanvas.h"
+#include "views/listbox.h"
 #include "views/shellframe.h"
 #include "views/shelllayout.h"
 #include "views/structurepane.h"
-#include "viewfixture.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void doubleClickWithoutSelection();
     void timerFollowsTheTab();
     void crowdedShellsStayInTheTable();
+    void longNamesAreNotCut();
 };
 
 namespace {
@@ -63,8 +66,8 @@ void clickTab(QTabWidget *tabs, int index)
 
 bool sameImage(const QIcon &icon, const QPixmap &pixmap)
 {
-    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32)
-           == pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) ==
+           pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 void doubleClickItem(QListWidget *list, int row)
@@ -90,17 +93,16 @@ void TestStructurePane::shellLayout_data()
     QTest::newRow("hydrogen") << QByteArray("1,") << 0 << shell({0}, 24);
     QTest::newRow("sodium") << QByteArray("2,8,1,") << 2
                             << shell({0, 180}, 24) + shell({0, 45, 90, 135, 180, 225, 270, 315}, 50) + shell({0}, 76);
-    QTest::newRow("an empty shell moves the next outwards") << QByteArray("2,0,1,") << 2
-                                                           << shell({0, 180}, 24) + shell({0}, 76);
+    QTest::newRow("an empty shell moves the next outwards")
+        << QByteArray("2,0,1,") << 2 << shell({0, 180}, 24) + shell({0}, 76);
     QTest::newRow("a negative count places nothing") << QByteArray("-3,2,") << 1 << shell({0, 180}, 50);
     QTest::newRow("halves round to even")
         << QByteArray("16,") << 0
         << shell({0, 22, 45, 68, 90, 112, 135, 158, 180, 202, 225, 248, 270, 292, 315, 338}, 24);
     QTest::newRow("text after the last comma is ignored") << QByteArray("2,8") << 0 << shell({0, 180}, 24);
     QTest::newRow("empty text") << QByteArray() << -1 << Orbits();
-    QTest::newRow("seven shells")
-        << QByteArray("1,1,1,1,1,1,1,") << 6
-        << Orbits{{0, 24}, {0, 50}, {0, 76}, {0, 102}, {0, 128}, {0, 154}, {0, 180}};
+    QTest::newRow("seven shells") << QByteArray("1,1,1,1,1,1,1,") << 6
+                                  << Orbits{{0, 24}, {0, 50}, {0, 76}, {0, 102}, {0, 128}, {0, 154}, {0, 180}};
 }
 
 void TestStructurePane::shellLayout()
@@ -201,22 +203,22 @@ void TestStructurePane::hydrogenAtStartUp()
     FixtureFolder fixture;
     writeViewData(fixture, {{1, ":1:1:0:14K:20K:25:53:31:110:0:n/a:n/a:"}});
     TfrmMain window(fixture.programFolder());
-    TStructurePane *pane = window.structurePane;
-    QCOMPARE(pane->lElectronShellName->text(), QStringLiteral("Hydrogen (H)"));
-    QCOMPARE(pane->lElectronShellConfig->text(), QStringLiteral("(1)"));
+    StructurePane *pane = window.structurePane;
+    QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Hydrogen (H)"));
+    QCOMPARE(pane->findChild<QLabel *>("lElectronShellConfig")->text(), QStringLiteral("(1)"));
     QCOMPARE(orbitsOf(pane->shells()), (Orbits{{0, 24}}));
-    QCOMPARE(Tag(pane->sbPause), 1);
-    QVERIFY(sameImage(pane->sbPause->icon(), window.ilIcons.at(1)));
-    QVERIFY(!window.TimerElectronShell->isActive());
-    QCOMPARE(window.TimerElectronShell->interval(), 20);
-    QCOMPARE(pane->lbElectronShell->count(), 118);
-    QCOMPARE(pane->lbElectronShell->item(10)->text(), QStringLiteral("Sodium"));
-    QCOMPARE(pane->iAtomicStructure->size(), QSize(385, 385));
+    QVERIFY(!pane->isPaused());
+    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons.at(1)));
+    QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
+    QCOMPARE(window.findChild<QTimer *>("TimerElectronShell")->interval(), 20);
+    QCOMPARE(pane->findChild<QListWidget *>("lbElectronShell")->count(), 118);
+    QCOMPARE(pane->findChild<QListWidget *>("lbElectronShell")->item(10)->text(), QStringLiteral("Sodium"));
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicStructure")->size(), QSize(385, 385));
 
     // The first frame: the electron's image at (185, 209) is the electron icon.
-    pane->ElectronShellDrawFrame();
+    pane->drawFrame();
     const QImage icon = window.ilIcons.at(0).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage frame = pane->iAtomicStructure->canvas();
+    const QImage frame = pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas();
     QCOMPARE(frame.pixel(185 + 8, 209 + 8), icon.pixel(8, 8) | 0xFF000000);
     QCOMPARE(frame.pixel(shellPixel(90, 24)), qRgb(0xDD, 0xDD, 0xDD));
     QCOMPARE(orbitsOf(pane->shells()), (Orbits{{1, 24}}));
@@ -230,28 +232,28 @@ void TestStructurePane::configureLabelsAndLimits()
     writeViewData(fixture, {{11, ":11:2,8,1:12:370.87K:1156K:180:171:166:227:0.968:2.60 kJ/mol:97.42 kJ/mol:"},
                             {12, ":12:2,8,y:12:923K:1363K:150:145:141:173:1.738:n/a:n/a:"}});
     TfrmMain window(fixture.programFolder());
-    TStructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane;
 
-    pane->ConfigureElectronDisplay(11);
-    QCOMPARE(pane->lElectronShellName->text(), QStringLiteral("Sodium (Na)"));
-    QCOMPARE(pane->lElectronShellConfig->text(), QStringLiteral("(2,8,1)"));
+    pane->setElement(11);
+    QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Sodium (Na)"));
+    QCOMPARE(pane->findChild<QLabel *>("lElectronShellConfig")->text(), QStringLiteral("(2,8,1)"));
     QCOMPARE(pane->shells().ElectronCount, 11);
 
     // Numbers outside the table change nothing.
     for (int z : {0, 119, -1}) {
-        pane->ConfigureElectronDisplay(z);
+        pane->setElement(z);
         QCOMPARE(pane->shells().ElectronShellElement, 11);
-        QCOMPARE(pane->lElectronShellName->text(), QStringLiteral("Sodium (Na)"));
+        QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Sodium (Na)"));
     }
 
     // A shell count that does not convert is reported; the counts and labels stay.
-    QVERIFY(!guarded([&] { pane->ConfigureElectronDisplay(12); }));
+    QVERIFY(!guarded([&] { pane->setElement(12); }));
     QCOMPARE(reporter.errors, QStringList{QStringLiteral("'y' is not a valid integer value")});
     QCOMPARE(pane->shells().ElectronShellElement, 12);
     QCOMPARE(pane->shells().ElectronCount, 11);
     QCOMPARE(pane->shells().LastShellIndex, 2);
-    QCOMPARE(pane->lElectronShellName->text(), QStringLiteral("Sodium (Na)"));
-    QCOMPARE(pane->lElectronShellConfig->text(), QStringLiteral("(2,8,1)"));
+    QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Sodium (Na)"));
+    QCOMPARE(pane->findChild<QLabel *>("lElectronShellConfig")->text(), QStringLiteral("(2,8,1)"));
 }
 
 void TestStructurePane::pausedDoubleClickDrawsOnce()
@@ -263,30 +265,31 @@ void TestStructurePane::pausedDoubleClickDrawsOnce()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickTab(window.pcMain, 4);
-    TStructurePane *pane = window.structurePane;
-    QVERIFY(window.TimerElectronShell->isActive());
+    StructurePane *pane = window.structurePane;
+    QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
 
-    QTest::mouseClick(pane->sbPause, Qt::LeftButton);
-    QCOMPARE(Tag(pane->sbPause), 0);
-    QVERIFY(!window.TimerElectronShell->isActive());
-    QVERIFY(sameImage(pane->sbPause->icon(), window.ilIcons.at(2)));
+    QTest::mouseClick(pane->findChild<QToolButton *>("sbPause"), Qt::LeftButton);
+    QVERIFY(pane->isPaused());
+    QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
+    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons.at(2)));
 
-    doubleClickItem(pane->lbElectronShell, 10);
+    doubleClickItem(pane->findChild<QListWidget *>("lbElectronShell"), 10);
     const Orbits start = shell({0, 180}, 24) + shell({0, 45, 90, 135, 180, 225, 270, 315}, 50) + shell({0}, 76);
     QCOMPARE(orbitsOf(pane->shells()), start);
-    QCOMPARE(pane->lElectronShellName->text(), QStringLiteral("Sodium (Na)"));
+    QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Sodium (Na)"));
     QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\11.htm"));
     // The frame shows the electrons at their starting places, and they stay there.
-    QVERIFY(pane->iAtomicStructure->canvas().pixel(shellPixel(30, 76)) == qRgb(0xDD, 0xDD, 0xDD));
-    pane->ElectronShellDrawFrame();
+    QVERIFY(pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas().pixel(shellPixel(30, 76)) ==
+            qRgb(0xDD, 0xDD, 0xDD));
+    pane->drawFrame();
     QCOMPARE(orbitsOf(pane->shells()), start);
-    QVERIFY(!window.TimerElectronShell->isActive());
+    QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
 
     // Run again: the pause glyph is back and the electrons move.
-    QTest::mouseClick(pane->sbPause, Qt::LeftButton);
-    QCOMPARE(Tag(pane->sbPause), 1);
-    QVERIFY(window.TimerElectronShell->isActive());
-    QVERIFY(sameImage(pane->sbPause->icon(), window.ilIcons.at(1)));
+    QTest::mouseClick(pane->findChild<QToolButton *>("sbPause"), Qt::LeftButton);
+    QVERIFY(!pane->isPaused());
+    QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
+    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons.at(1)));
     QTRY_VERIFY(pane->shells().ElectronOrbits[1].OrbitAngle > 0);
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -297,19 +300,19 @@ void TestStructurePane::doubleClickWithoutSelection()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    TStructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane;
     const QString page = window.wbMain->currentLocation();
 
     // Loading a language refills the list, which leaves it without a selected item.
-    pane->lbElectronShell->setCurrentRow(25);
+    pane->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(25);
     window.LoadLanguageDetails(0);
-    pane->lbElectronShellDblClick();
+    Q_EMIT pane->findChild<ListBox *>("lbElectronShell")->DblClick();
     QCOMPARE(pane->shells().ElectronShellElement, 1);
     QCOMPARE(window.wbMain->currentLocation(), page);
 
     // An empty list has nothing to show either.
-    pane->lbElectronShell->clear();
-    pane->lbElectronShellDblClick();
+    pane->findChild<QListWidget *>("lbElectronShell")->clear();
+    Q_EMIT pane->findChild<ListBox *>("lbElectronShell")->DblClick();
     QCOMPARE(pane->shells().ElectronShellElement, 1);
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -322,28 +325,28 @@ void TestStructurePane::timerFollowsTheTab()
     TfrmMain window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    TStructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane;
 
     // On view and running: the timer's frames move the electrons.
     clickTab(window.pcMain, 4);
     QTRY_VERIFY(pane->shells().ElectronOrbits[1].OrbitAngle > 0);
     clickTab(window.pcMain, 0);
-    QVERIFY(!window.TimerElectronShell->isActive());
+    QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
     const int stopped = pane->shells().ElectronOrbits[1].OrbitAngle;
     clickTab(window.pcMain, 4);
-    QVERIFY(window.TimerElectronShell->isActive());
+    QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
 
     // Paused, coming back by the tab leaves the timer off.
-    QTest::mouseClick(pane->sbPause, Qt::LeftButton);
+    QTest::mouseClick(pane->findChild<QToolButton *>("sbPause"), Qt::LeftButton);
     clickTab(window.pcMain, 1);
     clickTab(window.pcMain, 4);
-    QVERIFY(!window.TimerElectronShell->isActive());
+    QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
 
     // A running timer while paused draws frames without motion.
     const int paused = pane->shells().ElectronOrbits[1].OrbitAngle;
     QVERIFY(paused >= stopped);
-    pane->TimerElectronShellTimer();
-    pane->TimerElectronShellTimer();
+    pane->drawFrame();
+    pane->drawFrame();
     QCOMPARE(pane->shells().ElectronOrbits[1].OrbitAngle, paused);
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -356,20 +359,52 @@ void TestStructurePane::crowdedShellsStayInTheTable()
     writeViewData(fixture, {{20, ":20:90,90:20:1115K:1757K:180:194:176:231:1.55:n/a:n/a:"},
                             {21, ":21:1,1,1,1,1,1,1,1,1:24:1814K:3109K:160:184:170:211:2.985:n/a:n/a:"}});
     TfrmMain window(fixture.programFolder());
-    TStructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane;
 
-    pane->ConfigureElectronDisplay(20);
+    pane->setElement(20);
     QCOMPARE(pane->shells().ElectronCount, ElectronCapacity);
     QCOMPARE(pane->shells().LastShellIndex, 1);
     QCOMPARE(pane->shells().ElectronOrbits[ElectronCapacity].OrbitRadius, 50);
     for (int i = 0; i < 400; ++i)
-        pane->ElectronShellDrawFrame();
+        pane->drawFrame();
 
     // The outer shells reach past the picture's edges and are cut there.
-    pane->ConfigureElectronDisplay(21);
+    pane->setElement(21);
     QCOMPARE(pane->shells().LastShellIndex, 8);
-    pane->ElectronShellDrawFrame();
-    QCOMPARE(pane->iAtomicStructure->canvas().pixel(shellPixel(90, 180)), qRgb(0xDD, 0xDD, 0xDD));
+    pane->drawFrame();
+    QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas().pixel(shellPixel(90, 180)),
+             qRgb(0xDD, 0xDD, 0xDD));
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestStructurePane::longNamesAreNotCut()
+{
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture);
+    QByteArray names;
+    for (int z = 1; z <= 118; ++z)
+        names += (z == 59    ? QByteArray("Praseodymium")
+                  : z == 104 ? QByteArray("Rutherfordium")
+                             : viewElementName(z).toLatin1()) +
+                 ':';
+    fixture.write("data\\language\\language_uk.txt", names);
+    TfrmMain window(fixture.programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showPage(4);
+    auto *list = window.structurePane->findChild<QListWidget *>("lbElectronShell");
+    QCOMPARE(list->item(103)->text(), QStringLiteral("Rutherfordium"));
+
+    // Each column holds its longest name with the style's text margins on both sides; the list
+    // scrolls sideways to the columns that do not fit.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int row : {58, 103, 0, 117}) {
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        const int needed = list->fontMetrics().horizontalAdvance(item->text()) + margins;
+        QVERIFY2(list->visualItemRect(item).width() >= needed, qPrintable(item->text()));
+    }
     QVERIFY(reporter.errors.isEmpty());
 }
 

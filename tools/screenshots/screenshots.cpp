@@ -5,20 +5,22 @@
 #include "app/errors.h"
 #include "app/main_mini.h"
 #include "app/splash.h"
+#include "app/utility.h"
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
-#include "views/radiuspane.h"
-#include "app/utility.h"
 #include "extras/about.h"
 #include "extras/checkversion.h"
+#include "views/radiuspane.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QEventLoop>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <functional>
@@ -76,34 +78,66 @@ int main(int argc, char *argv[])
     splash.hide();
 
     TfrmMain window(programFolder);
-    TfrmAbout about(&window);
+    AboutWindow about(&window);
     window.setAboutWindow(&about);
     window.show();
 
     // Each tab in a state that shows what it does, reached the way a user or a page gets there.
-    auto navigate = [&window](const char *target) { window.wbMain->Navigate(QString::fromLatin1(target)); };
-    auto startPage = [&window] { window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm"))); };
+    auto navigate = [&window](const char *target) {
+        window.wbMain->Navigate(QString::fromLatin1(target));
+    };
+    auto startPage = [&window] {
+        window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
+    };
     const std::pair<const char *, std::function<void()>> scenes[] = {
-        {"main-table", [&] { window.showPage(0); }},
-        {"main-table-melting-point", [&] { navigate("dm:0"); }},
-        {"main-table-temperature", [&] { navigate("temp:1800"); }},
-        {"main-table-default", [&] { navigate("dm:3"); }},
-        {"main-graph", [&] { navigate("graph:00:00"); }},
-        {"main-graph-ionisation", [&] { navigate("ion:26"); }},
+        {"main-table",
+         [&] {
+             window.showPage(0);
+         }},
+        {"main-table-melting-point",
+         [&] {
+             navigate("dm:0");
+         }},
+        {"main-table-temperature",
+         [&] {
+             navigate("temp:1800");
+         }},
+        {"main-table-default",
+         [&] {
+             navigate("dm:3");
+         }},
+        {"main-graph",
+         [&] {
+             navigate("graph:00:00");
+         }},
+        {"main-graph-ionisation",
+         [&] {
+             navigate("ion:26");
+         }},
+        {"main-graph-transition-metals",
+         [&] {
+             navigate("graph:00-01");
+         }},
+        {"main-graph-empty",
+         [&] {
+             navigate("graph:03-03");
+         }},
         {"main-search",
          [&] {
              window.showPage(2);
-             window.searchPane->eSearchQuery->setText(QStringLiteral("iron magnet"));
-             window.searchPane->bSearchClick();
-             window.searchPane->sbSExpandAllClick();
+             window.searchPane->findChild<QLineEdit *>("eSearchQuery")->setText(QStringLiteral("iron magnet"));
+             window.searchPane->findChild<QPushButton *>("bSearch")->click();
+             window.searchPane->findChild<QToolButton *>("sbSExpandAll")->click();
          }},
         {"main-atomic-radius",
          [&] {
              navigate("atomicradius:11");
-             window.radiusPane->lbAtomicRadiusB->setCurrentRow(16);
-             window.radiusPane->lbAtomicRadiusBClick();
+             window.radiusPane->compareRadii(11, 17);
          }},
-        {"main-atomic-structure", [&] { navigate("electron:26"); }},
+        {"main-atomic-structure",
+         [&] {
+             navigate("electron:26");
+         }},
     };
     for (const auto &[name, scene] : scenes) {
         startPage();
@@ -130,9 +164,13 @@ int main(int argc, char *argv[])
 
     // The version check, asked of a port where no server listens, folded and unfolded.
     QTimer::singleShot(200, [&] {
-        if (auto *check = qobject_cast<TfrmCheckVersion *>(QApplication::activeModalWidget())) {
+        if (auto *check = qobject_cast<VersionCheckWindow *>(QApplication::activeModalWidget())) {
             ok &= save(check, out, QStringLiteral("version-check"));
-            check->bHistoryClick();
+            // Unfolded as after a new version was found (the button is off without a server).
+            auto *history = check->findChild<QPushButton *>("bHistory");
+            history->setEnabled(true);
+            history->click();
+            history->setEnabled(false);
             ok &= save(check, out, QStringLiteral("version-check-history"));
             check->close();
         }

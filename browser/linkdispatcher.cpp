@@ -1,0 +1,72 @@
+#include "browser/linkdispatcher.h"
+
+#include "app/errors.h"
+#include "browser/linkcommand.h"
+#include "browser/linkcommandtarget.h"
+
+bool LinkDispatcher::dispatch(const QString &url)
+{
+    const LinkCommand command(url);
+    if (!command.isCommand())
+        return false;
+    guarded([&] { run(command); });
+    return true;
+}
+
+void LinkDispatcher::run(const LinkCommand &command)
+{
+    switch (command.kind()) {
+    case LinkCommand::Kind::None:
+        break;
+    case LinkCommand::Kind::Electron: {
+        const int z = command.atomicNumber();
+        m_target.showShells(z);
+        m_target.showPage(LinkCommandTarget::AtomicStructurePage);
+        break;
+    }
+    case LinkCommand::Kind::AtomicRadius: {
+        const int z = command.atomicNumber();
+        m_target.setFirstElement(z);
+        m_target.showPage(LinkCommandTarget::AtomicRadiusPage);
+        break;
+    }
+    case LinkCommand::Kind::Flash: {
+        const int z = command.atomicNumber();
+        m_target.showPage(LinkCommandTarget::TablePage);
+        m_target.flash(z);
+        break;
+    }
+    case LinkCommand::Kind::DisplayMode: {
+        const int mode = command.displayMode();
+        m_target.showPage(LinkCommandTarget::TablePage);
+        // Another digit shows the table and changes nothing more.
+        if (LinkCommand::isDisplayMode(mode))
+            m_target.setDisplayMode(mode);
+        break;
+    }
+    case LinkCommand::Kind::Temperature: {
+        const int kelvin = command.temperature();
+        m_target.showPage(LinkCommandTarget::TablePage);
+        m_target.setTemperature(kelvin);
+        break;
+    }
+    case LinkCommand::Kind::Graph: {
+        const int property = command.graphProperty();
+        command.checkGraphGroupRange();
+        // The property is chosen and the graph page shown before the group field is read.
+        m_target.selectGraphProperty(property);
+        m_target.showPage(LinkCommandTarget::GraphPage);
+        m_target.chartProperty(property, command.graphGroup());
+        break;
+    }
+    case LinkCommand::Kind::Ionisation: {
+        const int z = command.atomicNumber();
+        m_target.chartIonisation(z);
+        m_target.showPage(LinkCommandTarget::GraphPage);
+        break;
+    }
+    case LinkCommand::Kind::Check:
+        m_target.checkForNewVersion();
+        break;
+    }
+}
