@@ -100,9 +100,8 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
         QListWidget *lists[] = {structurePane->lbElectronShell, radiusPane->lbAtomicRadiusA, radiusPane->lbAtomicRadiusB};
         for (QListWidget *list : lists)
             list->clear();
+        tablePane->refreshElementNames();
         for (int z = 1; z <= ElementCount; ++z) {
-            if (QWidget *symbol = tablePane->TileSymbolLabels[z])
-                symbol->setToolTip(m_state.ElementNames[z]);
             for (QListWidget *list : lists)
                 list->addItem(m_state.ElementNames[z]);
         }

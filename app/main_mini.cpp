@@ -98,11 +98,10 @@ void TfrmMain::buildFrame()
     TimerElectronShell = new QTimer(this);
     TimerElectronShell->setObjectName(QStringLiteral("TimerElectronShell"));
     TimerElectronShell->setInterval(20);
-    TimerFlash = new QTimer(this);
-    TimerFlash->setObjectName(QStringLiteral("TimerFlash"));
-    TimerFlash->setInterval(400);
 
-    tablePane = new TTablePane(*this, tsMain);
+    tablePane = new TablePane(m_state, tsMain);
+    connect(tablePane, &TablePane::pageRequested, wbMain, &THtmlView::Navigate);
+    connect(tablePane, &TablePane::helpRequested, this, [this](int page) { guarded([&] { openHelpPage(page); }); });
     graphPane = new TGraphPane(*this, tsGraph);
     searchPane = new TSearchPane(*this, tsSearch);
     radiusPane = new TRadiusPane(*this, tsAtomicRadius);
@@ -197,7 +196,6 @@ void TfrmMain::layoutFrame()
 void TfrmMain::FormCreate()
 {
     SetupDataFormat();
-    tablePane->GenerateGradient();
     showPage(0);
     structurePane->prepareCanvas();
     radiusPane->prepareCanvas();
@@ -208,7 +206,6 @@ void TfrmMain::FormCreate()
                    + Utility::VersionText);
     m_state.BiographyTitles.clear();
     m_state.GlossaryTitles.clear();
-    tablePane->setupTiles();
     LoadFullTitles(m_state);
     LoadSettings();
     LoadLanguageDetails(Tag(sbLanguage));

@@ -13,7 +13,7 @@ class QTimer;
 class QToolButton;
 class QMenu;
 class THtmlView;
-class TTablePane;
+class TablePane;
 class TGraphPane;
 class TSearchPane;
 class TRadiusPane;
@@ -79,13 +79,12 @@ public:
     QToolButton *sbLanguage = nullptr;
     QMenu *puLanguage = nullptr;
     QTimer *TimerElectronShell = nullptr;
-    QTimer *TimerFlash = nullptr;
     // The small 16 x 16 images: 0 electron, 1 pause, 2 run, 3 green ball, 4 person, 5 question
     // mark, 6 atom with red nucleus, 7 atom with magenta nucleus, 8 red ball.
     QList<QPixmap> ilIcons;
 
     // The panes.
-    TTablePane *tablePane = nullptr;
+    TablePane *tablePane = nullptr;
     TGraphPane *graphPane = nullptr;
     TSearchPane *searchPane = nullptr;
     TRadiusPane *radiusPane = nullptr;

@@ -50,24 +50,20 @@ void runLinkCommand(TfrmMain &main, const LinkCommand &command)
     case LinkCommand::Kind::Flash: {
         const int z = command.atomicNumber();
         main.showPage(TablePage);
-        main.tablePane->StartFlash(z);
+        main.tablePane->flash(z);
         break;
     }
     case LinkCommand::Kind::DisplayMode: {
         const int mode = command.displayMode();
         main.showPage(TablePage);
-        if (LinkCommand::isDisplayMode(mode)) {
-            if (QToolButton *button = main.tablePane->modeButton(mode))
-                main.tablePane->sbDMMPClick(button);
-        }
+        if (LinkCommand::isDisplayMode(mode))
+            main.tablePane->setDisplayMode(mode);
         break;
     }
     case LinkCommand::Kind::Temperature: {
         const int kelvin = command.temperature();
         main.showPage(TablePage);
-        main.tablePane->sbDynamicClick();
-        main.tablePane->tbTemperature->setValue(kelvin);
-        main.tablePane->tbTemperatureChange();
+        main.tablePane->setTemperature(kelvin);
         break;
     }
     case LinkCommand::Kind::Graph: {

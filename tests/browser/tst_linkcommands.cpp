@@ -100,7 +100,7 @@ void TestLinkCommands::init()
     w.radiusPane->lbAtomicRadiusA->setCurrentRow(-1);
     w.graphPane->cbGraphSelection->setCurrentIndex(-1);
     w.graphPane->cbGraphRange->setCurrentIndex(-1);
-    w.tablePane->tbTemperature->setValue(1234);
+    w.findChild<QSlider *>("tbTemperature")->setValue(1234);
     setTag(w.structurePane->sbPause, 0);
     w.TimerElectronShell->stop();
     QCOMPARE(w.wbMain->currentLocation(), m_startPage);
@@ -197,7 +197,7 @@ void TestLinkCommands::commands()
     QCOMPARE(w.pcMain->currentIndex(), page);
     QCOMPARE(w.structurePane->lbElectronShell->currentRow(), electronRow);
     QCOMPARE(w.radiusPane->lbAtomicRadiusA->currentRow(), radiusRow);
-    QCOMPARE(w.tablePane->tbTemperature->value(), temperature);
+    QCOMPARE(w.findChild<QSlider *>("tbTemperature")->value(), temperature);
     QCOMPARE(w.graphPane->cbGraphSelection->currentIndex(), property);
     QCOMPARE(w.graphPane->cbGraphRange->currentIndex(), group);
     QCOMPARE(w.TimerElectronShell->isActive(), animating);

@@ -73,16 +73,17 @@ struct Ticks
 Ticks runAnimations(TfrmMain &window, TfrmAbout &about, int milliseconds)
 {
     Ticks ticks;
+    QTimer *flashTimer = window.findChild<QTimer *>(QStringLiteral("TimerFlash"));
     const QMetaObject::Connection counters[] = {
         QObject::connect(about.Timer1, &QTimer::timeout, [&ticks] { ++ticks.cubeFrames; }),
         QObject::connect(window.TimerElectronShell, &QTimer::timeout, [&ticks] { ++ticks.shellFrames; }),
-        QObject::connect(window.TimerFlash, &QTimer::timeout, [&ticks] { ++ticks.flashTicks; }),
+        QObject::connect(flashTimer, &QTimer::timeout, [&ticks] { ++ticks.flashTicks; }),
     };
     QElapsedTimer clock;
     clock.start();
     int element = 1;
     while (clock.elapsed() < milliseconds) {
-        if (!window.TimerFlash->isActive()) {
+        if (!flashTimer->isActive()) {
             window.wbMain->Navigate(QStringLiteral("flash:") + QString::number(element));
             element = element % 118 + 1;
             // The flash command shows the table: bring the animation's tab back.

@@ -7,6 +7,7 @@
 #include "app/splash.h"
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
+#include "table/tablepane.h"
 #include "views/radiuspane.h"
 #include "app/utility.h"
 #include "extras/about.h"
@@ -19,6 +20,7 @@
 #include <QEventLoop>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <functional>
@@ -82,12 +84,27 @@ int main(int argc, char *argv[])
 
     // Each tab in a state that shows what it does, reached the way a user or a page gets there.
     auto navigate = [&window](const char *target) { window.wbMain->Navigate(QString::fromLatin1(target)); };
+    auto clickTableButton = [&window](const char *name) {
+        if (auto *button = window.tablePane->findChild<QToolButton *>(QString::fromLatin1(name)))
+            button->click();
+    };
     auto startPage = [&window] { window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm"))); };
     const std::pair<const char *, std::function<void()>> scenes[] = {
         {"main-table", [&] { window.showPage(0); }},
         {"main-table-melting-point", [&] { navigate("dm:0"); }},
         {"main-table-temperature", [&] { navigate("temp:1800"); }},
         {"main-table-default", [&] { navigate("dm:3"); }},
+        {"main-table-back-from-melting-point",
+         [&] {
+             navigate("dm:0");
+             navigate("temp:1800");
+             clickTableButton("sbBack");
+         }},
+        {"main-table-gas",
+         [&] {
+             navigate("dm:3");
+             clickTableButton("sbStateGas");
+         }},
         {"main-graph", [&] { navigate("graph:00:00"); }},
         {"main-graph-ionisation", [&] { navigate("ion:26"); }},
         {"main-search",
@@ -112,6 +129,7 @@ int main(int argc, char *argv[])
     }
     startPage();
     window.showPage(0);
+    clickTableButton("sbDisplayAll");
 
     const std::pair<int, const char *> languages[] = {{3, "de"}, {8, "cz"}};
     for (const auto &[number, code] : languages) {
