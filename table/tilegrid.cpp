@@ -11,9 +11,11 @@
 #include "table/tablelayout.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QtMath>
 
 using namespace TableControls;
 
@@ -24,6 +26,47 @@ const QColor CaptionColour(0x80, 0x40, 0x40);
 const QColor LegendColour(0xF7, 0xE6, 0xE6);
 // The inside of a tile, within its one-pixel border.
 constexpr int TileInside = TableLayout::TileSize.width() - 2;
+
+// The ink of text in font, from the pen position: the tight rectangle leaves the letter spacing
+// out, so the letters close up by it.
+QRectF inkOf(const QFont &font, const QString &text)
+{
+    QFont unspaced = font;
+    unspaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    QRectF ink = QFontMetricsF(unspaced).tightBoundingRect(text);
+    ink.setRight(ink.right() + font.letterSpacing() * (text.size() - 1));
+    return ink;
+}
+
+// Gives the number or symbol of a tile a font whose ink leaves the label's outer columns clear,
+// for those touch the tile's border (the number starts at the left border by design). A wide
+// symbol ("Am") first has its letters closed up by up to a pixel and is then centred by its ink;
+// only when that does not do either is it drawn smaller.
+void keepClearOfTheBorders(QLabel *label, bool centred)
+{
+    const QString text = label->text();
+    const int width = label->width();
+    QFont font = label->font();
+    for (int size = font.pixelSize(); size >= 7; --size) {
+        font.setPixelSize(size);
+        for (qreal spacing = 0; spacing >= -1.0; spacing -= 0.5) {
+            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+            const QRectF ink = inkOf(font, text);
+            const qreal start = centred ? (width - QFontMetricsF(font).horizontalAdvance(text)) / 2 : 0;
+            if ((!centred || start + ink.left() >= 1) && start + ink.right() <= width - 1) {
+                label->setFont(font);
+                return;
+            }
+            if (centred && ink.width() <= width - 2) {
+                label->setFont(font);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                label->setContentsMargins(qFloor((width - ink.width()) / 2 - ink.left()), 0, 0, 0);
+                return;
+            }
+        }
+    }
+    label->setFont(font);
+}
 
 } // namespace
 
@@ -71,6 +114,7 @@ void TileGrid::buildTiles()
         number->setFont(numberFont);
         number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         number->setGeometry(origin.x() + 1, origin.y() + 1, TileInside, 13);
+        keepClearOfTheBorders(number, false);
         m_numbers[z] = number;
         auto *symbol = new QLabel(ElementSymbol(z), this);
         symbol->setPalette(labelPalette);
@@ -78,6 +122,7 @@ void TileGrid::buildTiles()
         symbol->setFont(symbolFont);
         symbol->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         symbol->setGeometry(origin.x() + 1, origin.y() + 16, TileInside, 17);
+        keepClearOfTheBorders(symbol, true);
         m_symbols[z] = symbol;
     }
 

@@ -66,6 +66,13 @@ private Q_SLOTS:
     void tilesSpeakTheirElement();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
+    void tileTextsKeepClearOfTheBorders();
+    void readingsKeepTheirSizeAndClearTheEdge_data();
+    void readingsKeepTheirSizeAndClearTheEdge();
+    void scaleMarksStandUnderTheirTicks();
+    void legendsKeepClearOfTheNextSwatch_data();
+    void legendsKeepClearOfTheNextSwatch();
+    void tableViewHandsOverTheWholePath();
 
 private:
     TablePane *pane() const { return m_window->tablePane; }
@@ -144,6 +151,7 @@ void TestTablePane::initTestCase()
 void TestTablePane::init()
 {
     m_reporter = std::make_unique<RecordingReporter>();
+    m_openedUrls.clear();
     m_fixture = std::make_unique<FixtureFolder>();
     m_fixture->write("data\\system\\elementdata.data", FixtureElementData);
     m_fixture->write("data\\system\\ionenergies.data", ":1:1312.0::\r\n");
@@ -181,13 +189,16 @@ void TestTablePane::tilesStandWhereTheTableSays()
         QCOMPARE(Tag(symbol(z)), z);
         QCOMPARE(tileColour(z), CategoryColour(ElementCategory(z)));
         // Numbers and symbols fit inside their tile, the two-letter symbols of 112 to 118 in the
-        // same font as the others.
+        // same font as the others; a wide one ("Am") at most a pixel smaller.
         for (QLabel *label : {number(z), symbol(z)}) {
             QVERIFY(tile(z)->geometry().contains(label->geometry()));
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
         }
-        QCOMPARE(symbol(z)->font(), symbol(1)->font());
+        QVERIFY2(symbol(z)->font().pixelSize() >= symbol(1)->font().pixelSize() - 1, qPrintable(symbol(z)->text()));
+        QCOMPARE(symbol(z)->font().bold(), true);
+        if (z >= 112)
+            QCOMPARE(symbol(z)->font(), symbol(1)->font());
     }
     QCOMPARE(symbol(118)->text(), QStringLiteral("Og"));
     for (const auto &[name, box] : {std::pair{"Shape64", QRect(79, 186, 10, 35)}, std::pair{"Shape65", QRect(79, 220, 10, 35)}}) {
@@ -787,6 +798,138 @@ void TestTablePane::captionsFitTheirBoxes()
     } else {
         QFAIL("unexpected control");
     }
+}
+
+void TestTablePane::tileTextsKeepClearOfTheBorders()
+{
+    // The column just inside a tile's right border, and beside the symbol the one inside its
+    // left border, show nothing but the tile's colour. (The number starts one pixel right of the
+    // left border, as the table is designed.)
+    const QImage picture = pane()->grab().toImage();
+    QStringList touching;
+    for (int z = 1; z <= 118; ++z) {
+        const QRect box(tile(z)->mapTo(pane(), QPoint()), tile(z)->size());
+        const QRect symbolBox(symbol(z)->mapTo(pane(), QPoint()), symbol(z)->size());
+        const QRgb fill = tileColour(z).rgb();
+        bool clear = true;
+        for (int y = box.top() + 1; y < box.bottom(); ++y)
+            clear = clear && picture.pixel(box.right() - 1, y) == fill;
+        for (int y = symbolBox.top(); y <= symbolBox.bottom(); ++y)
+            clear = clear && picture.pixel(box.left() + 1, y) == fill;
+        if (!clear)
+            touching.append(QStringLiteral("%1 (%2)").arg(z).arg(ElementSymbol(z)));
+    }
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QStringLiteral(", "))));
+}
+
+void TestTablePane::readingsKeepTheirSizeAndClearTheEdge_data()
+{
+    QTest::addColumn<int>("kelvin");
+    QTest::newRow("0 K") << 0;
+    QTest::newRow("1800 K, 2780.6 F") << 1800;
+    QTest::newRow("5828 K, 10031 F") << 5828;
+    QTest::newRow("5999 K, 10338.8 F") << 5999;
+    QTest::newRow("6000 K, 10340.6 F") << 6000;
+}
+
+void TestTablePane::readingsKeepTheirSizeAndClearTheEdge()
+{
+    // Every reading is drawn in the same font as the others and ends at least two pixels short
+    // of the panel's edge.
+    QFETCH(int, kelvin);
+    pane()->setTemperature(kelvin);
+    auto *panel = control<QWidget>("pTemp2");
+    const int size = control<FitLabel>("lTemp")->fittedFont().pixelSize();
+    for (const char *name : {"lTemp", "lTempC", "lTempF"}) {
+        auto *reading = control<FitLabel>(QString::fromLatin1(name));
+        const QFont font = reading->fittedFont();
+        QCOMPARE(font.pixelSize(), size);
+        const QRect ink = QFontMetrics(font).boundingRect(reading->contentsRect(), int(reading->alignment()),
+                                                          reading->text());
+        QVERIFY2(reading->mapTo(panel, ink.topRight()).x() <= panel->width() - 3, qPrintable(reading->text()));
+    }
+}
+
+void TestTablePane::scaleMarksStandUnderTheirTicks()
+{
+    // The marks of the slider are found in the picture; each caption's ink is centred under its
+    // mark, within a pixel.
+    pane()->setTemperature(6000);
+    auto *panel = control<QWidget>("pTemp2");
+    auto *slider = control<QSlider>("tbTemperature");
+    const QImage picture = panel->grab().toImage();
+    const QRgb background = picture.pixel(panel->width() - 1, slider->geometry().bottom());
+    QList<int> ticks;
+    const int row = slider->geometry().bottom() - 1;
+    for (int x = slider->geometry().left(); x <= slider->geometry().right(); ++x) {
+        if (picture.pixel(x, row) != background && (ticks.isEmpty() || ticks.last() < x - 1))
+            ticks.append(x);
+    }
+    QCOMPARE(ticks.size(), 5);
+    const struct
+    {
+        const char *name;
+        int tick;
+    } marks[] = {{"Label6", 0}, {"Label4", 2}, {"Label5", 4}};
+    for (const auto &mark : marks) {
+        auto *label = control<QLabel>(QString::fromLatin1(mark.name));
+        int left = panel->width();
+        int right = -1;
+        const QRect box = label->geometry();
+        for (int x = box.left(); x <= box.right(); ++x) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                if (qGray(picture.pixel(x, y)) < qGray(background) - 40) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(std::abs((left + right) - 2 * ticks.at(mark.tick)) <= 2,
+                 qPrintable(QStringLiteral("%1: ink %2 to %3, tick at %4")
+                                .arg(label->text())
+                                .arg(left)
+                                .arg(right)
+                                .arg(ticks.at(mark.tick))));
+    }
+}
+
+void TestTablePane::legendsKeepClearOfTheNextSwatch_data()
+{
+    QTest::addColumn<QString>("legend");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("nextSwatch");
+    QTest::newRow("English gas") << "lLegend1" << "gas" << "stC2";
+    QTest::newRow("Czech gas") << "lLegend1" << QString::fromUtf8("plynn\u00e9") << "stC2";
+    QTest::newRow("English liquid") << "lLegend2" << "liquid" << "stC3";
+    QTest::newRow("Dutch liquid") << "lLegend2" << "vloeibaar" << "stC3";
+    QTest::newRow("Swedish liquid") << "lLegend2" << "flytande" << "stC3";
+    QTest::newRow("German liquid") << "lLegend2" << QString::fromUtf8("fl\u00fcssig") << "stC3";
+}
+
+void TestTablePane::legendsKeepClearOfTheNextSwatch()
+{
+    QFETCH(QString, legend);
+    QFETCH(QString, text);
+    QFETCH(QString, nextSwatch);
+    auto *label = control<FitLabel>(legend);
+    label->setText(text);
+    const QFont font = label->fittedFont();
+    QVERIFY2(font.pixelSize() >= 9, qPrintable(QString::number(font.pixelSize())));
+    const QRect ink = QFontMetrics(font).boundingRect(label->contentsRect(), int(label->alignment()), text);
+    const int end = label->mapToParent(ink.topRight()).x();
+    QVERIFY2(end <= control<QWidget>(nextSwatch)->x() - 3, qPrintable(QString::number(end)));
+}
+
+void TestTablePane::tableViewHandsOverTheWholePath()
+{
+    // A pane of its own, on an install path far longer than any limit of the desktop's calls.
+    ProgramState state;
+    state.ProgramFolder = QStringLiteral("/opt/") + QString(300, u'p') + QStringLiteral("/periodic table/");
+    TablePane table(state);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "captureUrl");
+    QTest::mouseClick(table.findChild<QToolButton *>(QStringLiteral("sbTableView")), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(state.ProgramFolder + QStringLiteral("data/idx_tableview.htm"))});
 }
 
 QTEST_MAIN(TestTablePane)
