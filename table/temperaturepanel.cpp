@@ -7,9 +7,14 @@
 #include "table/tableartwork.h"
 #include "table/tablecontrols.h"
 
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QtMath>
+
 #include <QToolButton>
 
 using namespace TableControls;
@@ -17,6 +22,8 @@ using namespace TableControls;
 namespace {
 
 constexpr int TemperatureHelpPage = 5;
+// The readings stand right of the slider and end two pixels short of the panel's edge.
+constexpr QRect ReadingBox(356, 0, 49, 14);
 
 } // namespace
 
@@ -51,11 +58,19 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
         setTextColour(label, DimTextColour);
     placeScaleMarks();
 
-    // The temperature readings right of the slider end at the panel's edge; the widest
-    // Fahrenheit readings are drawn a little smaller to stay inside.
-    m_kelvin = makeFitLabel(this, QStringLiteral("lTemp"), QStringLiteral("0K"), QRect(363, 3, 44, 14));
-    m_celsius = makeFitLabel(this, QStringLiteral("lTempC"), QStringLiteral("-273 C"), QRect(363, 17, 44, 14));
-    m_fahrenheit = makeFitLabel(this, QStringLiteral("lTempF"), QStringLiteral("-459.4 F"), QRect(363, 31, 44, 14));
+    // The three readings share one size, the largest at which the widest of them fits: the
+    // size stays the same all along the slider.
+    m_kelvin = makeFitLabel(this, QStringLiteral("lTemp"), QStringLiteral("0K"), ReadingBox.translated(0, 3));
+    m_celsius = makeFitLabel(this, QStringLiteral("lTempC"), QStringLiteral("-273 C"), ReadingBox.translated(0, 17));
+    m_fahrenheit =
+        makeFitLabel(this, QStringLiteral("lTempF"), QStringLiteral("-459.4 F"), ReadingBox.translated(0, 31));
+
+    const QFont readingFont = fittingFont(font().pixelSize() > 0 ? font().pixelSize() : 11, 8, false,
+                                          {kelvinText(6000), celsiusText(6000), fahrenheitText(6000),
+                                           fahrenheitText(0), fahrenheitText(5999)},
+                                          ReadingBox.width() - 1);
+    for (QLabel *reading : {m_kelvin, m_celsius, m_fahrenheit})
+        reading->setFont(readingFont);
 
     struct Swatch
     {
@@ -72,8 +87,9 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
     };
     for (const Swatch &s : swatches) {
         makeShape(this, QString::fromLatin1(s.swatchName), QRect(s.x, 53, 10, 10), s.colour);
+        // The caption ends three pixels short of the next swatch.
         FitLabel *legend = makeFitLabel(this, QString::fromLatin1(s.legendName), QString::fromLatin1(s.caption),
-                                        QRect(s.x + 13, 50, 42, 16));
+                                        QRect(s.x + 12, 50, 41, 16));
         legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
@@ -94,6 +110,25 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
 
 void TemperaturePanel::placeScaleMarks()
 {
+    // "3000K" is centred under the middle tick mark, where the style draws it; "6000K" ends at
+    // the last one, clear of the readings ("0K" starts at the first as designed).
+    QStyleOptionSlider option;
+    option.initFrom(m_slider);
+    option.orientation = m_slider->orientation();
+    option.minimum = m_slider->minimum();
+    option.maximum = m_slider->maximum();
+    option.tickPosition = m_slider->tickPosition();
+    option.tickInterval = m_slider->tickInterval();
+    const int handle = m_slider->style()->pixelMetric(QStyle::PM_SliderLength, &option, m_slider);
+    auto tickAt = [&](int value) {
+        return m_slider->x() + handle / 2 +
+               QStyle::sliderPositionFromValue(option.minimum, option.maximum, value, m_slider->width() - handle);
+    };
+    const QRectF middleInk = QFontMetricsF(m_marks[1]->font()).tightBoundingRect(m_marks[1]->text());
+    m_marks[1]->move(qRound(tickAt((option.minimum + option.maximum) / 2) + 0.5 - (middleInk.left() + middleInk.right()) / 2),
+                     m_marks[1]->y());
+    const QRectF lastInk = QFontMetricsF(m_marks[2]->font()).tightBoundingRect(m_marks[2]->text());
+    m_marks[2]->move(qRound(tickAt(option.maximum) + 1 - lastInk.right()), m_marks[2]->y());
 }
 
 int TemperaturePanel::kelvin() const
