@@ -65,10 +65,10 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
     m_fahrenheit =
         makeFitLabel(this, QStringLiteral("lTempF"), QStringLiteral("-459.4 F"), ReadingBox.translated(0, 31));
 
-    const QFont readingFont = fittingFont(font().pixelSize() > 0 ? font().pixelSize() : 11, 8, false,
-                                          {kelvinText(6000), celsiusText(6000), fahrenheitText(6000),
-                                           fahrenheitText(0), fahrenheitText(5999)},
-                                          ReadingBox.width() - 1);
+    const QFont readingFont = fittingFont(
+        font().pixelSize() > 0 ? font().pixelSize() : 11, 8, false,
+        {kelvinText(6000), celsiusText(6000), fahrenheitText(6000), fahrenheitText(0), fahrenheitText(5999)},
+        ReadingBox.width() - 1);
     for (QLabel *reading : {m_kelvin, m_celsius, m_fahrenheit})
         reading->setFont(readingFont);
 
@@ -125,8 +125,9 @@ void TemperaturePanel::placeScaleMarks()
                QStyle::sliderPositionFromValue(option.minimum, option.maximum, value, m_slider->width() - handle);
     };
     const QRectF middleInk = QFontMetricsF(m_marks[1]->font()).tightBoundingRect(m_marks[1]->text());
-    m_marks[1]->move(qRound(tickAt((option.minimum + option.maximum) / 2) + 0.5 - (middleInk.left() + middleInk.right()) / 2),
-                     m_marks[1]->y());
+    m_marks[1]->move(
+        qRound(tickAt((option.minimum + option.maximum) / 2) + 0.5 - (middleInk.left() + middleInk.right()) / 2),
+        m_marks[1]->y());
     const QRectF lastInk = QFontMetricsF(m_marks[2]->font()).tightBoundingRect(m_marks[2]->text());
     m_marks[2]->move(qRound(tickAt(option.maximum) + 1 - lastInk.right()), m_marks[2]->y());
 }

@@ -87,8 +87,7 @@ TileGrid::TileGrid(const ProgramState &state, QWidget *parent) : QWidget(parent)
 void TileGrid::buildTiles()
 {
     // Number labels: the window's font, shrunk only where a face is too wide for "118".
-    const QFont numberFont =
-        fittingFont(11, 7, false, {QStringLiteral("118"), QStringLiteral("108")}, TileInside);
+    const QFont numberFont = fittingFont(11, 7, false, {QStringLiteral("118"), QStringLiteral("108")}, TileInside);
     QStringList symbols;
     for (int z = 1; z <= ElementCount; ++z)
         symbols.append(ElementSymbol(z));
@@ -97,9 +96,9 @@ void TileGrid::buildTiles()
     // The tiles first and their labels above every tile, so that no neighbour's shared border
     // covers a label.
     for (int z = 1; z <= ElementCount; ++z) {
-        m_tiles[z] = makeShape(this, QStringLiteral("s%1").arg(z),
-                               QRect(TableLayout::tileOrigin(z), TableLayout::TileSize),
-                               CategoryColour(ElementCategory(z)));
+        m_tiles[z] =
+            makeShape(this, QStringLiteral("s%1").arg(z), QRect(TableLayout::tileOrigin(z), TableLayout::TileSize),
+                      CategoryColour(ElementCategory(z)));
     }
     // The labels carry both their font colours: black (WindowText) for the category colours,
     // white (BrightText) on the colour scale. A mode switches the role, which is cheap.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void legendsKeepClearOfTheNextSwatch_data();
     void legendsKeepClearOfTheNextSwatch();
     void tableViewHandsOverTheWholePath();
+    void paneAsksForPagesAndHelp();
 
 private:
     TablePane *pane() const { return m_window->tablePane; }
@@ -201,7 +203,8 @@ void TestTablePane::tilesStandWhereTheTableSays()
             QCOMPARE(symbol(z)->font(), symbol(1)->font());
     }
     QCOMPARE(symbol(118)->text(), QStringLiteral("Og"));
-    for (const auto &[name, box] : {std::pair{"Shape64", QRect(79, 186, 10, 35)}, std::pair{"Shape65", QRect(79, 220, 10, 35)}}) {
+    for (const auto &[name, box] :
+         {std::pair{"Shape64", QRect(79, 186, 10, 35)}, std::pair{"Shape65", QRect(79, 220, 10, 35)}}) {
         auto *marker = control<TShape>(QString::fromLatin1(name));
         QCOMPARE(QRect(marker->mapTo(pane(), QPoint()), marker->size()), box);
     }
@@ -256,8 +259,7 @@ void TestTablePane::everyTileOpensItsOwnPage()
 {
     // A double click opens the page once.
     const QString start = m_window->wbMain->currentLocation();
-    for (QWidget *place :
-         {static_cast<QWidget *>(tile(26)), static_cast<QWidget *>(symbol(26))}) {
+    for (QWidget *place : {static_cast<QWidget *>(tile(26)), static_cast<QWidget *>(symbol(26))}) {
         const QPointF at(place->width() - 3, place->height() - 3);
         press(place, Qt::LeftButton);
         QMouseEvent second(QEvent::MouseButtonDblClick, at, place->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -352,8 +354,10 @@ void TestTablePane::defaultBringsBackStartColours()
         QCOMPARE(tileColour(z), start[z]);
         QCOMPARE(textColour(symbol(z)), QColor(Qt::black));
     }
-    for (QWidget *w : {static_cast<QWidget *>(control<QLabel>("iScale")), static_cast<QWidget *>(control<QLabel>("lSpectraLow")),
-                       static_cast<QWidget *>(control<QLabel>("lSpectraHigh")), static_cast<QWidget *>(control<QLabel>("lDisplayModeThing"))})
+    for (QWidget *w :
+         {static_cast<QWidget *>(control<QLabel>("iScale")), static_cast<QWidget *>(control<QLabel>("lSpectraLow")),
+          static_cast<QWidget *>(control<QLabel>("lSpectraHigh")),
+          static_cast<QWidget *>(control<QLabel>("lDisplayModeThing"))})
         QVERIFY(w->isHidden());
 
     // The pressed button runs again: it repaints what the temperature view changed.
@@ -720,8 +724,7 @@ void TestTablePane::tilesSpeakTheirElement()
     QCOMPARE(symbol(26)->toolTip(), QStringLiteral("Iron"));
     QCOMPARE(iron->accessibleName(), QStringLiteral("Iron (Fe)"));
     QCOMPARE(iron->accessibleDescription(), QStringLiteral("Iron, symbol Fe, atomic number 26, transition metal"));
-    QCOMPARE(tile(118)->accessibleDescription(),
-             QStringLiteral("symbol Og, atomic number 118, transactinide"));
+    QCOMPARE(tile(118)->accessibleDescription(), QStringLiteral("symbol Og, atomic number 118, transactinide"));
 }
 
 void TestTablePane::captionsFitTheirBoxes_data()
@@ -844,8 +847,8 @@ void TestTablePane::readingsKeepTheirSizeAndClearTheEdge()
         auto *reading = control<FitLabel>(QString::fromLatin1(name));
         const QFont font = reading->fittedFont();
         QCOMPARE(font.pixelSize(), size);
-        const QRect ink = QFontMetrics(font).boundingRect(reading->contentsRect(), int(reading->alignment()),
-                                                          reading->text());
+        const QRect ink =
+            QFontMetrics(font).boundingRect(reading->contentsRect(), int(reading->alignment()), reading->text());
         QVERIFY2(reading->mapTo(panel, ink.topRight()).x() <= panel->width() - 3, qPrintable(reading->text()));
         // Clear of the slider and of the caption of its right end.
         const int start = reading->mapTo(panel, ink.topLeft()).x();
@@ -906,11 +909,19 @@ void TestTablePane::legendsKeepClearOfTheNextSwatch_data()
     QTest::addColumn<QString>("legend");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("nextSwatch");
-    QTest::newRow("English gas") << "lLegend1" << "gas" << "stC2";
+    QTest::newRow("English gas") << "lLegend1"
+                                 << "gas"
+                                 << "stC2";
     QTest::newRow("Czech gas") << "lLegend1" << QString::fromUtf8("plynn\u00e9") << "stC2";
-    QTest::newRow("English liquid") << "lLegend2" << "liquid" << "stC3";
-    QTest::newRow("Dutch liquid") << "lLegend2" << "vloeibaar" << "stC3";
-    QTest::newRow("Swedish liquid") << "lLegend2" << "flytande" << "stC3";
+    QTest::newRow("English liquid") << "lLegend2"
+                                    << "liquid"
+                                    << "stC3";
+    QTest::newRow("Dutch liquid") << "lLegend2"
+                                  << "vloeibaar"
+                                  << "stC3";
+    QTest::newRow("Swedish liquid") << "lLegend2"
+                                    << "flytande"
+                                    << "stC3";
     QTest::newRow("German liquid") << "lLegend2" << QString::fromUtf8("fl\u00fcssig") << "stC3";
 }
 
@@ -937,7 +948,32 @@ void TestTablePane::tableViewHandsOverTheWholePath()
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "captureUrl");
     QTest::mouseClick(table.findChild<QToolButton *>(QStringLiteral("sbTableView")), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(state.ProgramFolder + QStringLiteral("data/idx_tableview.htm"))});
+    QCOMPARE(m_openedUrls,
+             QList<QUrl>{QUrl::fromLocalFile(state.ProgramFolder + QStringLiteral("data/idx_tableview.htm"))});
+}
+
+void TestTablePane::paneAsksForPagesAndHelp()
+{
+    // Without a main window: the pane names the pages it wants and leaves opening them to others.
+    ProgramState state;
+    state.ProgramFolder = QStringLiteral("/opt/pt/");
+    TablePane table(state);
+    QSignalSpy pages(&table, &TablePane::pageRequested);
+    QSignalSpy help(&table, &TablePane::helpRequested);
+    press(table.findChild<QWidget *>(QStringLiteral("s26")), Qt::LeftButton);
+    press(table.findChild<QWidget *>(QStringLiteral("n8")), Qt::RightButton);
+    QTest::mouseClick(table.findChild<QWidget *>(QStringLiteral("Label1")), Qt::LeftButton);
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages.at(0).at(0).toString(), state.elementPage(26));
+    QCOMPARE(pages.at(1).at(0).toString(), state.elementPage(8));
+    QCOMPARE(pages.at(2).at(0).toString(), state.dataPath(QStringLiteral("data\\glossary\\stp.htm")));
+    QTest::mouseClick(table.findChild<QWidget *>(QStringLiteral("Label8")), Qt::LeftButton);
+    table.setTemperature(300);
+    QTest::mouseClick(table.findChild<QWidget *>(QStringLiteral("SpeedButton5")), Qt::LeftButton);
+    QCOMPARE(help.size(), 2);
+    QCOMPARE(help.at(0).at(0).toInt(), 6);
+    QCOMPARE(help.at(1).at(0).toInt(), 5);
+    QCOMPARE(pages.size(), 3);
 }
 
 QTEST_MAIN(TestTablePane)
