@@ -108,9 +108,8 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
         for (int z = 1; z <= parsed.size(); ++z)
             m_state.ElementNames[z] = parsed.at(z - 1);
         QStringList elementNames;
+        tablePane->refreshElementNames();
         for (int z = 1; z <= ElementCount; ++z) {
-            if (QWidget *symbol = tablePane->TileSymbolLabels[z])
-                symbol->setToolTip(m_state.ElementNames[z]);
             elementNames.append(m_state.ElementNames[z]);
         }
         structurePane->setElementNames(elementNames);

@@ -96,15 +96,12 @@ void TfrmMain::buildFrame()
     connect(wbMain, &THtmlView::commandStateChange, this,
             [this](int command, bool enabled) { wbMainCommandStateChange(command, enabled); });
 
-    TimerFlash = new QTimer(this);
-    TimerFlash->setObjectName(QStringLiteral("TimerFlash"));
-    TimerFlash->setInterval(400);
-
-    tablePane = new TTablePane(*this, tsMain);
+    tablePane = new TablePane(m_state, tsMain);
     graphPane = new GraphPane(m_state, tsGraph);
     searchPane = new SearchPane(m_state, tsSearch);
     radiusPane = new RadiusPane(m_state, tsAtomicRadius);
     structurePane = new StructurePane(m_state, tsAtomicStructure);
+    wirePane(tablePane);
     wirePane(graphPane);
     wirePane(searchPane);
     wirePane(radiusPane);
@@ -191,8 +188,9 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
 
 template <typename Pane> void TfrmMain::wirePane(Pane *pane)
 {
-    connect(pane, &Pane::pageRequested, this, [this](const QString &path) { wbMain->Navigate(path); });
-    connect(pane, &Pane::helpRequested, this, &TfrmMain::openHelpPage);
+    connect(pane, &Pane::pageRequested, this,
+            [this](const QString &path) { guarded([&] { wbMain->Navigate(path); }); });
+    connect(pane, &Pane::helpRequested, this, [this](int page) { guarded([&] { openHelpPage(page); }); });
 }
 
 void TfrmMain::layoutFrame()
@@ -205,7 +203,6 @@ void TfrmMain::layoutFrame()
 
 void TfrmMain::FormCreate()
 {
-    tablePane->GenerateGradient();
     showPage(0);
     Utility::SineTable();
     m_state.ProgramFolder = m_programFolderOverride.isEmpty() ? Utility::executableFolder() : m_programFolderOverride;
@@ -214,7 +211,6 @@ void TfrmMain::FormCreate()
                    Utility::VersionText);
     m_state.BiographyTitles.clear();
     m_state.GlossaryTitles.clear();
-    tablePane->setupTiles();
     LoadFullTitles(m_state);
     LoadSettings();
     LoadLanguageDetails(Tag(sbLanguage));

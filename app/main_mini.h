@@ -15,7 +15,7 @@ class QTimer;
 class QToolButton;
 class QMenu;
 class THtmlView;
-class TTablePane;
+class TablePane;
 class GraphPane;
 class SearchPane;
 class RadiusPane;
@@ -91,13 +91,12 @@ public:
     QPushButton *bAbout = nullptr;
     QToolButton *sbLanguage = nullptr;
     QMenu *puLanguage = nullptr;
-    QTimer *TimerFlash = nullptr;
     // The small 16 x 16 images: 0 electron, 1 pause, 2 run, 3 green ball, 4 person, 5 question
     // mark, 6 atom with red nucleus, 7 atom with magenta nucleus, 8 red ball.
     QList<QPixmap> ilIcons;
 
     // The panes.
-    TTablePane *tablePane = nullptr;
+    TablePane *tablePane = nullptr;
     GraphPane *graphPane = nullptr;
     SearchPane *searchPane = nullptr;
     RadiusPane *radiusPane = nullptr;

@@ -79,7 +79,7 @@ void ExecuteFile(const QString &file, const QString &parameters, const QString &
     // callers' sake.
     Q_UNUSED(parameters);
     Q_UNUSED(folder);
-    const QString path = nativePath(file.left(254));
+    const QString path = nativePath(file);
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

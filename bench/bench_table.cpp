@@ -2,7 +2,9 @@
 
 #include "app/errors.h"
 #include "app/main_mini.h"
+#include "table/colourscale.h"
 #include "table/tablepane.h"
+#include "table/tileflash.h"
 
 #include <QApplication>
 #include <QSlider>
@@ -35,15 +37,24 @@ TfrmMain &window()
     return *main;
 }
 
+TablePane &pane()
+{
+    return *window().tablePane;
+}
+
+TileFlash &tileFlash()
+{
+    return *window().findChild<TileFlash *>(QStringLiteral("tileFlash"));
+}
+
 // One display-mode recolour of all 118 tiles, alternating between two property modes so that
 // every tile changes colour on every call.
 void BM_DisplayModeRecolour(benchmark::State &state)
 {
-    TTablePane &pane = *window().tablePane;
-    QToolButton *modes[] = {pane.sbDMMP, pane.sbDMBP};
+    const int modes[] = {int(DisplayMode::MeltingPoint), int(DisplayMode::BoilingPoint)};
     int i = 0;
     for (auto _ : state)
-        pane.sbDMMPClick(modes[i++ & 1]);
+        pane().setDisplayMode(modes[i++ & 1]);
     QApplication::processEvents();
 }
 BENCHMARK(BM_DisplayModeRecolour)->Unit(benchmark::kMicrosecond);
@@ -51,54 +62,39 @@ BENCHMARK(BM_DisplayModeRecolour)->Unit(benchmark::kMicrosecond);
 // The same, switching between Default and a property mode: the label colours change as well.
 void BM_DisplayModeRecolourWithLabels(benchmark::State &state)
 {
-    TTablePane &pane = *window().tablePane;
-    QToolButton *modes[] = {pane.sbDMMP, pane.sbDMDefault};
+    const int modes[] = {int(DisplayMode::MeltingPoint), int(DisplayMode::Default)};
     int i = 0;
     for (auto _ : state)
-        pane.sbDMMPClick(modes[i++ & 1]);
+        pane().setDisplayMode(modes[i++ & 1]);
     QApplication::processEvents();
 }
 BENCHMARK(BM_DisplayModeRecolourWithLabels)->Unit(benchmark::kMicrosecond);
 
-// One slider change in the temperature view: the readings and RefreshPT on tiles 1 to 96.
+// One slider change in the temperature view: the readings and the state colours of tiles 1 to 96.
 void BM_TemperatureSliderChange(benchmark::State &state)
 {
-    TTablePane &pane = *window().tablePane;
-    pane.sbDynamicClick();
+    pane().setTemperature(0);
+    auto *slider = window().findChild<QSlider *>(QStringLiteral("tbTemperature"));
     int kelvin = 0;
     for (auto _ : state) {
         kelvin = (kelvin + 37) % 6001;
-        pane.tbTemperature->setValue(kelvin);
+        slider->setValue(kelvin);
     }
-    pane.sbBackClick();
+    window().findChild<QToolButton *>(QStringLiteral("sbBack"))->click();
     QApplication::processEvents();
 }
 BENCHMARK(BM_TemperatureSliderChange)->Unit(benchmark::kMicrosecond);
 
-// RefreshPT alone.
-void BM_RefreshPT(benchmark::State &state)
-{
-    TTablePane &pane = *window().tablePane;
-    int kelvin = 0;
-    for (auto _ : state) {
-        kelvin = (kelvin + 37) % 6001;
-        pane.RefreshPT(kelvin);
-    }
-    pane.sbBackClick();
-    QApplication::processEvents();
-}
-BENCHMARK(BM_RefreshPT)->Unit(benchmark::kMicrosecond);
-
 // One tick of the flash timer.
 void BM_FlashTick(benchmark::State &state)
 {
-    TTablePane &pane = *window().tablePane;
+    TileFlash &flash = tileFlash();
     for (auto _ : state) {
-        if (pane.FlashTicksLeft <= 1)
-            pane.StartFlash(26);
-        pane.TimerFlashTimer();
+        if (flash.ticksLeft() <= 1)
+            pane().flash(26);
+        flash.flashTick();
     }
-    window().TimerFlash->stop();
+    window().findChild<QTimer *>(QStringLiteral("TimerFlash"))->stop();
     QApplication::processEvents();
 }
 BENCHMARK(BM_FlashTick)->Unit(benchmark::kMicrosecond);
@@ -106,16 +102,16 @@ BENCHMARK(BM_FlashTick)->Unit(benchmark::kMicrosecond);
 // A slider change with the painting of the tiles it changed, as a drag shows it.
 void BM_TemperatureSliderChangeAndPaint(benchmark::State &state)
 {
-    TTablePane &pane = *window().tablePane;
-    pane.sbDynamicClick();
+    pane().setTemperature(0);
+    auto *slider = window().findChild<QSlider *>(QStringLiteral("tbTemperature"));
     QApplication::processEvents();
     int kelvin = 0;
     for (auto _ : state) {
         kelvin = (kelvin + 37) % 6001;
-        pane.tbTemperature->setValue(kelvin);
+        slider->setValue(kelvin);
         QApplication::processEvents();
     }
-    pane.sbBackClick();
+    window().findChild<QToolButton *>(QStringLiteral("sbBack"))->click();
     QApplication::processEvents();
 }
 BENCHMARK(BM_TemperatureSliderChangeAndPaint)->Unit(benchmark::kMicrosecond);
@@ -123,12 +119,11 @@ BENCHMARK(BM_TemperatureSliderChangeAndPaint)->Unit(benchmark::kMicrosecond);
 // A recolour followed by a repaint of the whole pane.
 void BM_DisplayModeRecolourAndPaint(benchmark::State &state)
 {
-    TTablePane &pane = *window().tablePane;
-    QToolButton *modes[] = {pane.sbDMMP, pane.sbDMBP};
+    const int modes[] = {int(DisplayMode::MeltingPoint), int(DisplayMode::BoilingPoint)};
     int i = 0;
     for (auto _ : state) {
-        pane.sbDMMPClick(modes[i++ & 1]);
-        pane.repaint();
+        pane().setDisplayMode(modes[i++ & 1]);
+        pane().repaint();
     }
 }
 BENCHMARK(BM_DisplayModeRecolourAndPaint)->Unit(benchmark::kMicrosecond);

@@ -7,8 +7,6 @@
 #include "views/radiuspane.h"
 #include "views/structurepane.h"
 
-#include <QSlider>
-#include <QToolButton>
 
 // The main window's side of the link commands: each verb forwarded to the pane it concerns.
 
@@ -22,20 +20,17 @@ void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
 
 void TfrmMain::flash(int z)
 {
-    tablePane->StartFlash(z);
+    tablePane->flash(z);
 }
 
 void TfrmMain::setDisplayMode(int mode)
 {
-    if (QToolButton *button = tablePane->modeButton(mode))
-        tablePane->sbDMMPClick(button);
+    tablePane->setDisplayMode(mode);
 }
 
 void TfrmMain::setTemperature(int kelvin)
 {
-    tablePane->sbDynamicClick();
-    tablePane->tbTemperature->setValue(kelvin);
-    tablePane->tbTemperatureChange();
+    tablePane->setTemperature(kelvin);
 }
 
 void TfrmMain::showShells(int z)

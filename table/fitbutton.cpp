@@ -5,17 +5,17 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
-QRect TFitButton::captionBox() const
+QRect FitButton::captionBox() const
 {
     return rect().adjusted(3, 2, -3, -2);
 }
 
-QFont TFitButton::fittedFont() const
+QFont FitButton::fittedFont() const
 {
     return fitTextFont(font(), captionBox(), CaptionFlags, text(), SmallestPixelSize);
 }
 
-void TFitButton::paintEvent(QPaintEvent *event)
+void FitButton::paintEvent(QPaintEvent *event)
 {
     if (text().isEmpty() || !icon().isNull()) {
         QToolButton::paintEvent(event);

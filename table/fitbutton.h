@@ -4,11 +4,11 @@
 
 // A speed button whose caption always fits: a caption too wide for one line is wrapped onto two
 // when the button is tall enough, and drawn smaller when it still does not fit.
-class TFitButton : public QToolButton
+class FitButton : public QToolButton
 {
     Q_OBJECT
 public:
-    explicit TFitButton(QWidget *parent = nullptr) : QToolButton(parent) {}
+    explicit FitButton(QWidget *parent = nullptr) : QToolButton(parent) {}
 
     // The font the caption is drawn with in the button's present size.
     QFont fittedFont() const;

@@ -17,17 +17,17 @@ QFont fitTextFont(const QFont &font, const QRect &box, int flags, const QString 
     return f;
 }
 
-int TFitLabel::textFlags() const
+int FitLabel::textFlags() const
 {
     return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
 }
 
-QFont TFitLabel::fittedFont() const
+QFont FitLabel::fittedFont() const
 {
     return fitTextFont(font(), contentsRect(), textFlags(), text(), SmallestPixelSize);
 }
 
-void TFitLabel::paintEvent(QPaintEvent *)
+void FitLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(fittedFont());

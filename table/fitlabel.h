@@ -9,12 +9,12 @@ QFont fitTextFont(const QFont &font, const QRect &box, int flags, const QString 
 // A label whose text always fits its box: when the caption (a translated one, say) is too wide
 // or too tall for the label's rectangle at its font, it is drawn with a smaller font, down to
 // a floor below which it would no longer be readable.
-class TFitLabel : public QLabel
+class FitLabel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit TFitLabel(QWidget *parent = nullptr) : QLabel(parent) {}
-    TFitLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+    explicit FitLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+    FitLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
 
     // The font the text is drawn with in the label's present size.
     QFont fittedFont() const;

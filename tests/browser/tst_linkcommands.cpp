@@ -100,7 +100,7 @@ void TestLinkCommands::init()
     w.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA")->setCurrentRow(-1);
     w.graphPane->findChild<QComboBox *>("cbGraphSelection")->setCurrentIndex(-1);
     w.graphPane->findChild<QComboBox *>("cbGraphRange")->setCurrentIndex(-1);
-    w.tablePane->tbTemperature->setValue(1234);
+    w.findChild<QSlider *>("tbTemperature")->setValue(1234);
     w.structurePane->findChild<QToolButton *>("sbPause")->click();
     w.findChild<QTimer *>("TimerElectronShell")->stop();
     QCOMPARE(w.wbMain->currentLocation(), m_startPage);
@@ -197,7 +197,7 @@ void TestLinkCommands::commands()
     QCOMPARE(w.pcMain->currentIndex(), page);
     QCOMPARE(w.structurePane->findChild<QListWidget *>("lbElectronShell")->currentRow(), electronRow);
     QCOMPARE(w.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA")->currentRow(), radiusRow);
-    QCOMPARE(w.tablePane->tbTemperature->value(), temperature);
+    QCOMPARE(w.findChild<QSlider *>("tbTemperature")->value(), temperature);
     QCOMPARE(w.graphPane->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), property);
     QCOMPARE(w.graphPane->findChild<QComboBox *>("cbGraphRange")->currentIndex(), group);
     QCOMPARE(w.findChild<QTimer *>("TimerElectronShell")->isActive(), animating);

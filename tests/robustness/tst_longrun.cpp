@@ -73,17 +73,18 @@ struct Ticks
 Ticks runAnimations(TfrmMain &window, AboutWindow &about, int milliseconds)
 {
     Ticks ticks;
+    QTimer *flashTimer = window.findChild<QTimer *>(QStringLiteral("TimerFlash"));
     const QMetaObject::Connection counters[] = {
         QObject::connect(about.findChild<QTimer *>("Timer1"), &QTimer::timeout, [&ticks] { ++ticks.cubeFrames; }),
         QObject::connect(window.findChild<QTimer *>("TimerElectronShell"), &QTimer::timeout,
                          [&ticks] { ++ticks.shellFrames; }),
-        QObject::connect(window.TimerFlash, &QTimer::timeout, [&ticks] { ++ticks.flashTicks; }),
+        QObject::connect(flashTimer, &QTimer::timeout, [&ticks] { ++ticks.flashTicks; }),
     };
     QElapsedTimer clock;
     clock.start();
     int element = 1;
     while (clock.elapsed() < milliseconds) {
-        if (!window.TimerFlash->isActive()) {
+        if (!flashTimer->isActive()) {
             window.wbMain->Navigate(QStringLiteral("flash:") + QString::number(element));
             element = element % 118 + 1;
             // The flash command shows the table: bring the animation's tab back.

@@ -9,12 +9,14 @@
 #include "table/fitlabel.h"
 #include "table/physicalstate.h"
 #include "table/tablepane.h"
+#include "table/tileflash.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -65,10 +67,23 @@ private Q_SLOTS:
     void tilesSpeakTheirElement();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
-    void grabForReview();
+    void tileTextsKeepClearOfTheBorders();
+    void readingsKeepTheirSizeAndClearTheEdge_data();
+    void readingsKeepTheirSizeAndClearTheEdge();
+    void scaleMarksStandUnderTheirTicks();
+    void legendsKeepClearOfTheNextSwatch_data();
+    void legendsKeepClearOfTheNextSwatch();
+    void tableViewHandsOverTheWholePath();
+    void paneAsksForPagesAndHelp();
 
 private:
-    TTablePane *pane() const { return m_window->tablePane; }
+    TablePane *pane() const { return m_window->tablePane; }
+    TShape *tile(int z) const { return control<TShape>(QStringLiteral("s%1").arg(z)); }
+    QLabel *number(int z) const { return control<QLabel>(QStringLiteral("l%1").arg(z)); }
+    QLabel *symbol(int z) const { return control<QLabel>(QStringLiteral("n%1").arg(z)); }
+    QString elementName() const { return control<QLabel>("lElementName")->text(); }
+    TileFlash *tileFlash() const { return control<TileFlash>("tileFlash"); }
+    QTimer *flashTimer() const { return control<QTimer>("TimerFlash"); }
     template <typename T> T *control(const QString &name) const
     {
         T *found = m_window->findChild<T *>(name);
@@ -76,7 +91,8 @@ private:
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    QColor tileColour(int z) const { return pane()->TileShapes[z]->brushColor(); }
+    QColor tileColour(int z) const { return tile(z)->brushColor(); }
+    static QColor defaultColour(int z) { return CategoryColour(ElementCategory(z)); }
     static QColor textColour(const QLabel *label) { return label->palette().color(label->foregroundRole()); }
 
     std::unique_ptr<RecordingReporter> m_reporter;
@@ -137,6 +153,7 @@ void TestTablePane::initTestCase()
 void TestTablePane::init()
 {
     m_reporter = std::make_unique<RecordingReporter>();
+    m_openedUrls.clear();
     m_fixture = std::make_unique<FixtureFolder>();
     m_fixture->write("data\\system\\elementdata.data", FixtureElementData);
     m_fixture->write("data\\system\\ionenergies.data", ":1:1312.0::\r\n");
@@ -164,29 +181,34 @@ void TestTablePane::tilesStandWhereTheTableSays()
                   {57, {58, 186}},  {72, {88, 186}}, {89, {58, 220}},  {118, {382, 220}}, {58, {88, 264}},
                   {71, {361, 264}}, {90, {88, 298}}, {103, {361, 298}}};
     for (const auto &place : places) {
-        TShape *tile = pane()->TileShapes[place.z];
-        QCOMPARE(tile->objectName(), QStringLiteral("s%1").arg(place.z));
-        QCOMPARE(tile->geometry(), QRect(place.at, QSize(22, 35)));
-        QCOMPARE(pane()->TileNumberLabels[place.z]->text(), QString::number(place.z));
+        TShape *shape = tile(place.z);
+        QCOMPARE(QRect(shape->mapTo(pane(), QPoint()), shape->size()), QRect(place.at, QSize(22, 35)));
+        QCOMPARE(number(place.z)->text(), QString::number(place.z));
     }
     for (int z = 1; z <= 118; ++z) {
-        QCOMPARE(Tag(pane()->TileShapes[z]), z);
-        QCOMPARE(Tag(pane()->TileNumberLabels[z]), z);
-        QCOMPARE(Tag(pane()->TileSymbolLabels[z]), z);
-        QCOMPARE(pane()->DefaultTileColours[z], CategoryColour(ElementCategory(z)));
+        QCOMPARE(Tag(tile(z)), z);
+        QCOMPARE(Tag(number(z)), z);
+        QCOMPARE(Tag(symbol(z)), z);
+        QCOMPARE(tileColour(z), CategoryColour(ElementCategory(z)));
         // Numbers and symbols fit inside their tile, the two-letter symbols of 112 to 118 in the
-        // same font as the others.
-        for (QLabel *label : {pane()->TileNumberLabels[z], pane()->TileSymbolLabels[z]}) {
-            QVERIFY(pane()->TileShapes[z]->geometry().contains(label->geometry()));
+        // same font as the others; a wide one ("Am") at most a pixel smaller.
+        for (QLabel *label : {number(z), symbol(z)}) {
+            QVERIFY(tile(z)->geometry().contains(label->geometry()));
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
         }
-        QCOMPARE(pane()->TileSymbolLabels[z]->font(), pane()->TileSymbolLabels[1]->font());
+        QVERIFY2(symbol(z)->font().pixelSize() >= symbol(1)->font().pixelSize() - 1, qPrintable(symbol(z)->text()));
+        QCOMPARE(symbol(z)->font().bold(), true);
+        if (z >= 112)
+            QCOMPARE(symbol(z)->font(), symbol(1)->font());
     }
-    QCOMPARE(pane()->TileSymbolLabels[118]->text(), QStringLiteral("Og"));
-    QCOMPARE(pane()->Shape64->geometry(), QRect(79, 186, 10, 35));
-    QCOMPARE(pane()->Shape65->geometry(), QRect(79, 220, 10, 35));
-    QCOMPARE(pane()->lElementName->text(), QStringLiteral("......."));
+    QCOMPARE(symbol(118)->text(), QStringLiteral("Og"));
+    for (const auto &[name, box] :
+         {std::pair{"Shape64", QRect(79, 186, 10, 35)}, std::pair{"Shape65", QRect(79, 220, 10, 35)}}) {
+        auto *marker = control<TShape>(QString::fromLatin1(name));
+        QCOMPARE(QRect(marker->mapTo(pane(), QPoint()), marker->size()), box);
+    }
+    QCOMPARE(elementName(), QStringLiteral("......."));
 }
 
 void TestTablePane::pointingShowsTheElement_data()
@@ -201,12 +223,12 @@ void TestTablePane::pointingShowsTheElement()
 {
     QFETCH(QString, name);
     moveOver(control<QWidget>(name));
-    QCOMPARE(pane()->lElementName->text(), QStringLiteral("Iron (Fe)"));
+    QCOMPARE(elementName(), QStringLiteral("Iron (Fe)"));
     // Moving off the table leaves the text; an element without a name shows its symbol alone.
-    moveOver(pane()->gbDM);
-    QCOMPARE(pane()->lElementName->text(), QStringLiteral("Iron (Fe)"));
-    moveOver(pane()->TileShapes[116]);
-    QCOMPARE(pane()->lElementName->text(), QStringLiteral(" (Lv)"));
+    moveOver(control<QWidget>("gbDM"));
+    QCOMPARE(elementName(), QStringLiteral("Iron (Fe)"));
+    moveOver(tile(116));
+    QCOMPARE(elementName(), QStringLiteral(" (Lv)"));
 }
 
 void TestTablePane::pressOnTileOrLabel_data()
@@ -237,8 +259,7 @@ void TestTablePane::everyTileOpensItsOwnPage()
 {
     // A double click opens the page once.
     const QString start = m_window->wbMain->currentLocation();
-    for (QWidget *place :
-         {static_cast<QWidget *>(pane()->TileShapes[26]), static_cast<QWidget *>(pane()->TileSymbolLabels[26])}) {
+    for (QWidget *place : {static_cast<QWidget *>(tile(26)), static_cast<QWidget *>(symbol(26))}) {
         const QPointF at(place->width() - 3, place->height() - 3);
         press(place, Qt::LeftButton);
         QMouseEvent second(QEvent::MouseButtonDblClick, at, place->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -250,17 +271,17 @@ void TestTablePane::everyTileOpensItsOwnPage()
     }
 
     for (int z = 1; z <= 118; ++z) {
-        press(pane()->TileShapes[z], Qt::LeftButton);
+        press(tile(z), Qt::LeftButton);
         QCOMPARE(m_window->wbMain->currentLocation(),
                  pageOf(*m_fixture, QStringLiteral("data\\elements\\%1.htm").arg(z)));
     }
     // A hidden label leaves its place to the tile beneath.
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTest::mouseClick(pane()->sbStateGas, Qt::LeftButton);
-    QVERIFY(pane()->TileNumberLabels[26]->isHidden());
-    QCOMPARE(pane()->childAt(pane()->TileNumberLabels[26]->geometry().center()), pane()->TileShapes[26]);
-    QCOMPARE(pane()->childAt(pane()->TileNumberLabels[1]->geometry().center()), pane()->TileNumberLabels[1]);
+    QTest::mouseClick(control<QToolButton>("sbStateGas"), Qt::LeftButton);
+    QVERIFY(number(26)->isHidden());
+    QCOMPARE(pane()->childAt(number(26)->geometry().center()), tile(26));
+    QCOMPARE(pane()->childAt(number(1)->geometry().center()), number(1));
 }
 
 void TestTablePane::modeColours_data()
@@ -312,13 +333,13 @@ void TestTablePane::modeColours()
     QTest::mouseClick(modeButton, Qt::LeftButton);
     QVERIFY(modeButton->isChecked());
     QCOMPARE(tileColour(z).rgb(), colour.rgb());
-    QCOMPARE(textColour(pane()->TileNumberLabels[z]), QColor(Qt::white));
-    QCOMPARE(textColour(pane()->TileSymbolLabels[z]), QColor(Qt::white));
-    QVERIFY(pane()->iScale->isVisible() || !pane()->iScale->isHidden());
-    QCOMPARE(pane()->lSpectraLow->text(), low);
-    QCOMPARE(pane()->lSpectraHigh->text(), high);
-    QCOMPARE(pane()->lDisplayModeThing->text(), unit);
-    QVERIFY(!pane()->lDisplayModeThing->isHidden());
+    QCOMPARE(textColour(number(z)), QColor(Qt::white));
+    QCOMPARE(textColour(symbol(z)), QColor(Qt::white));
+    QVERIFY(control<QLabel>("iScale")->isVisible() || !control<QLabel>("iScale")->isHidden());
+    QCOMPARE(control<QLabel>("lSpectraLow")->text(), low);
+    QCOMPARE(control<QLabel>("lSpectraHigh")->text(), high);
+    QCOMPARE(control<QLabel>("lDisplayModeThing")->text(), unit);
+    QVERIFY(!control<QLabel>("lDisplayModeThing")->isHidden());
 }
 
 void TestTablePane::defaultBringsBackStartColours()
@@ -326,33 +347,34 @@ void TestTablePane::defaultBringsBackStartColours()
     PerElement<QColor> start{};
     for (int z = 1; z <= 118; ++z)
         start[z] = tileColour(z);
-    QVERIFY(pane()->sbDMDefault->isChecked());
-    QTest::mouseClick(pane()->sbDMMP, Qt::LeftButton);
-    QTest::mouseClick(pane()->sbDMDefault, Qt::LeftButton);
+    QVERIFY(control<QToolButton>("sbDMDefault")->isChecked());
+    QTest::mouseClick(control<QToolButton>("sbDMMP"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("sbDMDefault"), Qt::LeftButton);
     for (int z = 1; z <= 118; ++z) {
         QCOMPARE(tileColour(z), start[z]);
-        QCOMPARE(textColour(pane()->TileSymbolLabels[z]), QColor(Qt::black));
+        QCOMPARE(textColour(symbol(z)), QColor(Qt::black));
     }
-    for (QWidget *w : {static_cast<QWidget *>(pane()->iScale), static_cast<QWidget *>(pane()->lSpectraLow),
-                       static_cast<QWidget *>(pane()->lSpectraHigh), static_cast<QWidget *>(pane()->lDisplayModeThing)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(control<QLabel>("iScale")), static_cast<QWidget *>(control<QLabel>("lSpectraLow")),
+          static_cast<QWidget *>(control<QLabel>("lSpectraHigh")),
+          static_cast<QWidget *>(control<QLabel>("lDisplayModeThing"))})
         QVERIFY(w->isHidden());
 
     // The pressed button runs again: it repaints what the temperature view changed.
-    pane()->sbDynamicClick();
+    QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
     QCOMPARE(tileColour(26), SolidColour());
-    QTest::mouseClick(pane()->sbDMDefault, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("sbDMDefault"), Qt::LeftButton);
     QCOMPARE(tileColour(26), start[26]);
 }
 
 void TestTablePane::modeFromLinkKeepsPressedButton()
 {
-    QCOMPARE(pane()->modeButton(1), pane()->sbDMBP);
-    QCOMPARE(pane()->modeButton(6), nullptr);
-    pane()->sbDMMPClick(pane()->modeButton(0));
+    pane()->setDisplayMode(0);
     QCOMPARE(tileColour(5).rgb(), QColor(0x20FF00).rgb());
-    QVERIFY(pane()->sbDMDefault->isChecked());
+    QVERIFY(control<QToolButton>("sbDMDefault")->isChecked());
     const QColor before = tileColour(5);
-    pane()->sbDMMPClick(pane()->modeButton(6));
+    pane()->setDisplayMode(6);
+    pane()->setDisplayMode(-1);
     QCOMPARE(tileColour(5), before);
 }
 
@@ -397,15 +419,13 @@ void TestTablePane::temperatureView()
     QFETCH(QColor, lithium);
     QFETCH(QColor, neon);
     QFETCH(QColor, tungsten);
-    QCOMPARE(pane()->lTemp->text(), QStringLiteral("0K"));
-    QVERIFY(pane()->pTemp2->isHidden());
-    QTest::mouseClick(pane()->sbDynamic, Qt::LeftButton);
-    QVERIFY(!pane()->pTemp2->isHidden());
-    pane()->tbTemperature->setValue(kelvin);
-    pane()->tbTemperatureChange();
-    QCOMPARE(pane()->lTemp->text(), k);
-    QCOMPARE(pane()->lTempC->text(), c);
-    QCOMPARE(pane()->lTempF->text(), f);
+    QCOMPARE(control<QLabel>("lTemp")->text(), QStringLiteral("0K"));
+    QVERIFY(control<QWidget>("pTemp2")->isHidden());
+    pane()->setTemperature(kelvin);
+    QVERIFY(!control<QWidget>("pTemp2")->isHidden());
+    QCOMPARE(control<QLabel>("lTemp")->text(), k);
+    QCOMPARE(control<QLabel>("lTempC")->text(), c);
+    QCOMPARE(control<QLabel>("lTempF")->text(), f);
     QCOMPARE(tileColour(3), lithium);
     QCOMPARE(tileColour(10), neon);
     QCOMPARE(tileColour(74), tungsten);
@@ -417,39 +437,43 @@ void TestTablePane::temperatureViewOnlyTouchesItsTiles()
 {
     // At 0 K every tile up to 96 is solid, unknown melting points included; the slider keeps its
     // position when the view is left and entered again.
-    pane()->tbTemperature->setValue(2000);
-    QTest::mouseClick(pane()->sbStateGas, Qt::LeftButton);
-    QTest::mouseClick(pane()->sbDynamic, Qt::LeftButton);
+    control<QSlider>("tbTemperature")->setValue(2000);
+    QTest::mouseClick(control<QToolButton>("sbStateGas"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
     for (int z = 1; z <= 118; ++z)
-        QVERIFY(!pane()->TileNumberLabels[z]->isHidden() && !pane()->TileSymbolLabels[z]->isHidden());
-    QVERIFY(pane()->sbStateGas->isChecked());
+        QVERIFY(!number(z)->isHidden() && !symbol(z)->isHidden());
+    QVERIFY(control<QToolButton>("sbStateGas")->isChecked());
     QCOMPARE(tileColour(26), LiquidColour());
     QCOMPARE(tileColour(96), LiquidColour());
     QCOMPARE(tileColour(97), QColor(0xC0C0C0));
-    pane()->tbTemperature->setValue(0);
+    control<QSlider>("tbTemperature")->setValue(0);
     for (int z = 1; z <= 96; ++z)
         QCOMPARE(tileColour(z), SolidColour());
-    pane()->tbTemperature->setValue(4000);
-    QTest::mouseClick(pane()->sbBack, Qt::LeftButton);
-    QTest::mouseClick(pane()->sbDynamic, Qt::LeftButton);
-    QCOMPARE(pane()->tbTemperature->value(), 4000);
+    control<QSlider>("tbTemperature")->setValue(4000);
+    QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
+    QCOMPARE(control<QSlider>("tbTemperature")->value(), 4000);
     QCOMPARE(tileColour(26), GasColour());
     QCOMPARE(tileColour(74), LiquidColour());
 }
 
 void TestTablePane::backRestoresCategoryColours()
 {
-    QTest::mouseClick(pane()->sbDMMP, Qt::LeftButton);
-    QTest::mouseClick(pane()->sbDynamic, Qt::LeftButton);
-    QTest::mouseClick(pane()->sbBack, Qt::LeftButton);
-    QVERIFY(pane()->pTemp2->isHidden());
-    QVERIFY(pane()->sbDisplayAll->isChecked());
+    QTest::mouseClick(control<QToolButton>("sbDMMP"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
+    QVERIFY(control<QWidget>("pTemp2")->isHidden());
+    QVERIFY(control<QToolButton>("sbDisplayAll")->isChecked());
     for (int z = 1; z <= 118; ++z)
-        QCOMPARE(tileColour(z), pane()->DefaultTileColours[z]);
-    // The mode button, the strip and the label colours stay as the melting point mode left them.
-    QVERIFY(pane()->sbDMMP->isChecked());
-    QVERIFY(!pane()->iScale->isHidden());
-    QCOMPARE(textColour(pane()->TileSymbolLabels[26]), QColor(Qt::white));
+        QCOMPARE(tileColour(z), defaultColour(z));
+    // The mode button and the strip stay as the melting point mode left them; the numbers and
+    // symbols turn black, to be read on the category colours.
+    QVERIFY(control<QToolButton>("sbDMMP")->isChecked());
+    QVERIFY(!control<QLabel>("iScale")->isHidden());
+    for (int z = 1; z <= 118; ++z) {
+        QCOMPARE(textColour(number(z)), QColor(Qt::black));
+        QCOMPARE(textColour(symbol(z)), QColor(Qt::black));
+    }
 }
 
 void TestTablePane::stateFilters_data()
@@ -475,35 +499,35 @@ void TestTablePane::stateFilters()
     QTest::mouseClick(filter, Qt::LeftButton);
     QVERIFY(filter->isChecked());
     for (int z = 1; z <= 118; ++z) {
-        QCOMPARE(!pane()->TileNumberLabels[z]->isHidden(), labelled.contains(z));
-        QCOMPARE(!pane()->TileSymbolLabels[z]->isHidden(), labelled.contains(z));
-        QCOMPARE(tileColour(z), pane()->DefaultTileColours[z]);
+        QCOMPARE(!number(z)->isHidden(), labelled.contains(z));
+        QCOMPARE(!symbol(z)->isHidden(), labelled.contains(z));
+        QCOMPARE(tileColour(z), defaultColour(z));
     }
     // The hidden labels leave pointing and clicking to the tile.
-    moveOver(pane()->TileShapes[26]);
-    QCOMPARE(pane()->lElementName->text(), QStringLiteral("Iron (Fe)"));
-    QTest::mouseClick(pane()->sbDisplayAll, Qt::LeftButton);
+    moveOver(tile(26));
+    QCOMPARE(elementName(), QStringLiteral("Iron (Fe)"));
+    QTest::mouseClick(control<QToolButton>("sbDisplayAll"), Qt::LeftButton);
     for (int z = 1; z <= 118; ++z)
-        QVERIFY(!pane()->TileNumberLabels[z]->isHidden() && !pane()->TileSymbolLabels[z]->isHidden());
+        QVERIFY(!number(z)->isHidden() && !symbol(z)->isHidden());
 }
 
 void TestTablePane::flashSequence()
 {
     const QColor original = tileColour(26);
-    pane()->StartFlash(26);
-    QVERIFY(m_window->TimerFlash->isActive());
-    QCOMPARE(m_window->TimerFlash->interval(), 400);
+    pane()->flash(26);
+    QVERIFY(flashTimer()->isActive());
+    QCOMPARE(flashTimer()->interval(), 400);
     QCOMPARE(tileColour(26), original);
     for (int tick = 1; tick <= 10; ++tick) {
-        pane()->TimerFlashTimer();
+        tileFlash()->flashTick();
         QCOMPARE(tileColour(26), tick % 2 ? QColor(0xFADBFF) : QColor(0xE348FA));
-        QVERIFY(m_window->TimerFlash->isActive());
+        QVERIFY(flashTimer()->isActive());
         // A repaint of the whole table meanwhile does not change how the flash ends.
         if (tick == 4)
-            QTest::mouseClick(pane()->sbDMMP, Qt::LeftButton);
+            QTest::mouseClick(control<QToolButton>("sbDMMP"), Qt::LeftButton);
     }
-    pane()->TimerFlashTimer();
-    QVERIFY(!m_window->TimerFlash->isActive());
+    tileFlash()->flashTick();
+    QVERIFY(!flashTimer()->isActive());
     QCOMPARE(tileColour(26), original);
 }
 
@@ -511,24 +535,24 @@ void TestTablePane::secondFlashDuringFirst()
 {
     const QColor iron = tileColour(26);
     const QColor cobalt = tileColour(27);
-    pane()->StartFlash(26);
-    pane()->TimerFlashTimer();
-    pane()->StartFlash(27);
+    pane()->flash(26);
+    tileFlash()->flashTick();
+    pane()->flash(27);
     QCOMPARE(tileColour(26), iron);
     for (int tick = 1; tick <= 10; ++tick)
-        pane()->TimerFlashTimer();
-    QVERIFY(m_window->TimerFlash->isActive());
-    pane()->TimerFlashTimer();
-    QVERIFY(!m_window->TimerFlash->isActive());
+        tileFlash()->flashTick();
+    QVERIFY(flashTimer()->isActive());
+    tileFlash()->flashTick();
+    QVERIFY(!flashTimer()->isActive());
     QCOMPARE(tileColour(27), cobalt);
     QCOMPARE(tileColour(26), iron);
 
     // The same tile asked for twice ends in its colour from before the first request.
-    pane()->StartFlash(26);
-    pane()->TimerFlashTimer();
-    pane()->StartFlash(26);
+    pane()->flash(26);
+    tileFlash()->flashTick();
+    pane()->flash(26);
     for (int tick = 1; tick <= 11; ++tick)
-        pane()->TimerFlashTimer();
+        tileFlash()->flashTick();
     QCOMPARE(tileColour(26), iron);
 }
 
@@ -544,23 +568,23 @@ void TestTablePane::flashOutsideTheTableTouchesNothing_data()
 void TestTablePane::flashOutsideTheTableTouchesNothing()
 {
     QFETCH(int, number);
-    pane()->StartFlash(26);
-    pane()->TimerFlashTimer();
-    pane()->StartFlash(number);
-    QCOMPARE(pane()->FlashElement, 26);
-    QCOMPARE(pane()->FlashTicksLeft, 10);
+    pane()->flash(26);
+    tileFlash()->flashTick();
+    pane()->flash(number);
+    QCOMPARE(tileFlash()->element(), 26);
+    QCOMPARE(tileFlash()->ticksLeft(), 10);
     QCOMPARE(tileColour(26), QColor(0xFADBFF));
     for (int z = 1; z <= 118; ++z)
         if (z != 26)
-            QCOMPARE(tileColour(z), pane()->DefaultTileColours[z]);
+            QCOMPARE(tileColour(z), defaultColour(z));
 }
 
 void TestTablePane::tableViewOpensOutside()
 {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "captureUrl");
     const QString before = m_window->wbMain->currentLocation();
-    QCOMPARE(pane()->sbTableView->objectName(), QStringLiteral("sbTableView"));
-    QTest::mouseClick(pane()->sbTableView, Qt::LeftButton);
+    QCOMPARE(control<QToolButton>("sbTableView")->objectName(), QStringLiteral("sbTableView"));
+    QTest::mouseClick(control<QToolButton>("sbTableView"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(m_openedUrls,
              QList<QUrl>{QUrl::fromLocalFile(m_fixture->programFolder() + QStringLiteral("data/idx_tableview.htm"))});
@@ -600,7 +624,7 @@ void TestTablePane::helpPages()
     }
     m_window->state().CurrentLanguage = language;
     if (name == QLatin1String("SpeedButton5"))
-        pane()->sbDynamicClick();
+        QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
     QCOMPARE(Tag(control<QObject>("SpeedButton5")), 5);
     QTest::mouseClick(control<QWidget>(name), Qt::LeftButton);
     QCOMPARE(m_window->wbMain->currentLocation(), pageOf(*m_fixture, expected));
@@ -641,20 +665,20 @@ void TestTablePane::keyboardWalk()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_window->state().ElementNames[end] = QStringLiteral("Target");
     // Tab reaches the table through the tile of hydrogen first.
-    QVERIFY(pane()->TileShapes[1]->focusPolicy() & Qt::TabFocus);
-    pane()->TileShapes[1]->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(pane()->TileShapes[1], QString::number(start));
-    QCOMPARE(QApplication::focusWidget(), pane()->TileShapes[start]);
+    QVERIFY(tile(1)->focusPolicy() & Qt::TabFocus);
+    tile(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(tile(1), QString::number(start));
+    QCOMPARE(QApplication::focusWidget(), tile(start));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(QApplication::focusWidget(), pane()->TileShapes[end]);
+    QCOMPARE(QApplication::focusWidget(), tile(end));
     QCOMPARE(pane()->focusedElement(), end);
-    QCOMPARE(pane()->lElementName->text(), QStringLiteral("Target (%1)").arg(ElementSymbol(end)));
+    QCOMPARE(elementName(), QStringLiteral("Target (%1)").arg(ElementSymbol(end)));
     auto *ring = control<QLabel>("focusRing");
     QVERIFY(ring->isVisible());
-    QVERIFY(ring->geometry().contains(pane()->TileShapes[end]->geometry()));
+    QVERIFY(ring->geometry().contains(tile(end)->geometry()));
     // Only the focused tile is in the Tab chain.
     for (int z = 1; z <= 118; ++z)
-        QCOMPARE(bool(pane()->TileShapes[z]->focusPolicy() & Qt::TabFocus), z == end);
+        QCOMPARE(bool(tile(z)->focusPolicy() & Qt::TabFocus), z == end);
 }
 
 void TestTablePane::keyboardOpensAndTypes_data()
@@ -677,13 +701,13 @@ void TestTablePane::keyboardOpensAndTypes()
     QFETCH(int, focused);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    pane()->TileShapes[1]->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(pane()->TileShapes[1], typed);
-    QCOMPARE(QApplication::focusWidget(), pane()->TileShapes[focused]);
+    tile(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(tile(1), typed);
+    QCOMPARE(QApplication::focusWidget(), tile(focused));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(m_window->wbMain->currentLocation(),
              pageOf(*m_fixture, QStringLiteral("data\\elements\\%1.htm").arg(focused)));
-    QTest::keyClick(pane()->TileShapes[focused], Qt::Key_Right);
+    QTest::keyClick(tile(focused), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(m_window->wbMain->currentLocation(),
              pageOf(*m_fixture, QStringLiteral("data\\elements\\%1.htm").arg(pane()->focusedElement())));
@@ -691,15 +715,16 @@ void TestTablePane::keyboardOpensAndTypes()
 
 void TestTablePane::tilesSpeakTheirElement()
 {
-    TShape *iron = pane()->TileShapes[26];
+    TShape *iron = tile(26);
     QCOMPARE(iron->accessibleName(), QStringLiteral("Fe"));
     QCOMPARE(iron->accessibleDescription(), QStringLiteral("symbol Fe, atomic number 26, transition metal"));
-    // The language loader sets the symbol's hint with the new name; the tile follows.
-    pane()->TileSymbolLabels[26]->setToolTip(QStringLiteral("Iron"));
+    // A language brings the names: the symbol's hint and the tile follow.
+    m_window->state().ElementNames[26] = QStringLiteral("Iron");
+    pane()->refreshElementNames();
+    QCOMPARE(symbol(26)->toolTip(), QStringLiteral("Iron"));
     QCOMPARE(iron->accessibleName(), QStringLiteral("Iron (Fe)"));
     QCOMPARE(iron->accessibleDescription(), QStringLiteral("Iron, symbol Fe, atomic number 26, transition metal"));
-    QCOMPARE(pane()->TileShapes[118]->accessibleDescription(),
-             QStringLiteral("symbol Og, atomic number 118, transactinide"));
+    QCOMPARE(tile(118)->accessibleDescription(), QStringLiteral("symbol Og, atomic number 118, transactinide"));
 }
 
 void TestTablePane::captionsFitTheirBoxes_data()
@@ -755,7 +780,7 @@ void TestTablePane::captionsFitTheirBoxes()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QWidget *widget = control<QWidget>(name);
-    if (auto *fit = qobject_cast<TFitLabel *>(widget)) {
+    if (auto *fit = qobject_cast<FitLabel *>(widget)) {
         fit->setText(text);
         const QFont font = fit->fittedFont();
         QVERIFY2(font.pixelSize() >= 8, qPrintable(QString::number(font.pixelSize())));
@@ -765,11 +790,11 @@ void TestTablePane::captionsFitTheirBoxes()
         QVERIFY(needed.height() <= fit->contentsRect().height());
         // Inside the width of the tab.
         QVERIFY(fit->mapTo(pane(), fit->rect().bottomRight()).x() < 407);
-    } else if (auto *button = qobject_cast<TFitButton *>(widget)) {
+    } else if (auto *button = qobject_cast<FitButton *>(widget)) {
         button->setText(text);
         const QFont font = button->fittedFont();
         QVERIFY2(font.pixelSize() >= 9, qPrintable(QString::number(font.pixelSize())));
-        const QRect needed = QFontMetrics(font).boundingRect(button->captionBox(), TFitButton::CaptionFlags, text);
+        const QRect needed = QFontMetrics(font).boundingRect(button->captionBox(), FitButton::CaptionFlags, text);
         QVERIFY(button->captionBox().contains(needed));
     } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
         QVERIFY(box->fontMetrics().horizontalAdvance(text) <= box->width() - 20);
@@ -778,44 +803,177 @@ void TestTablePane::captionsFitTheirBoxes()
     }
 }
 
-// Renders the pane in Default mode, in a property mode and in the temperature view, with real
-// data when PT_GRAB_DATA names a folder holding system\*.data and language\language_uk.txt.
-void TestTablePane::grabForReview()
+void TestTablePane::tileTextsKeepClearOfTheBorders()
 {
-    const QString out = qEnvironmentVariable("PT_GRAB_DIR");
-    if (out.isEmpty())
-        QSKIP("set PT_GRAB_DIR to write the pictures");
-    const QString data = qEnvironmentVariable("PT_GRAB_DATA");
-    FixtureFolder fixture;
-    for (const char *file : {"system/elementdata.data", "system/ionenergies.data"}) {
-        QFile source(data + u'/' + QLatin1String(file));
-        if (source.open(QIODevice::ReadOnly))
-            fixture.write(QStringLiteral("data/") + QLatin1String(file), source.readAll());
+    // The column just inside a tile's right border, and beside the symbol the one inside its
+    // left border, show nothing but the tile's colour. (The number starts one pixel right of the
+    // left border, as the table is designed.)
+    const QImage picture = pane()->grab().toImage();
+    QStringList touching;
+    for (int z = 1; z <= 118; ++z) {
+        const QRect box(tile(z)->mapTo(pane(), QPoint()), tile(z)->size());
+        const QRect symbolBox(symbol(z)->mapTo(pane(), QPoint()), symbol(z)->size());
+        const QRgb fill = tileColour(z).rgb();
+        bool clear = true;
+        for (int y = box.top() + 1; y < box.bottom(); ++y)
+            clear = clear && picture.pixel(box.right() - 1, y) == fill;
+        for (int y = symbolBox.top(); y <= symbolBox.bottom(); ++y)
+            clear = clear && picture.pixel(box.left() + 1, y) == fill;
+        if (!clear)
+            touching.append(QStringLiteral("%1 (%2)").arg(z).arg(ElementSymbol(z)));
     }
-    TfrmMain window(fixture.programFolder());
-    QFile names(data + QStringLiteral("/language/language_uk.txt"));
-    if (names.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> parts = names.readAll().split(':');
-        for (int z = 1; z <= 118 && z <= parts.size(); ++z)
-            window.state().ElementNames[z] = QString::fromLatin1(parts.at(z - 1));
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QStringLiteral(", "))));
+}
+
+void TestTablePane::readingsKeepTheirSizeAndClearTheEdge_data()
+{
+    QTest::addColumn<int>("kelvin");
+    QTest::newRow("0 K") << 0;
+    QTest::newRow("1800 K, 2780.6 F") << 1800;
+    QTest::newRow("5828 K, 10031 F") << 5828;
+    QTest::newRow("5999 K, 10338.8 F") << 5999;
+    QTest::newRow("6000 K, 10340.6 F") << 6000;
+}
+
+void TestTablePane::readingsKeepTheirSizeAndClearTheEdge()
+{
+    // Every reading is drawn in the same font as the others and ends at least two pixels short
+    // of the panel's edge.
+    QFETCH(int, kelvin);
+    pane()->setTemperature(kelvin);
+    auto *panel = control<QWidget>("pTemp2");
+    const int size = control<FitLabel>("lTemp")->fittedFont().pixelSize();
+    for (const char *name : {"lTemp", "lTempC", "lTempF"}) {
+        auto *reading = control<FitLabel>(QString::fromLatin1(name));
+        const QFont font = reading->fittedFont();
+        QCOMPARE(font.pixelSize(), size);
+        const QRect ink =
+            QFontMetrics(font).boundingRect(reading->contentsRect(), int(reading->alignment()), reading->text());
+        QVERIFY2(reading->mapTo(panel, ink.topRight()).x() <= panel->width() - 3, qPrintable(reading->text()));
+        // Clear of the slider and of the caption of its right end.
+        const int start = reading->mapTo(panel, ink.topLeft()).x();
+        QVERIFY(start > control<QWidget>("tbTemperature")->geometry().right() + 1);
+        QVERIFY(start > control<QWidget>("Label5")->geometry().right() + 1);
     }
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    TTablePane *table = window.tablePane;
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(table->TileShapes[104], &move);
-    QDir().mkpath(out);
-    table->grab().save(out + QStringLiteral("/table-default.png"));
-    QTest::mouseClick(table->sbDMMP, Qt::LeftButton);
-    table->TileShapes[26]->setFocus(Qt::TabFocusReason);
-    table->grab().save(out + QStringLiteral("/table-melting.png"));
-    QTest::mouseClick(table->sbDynamic, Qt::LeftButton);
-    table->tbTemperature->setValue(2000);
-    table->grab().save(out + QStringLiteral("/table-temperature.png"));
-    QTest::mouseClick(table->sbBack, Qt::LeftButton);
-    QTest::mouseClick(table->sbStateGas, Qt::LeftButton);
-    table->grab().save(out + QStringLiteral("/table-gas.png"));
-    table->grab().scaled(table->size() * 3).save(out + QStringLiteral("/table-gas-zoom.png"));
+}
+
+void TestTablePane::scaleMarksStandUnderTheirTicks()
+{
+    // The marks of the slider are found in the picture; the ink of the middle caption is centred
+    // under its mark, within a pixel.
+    pane()->setTemperature(6000);
+    auto *panel = control<QWidget>("pTemp2");
+    auto *slider = control<QSlider>("tbTemperature");
+    const QImage picture = panel->grab().toImage();
+    const QRgb background = picture.pixel(panel->width() - 1, slider->geometry().bottom());
+    // The marks stand in the lower quarter of the slider, below the groove.
+    QList<int> ticks;
+    const QRect slot = slider->geometry();
+    for (int x = slot.left(); x <= slot.right(); ++x) {
+        bool marked = false;
+        for (int y = slot.bottom() - slot.height() / 4; y <= slot.bottom(); ++y)
+            marked = marked || picture.pixel(x, y) != background;
+        if (marked && (ticks.isEmpty() || ticks.last() < x - 1))
+            ticks.append(x);
+    }
+    QCOMPARE(ticks.size(), 5);
+    const struct
+    {
+        const char *name;
+        int tick;
+    } marks[] = {{"Label4", 2}};
+    for (const auto &mark : marks) {
+        auto *label = control<QLabel>(QString::fromLatin1(mark.name));
+        int left = panel->width();
+        int right = -1;
+        const QRect box = label->geometry();
+        for (int x = box.left(); x <= box.right(); ++x) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                if (qGray(picture.pixel(x, y)) < qGray(background) - 40) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(std::abs((left + right) - 2 * ticks.at(mark.tick)) <= 2,
+                 qPrintable(QStringLiteral("%1: ink %2 to %3, tick at %4")
+                                .arg(label->text())
+                                .arg(left)
+                                .arg(right)
+                                .arg(ticks.at(mark.tick))));
+    }
+}
+
+void TestTablePane::legendsKeepClearOfTheNextSwatch_data()
+{
+    QTest::addColumn<QString>("legend");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("nextSwatch");
+    QTest::newRow("English gas") << "lLegend1"
+                                 << "gas"
+                                 << "stC2";
+    QTest::newRow("Czech gas") << "lLegend1" << QString::fromUtf8("plynn\u00e9") << "stC2";
+    QTest::newRow("English liquid") << "lLegend2"
+                                    << "liquid"
+                                    << "stC3";
+    QTest::newRow("Dutch liquid") << "lLegend2"
+                                  << "vloeibaar"
+                                  << "stC3";
+    QTest::newRow("Swedish liquid") << "lLegend2"
+                                    << "flytande"
+                                    << "stC3";
+    QTest::newRow("German liquid") << "lLegend2" << QString::fromUtf8("fl\u00fcssig") << "stC3";
+}
+
+void TestTablePane::legendsKeepClearOfTheNextSwatch()
+{
+    QFETCH(QString, legend);
+    QFETCH(QString, text);
+    QFETCH(QString, nextSwatch);
+    auto *label = control<FitLabel>(legend);
+    label->setText(text);
+    const QFont font = label->fittedFont();
+    QVERIFY2(font.pixelSize() >= 9, qPrintable(QString::number(font.pixelSize())));
+    const QRect ink = QFontMetrics(font).boundingRect(label->contentsRect(), int(label->alignment()), text);
+    const int end = label->mapToParent(ink.topRight()).x();
+    QVERIFY2(end <= control<QWidget>(nextSwatch)->x() - 3, qPrintable(QString::number(end)));
+}
+
+void TestTablePane::tableViewHandsOverTheWholePath()
+{
+    // A pane of its own, on an install path far longer than any limit of the desktop's calls.
+    ProgramState state;
+    state.ProgramFolder = QStringLiteral("/opt/") + QString(300, u'p') + QStringLiteral("/periodic table/");
+    TablePane table(state);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "captureUrl");
+    QTest::mouseClick(table.findChild<QToolButton *>(QStringLiteral("sbTableView")), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(m_openedUrls,
+             QList<QUrl>{QUrl::fromLocalFile(state.ProgramFolder + QStringLiteral("data/idx_tableview.htm"))});
+}
+
+void TestTablePane::paneAsksForPagesAndHelp()
+{
+    // Without a main window: the pane names the pages it wants and leaves opening them to others.
+    ProgramState state;
+    state.ProgramFolder = QStringLiteral("/opt/pt/");
+    TablePane table(state);
+    QSignalSpy pages(&table, &TablePane::pageRequested);
+    QSignalSpy help(&table, &TablePane::helpRequested);
+    press(table.findChild<QWidget *>(QStringLiteral("s26")), Qt::LeftButton);
+    press(table.findChild<QWidget *>(QStringLiteral("n8")), Qt::RightButton);
+    QTest::mouseClick(table.findChild<QWidget *>(QStringLiteral("Label1")), Qt::LeftButton);
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages.at(0).at(0).toString(), state.elementPage(26));
+    QCOMPARE(pages.at(1).at(0).toString(), state.elementPage(8));
+    QCOMPARE(pages.at(2).at(0).toString(), state.dataPath(QStringLiteral("data\\glossary\\stp.htm")));
+    QTest::mouseClick(table.findChild<QWidget *>(QStringLiteral("Label8")), Qt::LeftButton);
+    table.setTemperature(300);
+    QTest::mouseClick(table.findChild<QWidget *>(QStringLiteral("SpeedButton5")), Qt::LeftButton);
+    QCOMPARE(help.size(), 2);
+    QCOMPARE(help.at(0).at(0).toInt(), 6);
+    QCOMPARE(help.at(1).at(0).toInt(), 5);
+    QCOMPARE(pages.size(), 3);
 }
 
 QTEST_MAIN(TestTablePane)

@@ -8,6 +8,7 @@
 #include "app/utility.h"
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
+#include "table/tablepane.h"
 #include "extras/about.h"
 #include "extras/checkversion.h"
 #include "views/radiuspane.h"
@@ -83,45 +84,32 @@ int main(int argc, char *argv[])
     window.show();
 
     // Each tab in a state that shows what it does, reached the way a user or a page gets there.
-    auto navigate = [&window](const char *target) {
-        window.wbMain->Navigate(QString::fromLatin1(target));
+    auto navigate = [&window](const char *target) { window.wbMain->Navigate(QString::fromLatin1(target)); };
+    auto clickTableButton = [&window](const char *name) {
+        if (auto *button = window.tablePane->findChild<QToolButton *>(QString::fromLatin1(name)))
+            button->click();
     };
-    auto startPage = [&window] {
-        window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
-    };
+    auto startPage = [&window] { window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm"))); };
     const std::pair<const char *, std::function<void()>> scenes[] = {
-        {"main-table",
-         [&] {
-             window.showPage(0);
-         }},
-        {"main-table-melting-point",
+        {"main-table", [&] { window.showPage(0); }},
+        {"main-table-melting-point", [&] { navigate("dm:0"); }},
+        {"main-table-temperature", [&] { navigate("temp:1800"); }},
+        {"main-table-default", [&] { navigate("dm:3"); }},
+        {"main-table-back-from-melting-point",
          [&] {
              navigate("dm:0");
-         }},
-        {"main-table-temperature",
-         [&] {
              navigate("temp:1800");
+             clickTableButton("sbBack");
          }},
-        {"main-table-default",
+        {"main-table-gas",
          [&] {
              navigate("dm:3");
+             clickTableButton("sbStateGas");
          }},
-        {"main-graph",
-         [&] {
-             navigate("graph:00:00");
-         }},
-        {"main-graph-ionisation",
-         [&] {
-             navigate("ion:26");
-         }},
-        {"main-graph-transition-metals",
-         [&] {
-             navigate("graph:00-01");
-         }},
-        {"main-graph-empty",
-         [&] {
-             navigate("graph:03-03");
-         }},
+        {"main-graph", [&] { navigate("graph:00:00"); }},
+        {"main-graph-ionisation", [&] { navigate("ion:26"); }},
+        {"main-graph-transition-metals", [&] { navigate("graph:00-01"); }},
+        {"main-graph-empty", [&] { navigate("graph:03-03"); }},
         {"main-search",
          [&] {
              window.showPage(2);
@@ -146,6 +134,7 @@ int main(int argc, char *argv[])
     }
     startPage();
     window.showPage(0);
+    clickTableButton("sbDisplayAll");
 
     const std::pair<int, const char *> languages[] = {{3, "de"}, {8, "cz"}};
     for (const auto &[number, code] : languages) {

@@ -1,0 +1,94 @@
+#include "table/displaymodebar.h"
+
+#include "app/guardedconnect.h"
+#include "app/tags.h"
+#include "table/tableartwork.h"
+#include "table/tablecontrols.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+using namespace TableControls;
+
+namespace {
+
+// The bar stands under the table, from the top of the mode box to the top of the state strip;
+// its controls are placed in the coordinates of the table page.
+constexpr QPoint BarOrigin(0, 340);
+constexpr QSize BarSize(407, 116);
+
+QRect onPage(int x, int y, int width, int height)
+{
+    return QRect(QPoint(x, y) - BarOrigin, QSize(width, height));
+}
+
+} // namespace
+
+DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("displayModeBar"));
+    setGeometry(QRect(BarOrigin, BarSize));
+
+    auto *box = new QGroupBox(QStringLiteral("Display Mode"), this);
+    box->setObjectName(QStringLiteral("gbDM"));
+    box->setGeometry(onPage(6, 340, 291, 72));
+    m_modeGroup = new QButtonGroup(this);
+    m_modeGroup->setExclusive(true);
+    struct ModeButton
+    {
+        const char *name;
+        const char *caption;
+        DisplayMode mode;
+        QPoint at;
+    };
+    const ModeButton buttons[] = {
+        {"sbDMDefault", "Default", DisplayMode::Default, {10, 18}},
+        {"sbDMBP", "Boiling Point", DisplayMode::BoilingPoint, {102, 18}},
+        {"sbDMDensity", "Density", DisplayMode::Density, {194, 18}},
+        {"sbDMAR", "Atomic Radius", DisplayMode::AtomicRadius, {10, 42}},
+        {"sbDMMP", "Melting Point", DisplayMode::MeltingPoint, {102, 42}},
+        {"sbDMNeutron", "Neutron #", DisplayMode::NeutronCount, {194, 42}},
+    };
+    for (const ModeButton &b : buttons) {
+        QToolButton *button = makeSpeedButton(box, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
+                                              QRect(b.at, QSize(87, 20)), false);
+        button->setCheckable(true);
+        button->setChecked(b.mode == DisplayMode::Default);
+        setTag(button, int(b.mode));
+        m_modeGroup->addButton(button);
+        connectGuarded(button, &QToolButton::clicked, this, [this, button] { Q_EMIT displayModeClicked(Tag(button)); });
+    }
+
+    m_scaleColours = ColourScale::gradient();
+    m_scale = new QLabel(this);
+    m_scale->setObjectName(QStringLiteral("iScale"));
+    m_scale->setGeometry(onPage(72, 416, ScaleSize, 20));
+    m_scale->setPixmap(QPixmap::fromImage(TableArtwork::scaleStrip(m_scaleColours, m_scale->height())));
+    m_low = makeLabel(this, QStringLiteral("lSpectraLow"), QString(), onPage(67, 440, 0, 0).topLeft());
+    m_high = makeLabel(this, QStringLiteral("lSpectraHigh"), QString(), onPage(320, 440, 0, 0).topLeft());
+    m_unit = makeLabel(this, QStringLiteral("lDisplayModeThing"), QString(), onPage(120, 440, 0, 0).topLeft());
+    setTextColour(m_unit, DimTextColour);
+    for (QLabel *label : {m_scale, m_low, m_high, m_unit})
+        label->hide();
+}
+
+void DisplayModeBar::showLegend(DisplayMode mode)
+{
+    if (mode == DisplayMode::Default) {
+        for (QLabel *label : {m_scale, m_low, m_high, m_unit})
+            label->hide();
+        return;
+    }
+    const ColourScale::Legend legend = ColourScale::legend(mode);
+    m_low->setText(legend.low);
+    m_high->setText(legend.high);
+    m_unit->setText(legend.unit);
+    for (QLabel *label : {m_low, m_high, m_unit})
+        label->adjustSize();
+    if (m_scale->isHidden()) {
+        for (QLabel *label : {m_scale, m_low, m_high, m_unit})
+            label->show();
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "table/colourscale.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QLabel;
+class QToolButton;
+
+// The display-mode buttons under the table, with the colour scale strip and its legend texts
+// (the value at either end and the unit) shown while a property is charted.
+class DisplayModeBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DisplayModeBar(QWidget *parent);
+
+    // The 256 colours of the scale the strip shows.
+    const ScaleColourTable &scaleColours() const { return m_scaleColours; }
+    // Shows the strip with the legend of mode, or hides it for the default colours. The pressed
+    // button is left as it is.
+    void showLegend(DisplayMode mode);
+
+Q_SIGNALS:
+    // A mode button was clicked, the pressed one too; mode is the button's Tag.
+    void displayModeClicked(int mode);
+
+private:
+    ScaleColourTable m_scaleColours{};
+    QButtonGroup *m_modeGroup = nullptr;
+    QLabel *m_scale = nullptr;
+    QLabel *m_low = nullptr;
+    QLabel *m_high = nullptr;
+    QLabel *m_unit = nullptr;
+};

@@ -1,0 +1,151 @@
+#include "table/temperaturepanel.h"
+
+#include "app/guardedconnect.h"
+#include "app/helpbutton.h"
+#include "table/fitlabel.h"
+#include "table/physicalstate.h"
+#include "table/tableartwork.h"
+#include "table/tablecontrols.h"
+
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QLabel>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QtMath>
+
+#include <QToolButton>
+
+using namespace TableControls;
+
+namespace {
+
+constexpr int TemperatureHelpPage = 5;
+// The readings stand right of the slider and end two pixels short of the panel's edge.
+constexpr QRect ReadingBox(356, 0, 49, 14);
+
+} // namespace
+
+TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pTemp2"));
+    setGeometry(0, 456, 407, 73);
+    setAutoFillBackground(true);
+
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("tbTemperature"));
+    m_slider->setGeometry(1, 1, 353, 28);
+    m_slider->setRange(0, 6000);
+    m_slider->setValue(0);
+    m_slider->setTickInterval(1500);
+    m_slider->setTickPosition(QSlider::TicksBelow);
+    m_slider->setSingleStep(10);
+    m_slider->setPageStep(100);
+    m_slider->setToolTip(
+        QStringLiteral("drag this slider to see how the state of the elements changes with temperature"));
+    connect(m_slider, &QSlider::valueChanged, this, [this](int kelvin) {
+        guarded([&] {
+            updateReadings();
+            Q_EMIT kelvinChanged(kelvin);
+        });
+    });
+
+    m_marks[0] = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("0K"), {6, 30});
+    m_marks[1] = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("3000K"), {160, 30});
+    m_marks[2] = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("6000K"), {326, 30});
+    for (QLabel *label : m_marks)
+        setTextColour(label, DimTextColour);
+    placeScaleMarks();
+
+    // The three readings share one size, the largest at which the widest of them fits: the
+    // size stays the same all along the slider.
+    m_kelvin = makeFitLabel(this, QStringLiteral("lTemp"), QStringLiteral("0K"), ReadingBox.translated(0, 3));
+    m_celsius = makeFitLabel(this, QStringLiteral("lTempC"), QStringLiteral("-273 C"), ReadingBox.translated(0, 17));
+    m_fahrenheit =
+        makeFitLabel(this, QStringLiteral("lTempF"), QStringLiteral("-459.4 F"), ReadingBox.translated(0, 31));
+
+    const QFont readingFont = fittingFont(
+        font().pixelSize() > 0 ? font().pixelSize() : 11, 8, false,
+        {kelvinText(6000), celsiusText(6000), fahrenheitText(6000), fahrenheitText(0), fahrenheitText(5999)},
+        ReadingBox.width() - 1);
+    for (QLabel *reading : {m_kelvin, m_celsius, m_fahrenheit})
+        reading->setFont(readingFont);
+
+    struct Swatch
+    {
+        const char *swatchName;
+        const char *legendName;
+        const char *caption;
+        QColor colour;
+        int x;
+    };
+    const Swatch swatches[] = {
+        {"stC1", "lLegend1", "gas", GasColour(), 11},
+        {"stC2", "lLegend2", "liquid", LiquidColour(), 67},
+        {"stC3", "lLegend3", "solid", SolidColour(), 123},
+    };
+    for (const Swatch &s : swatches) {
+        makeShape(this, QString::fromLatin1(s.swatchName), QRect(s.x, 53, 10, 10), s.colour);
+        // The caption ends three pixels short of the next swatch.
+        FitLabel *legend = makeFitLabel(this, QString::fromLatin1(s.legendName), QString::fromLatin1(s.caption),
+                                        QRect(s.x + 12, 50, 41, 16));
+        legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    QToolButton *help = createHelpButton(this, QStringLiteral("SpeedButton5"), TemperatureHelpPage,
+                                         [this](int page) { Q_EMIT helpRequested(page); });
+    help->setGeometry(286, 48, 23, 21);
+    help->setIcon(QIcon(QPixmap::fromImage(TableArtwork::helpGlyph(16))));
+    help->setIconSize(QSize(16, 16));
+    help->setToolTip(QStringLiteral("help on the temperature view"));
+    help->setAccessibleName(QStringLiteral("help"));
+
+    QToolButton *back =
+        makeSpeedButton(this, QStringLiteral("sbBack"), QStringLiteral("back"), QRect(312, 48, 94, 21), true);
+    connectGuarded(back, &QToolButton::clicked, this, [this] { Q_EMIT backClicked(); });
+
+    hide();
+}
+
+void TemperaturePanel::placeScaleMarks()
+{
+    // "3000K" is centred under the middle tick mark, where the style draws it; "6000K" ends at
+    // the last one, clear of the readings ("0K" starts at the first as designed).
+    QStyleOptionSlider option;
+    option.initFrom(m_slider);
+    option.orientation = m_slider->orientation();
+    option.minimum = m_slider->minimum();
+    option.maximum = m_slider->maximum();
+    option.tickPosition = m_slider->tickPosition();
+    option.tickInterval = m_slider->tickInterval();
+    const int handle = m_slider->style()->pixelMetric(QStyle::PM_SliderLength, &option, m_slider);
+    auto tickAt = [&](int value) {
+        return m_slider->x() + handle / 2 +
+               QStyle::sliderPositionFromValue(option.minimum, option.maximum, value, m_slider->width() - handle);
+    };
+    const QRectF middleInk = QFontMetricsF(m_marks[1]->font()).tightBoundingRect(m_marks[1]->text());
+    m_marks[1]->move(
+        qRound(tickAt((option.minimum + option.maximum) / 2) + 0.5 - (middleInk.left() + middleInk.right()) / 2),
+        m_marks[1]->y());
+    const QRectF lastInk = QFontMetricsF(m_marks[2]->font()).tightBoundingRect(m_marks[2]->text());
+    m_marks[2]->move(qRound(tickAt(option.maximum) + 1 - lastInk.right()), m_marks[2]->y());
+}
+
+int TemperaturePanel::kelvin() const
+{
+    return m_slider->value();
+}
+
+void TemperaturePanel::setKelvin(int kelvin)
+{
+    m_slider->setValue(kelvin);
+}
+
+void TemperaturePanel::updateReadings()
+{
+    const int kelvin = m_slider->value();
+    m_kelvin->setText(kelvinText(kelvin));
+    m_celsius->setText(celsiusText(kelvin));
+    m_fahrenheit->setText(fahrenheitText(kelvin));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "store/elementdata.h"
+#include "table/typeahead.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QPalette>
+#include <QWidget>
+
+class QKeyEvent;
+class QLabel;
+class TShape;
+struct ProgramState;
+
+// The tiles of the table with their numbers and symbols, the captions around them, the name
+// box, the legend link, and the keyboard walk with its type-ahead and focus ring.
+class TileGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    TileGrid(const ProgramState &state, QWidget *parent);
+
+    QColor tileColour(int z) const;
+    void setTileColour(int z, const QColor &colour);
+    // Paints tile z and gives its number and symbol the text colour role (WindowText black for
+    // the category colours, BrightText white on the colour scale).
+    void paintTile(int z, const QColor &colour, QPalette::ColorRole textRole);
+    // The colour the tile of z has by design: the colour of its category.
+    QColor defaultColour(int z) const { return isAtomicNumber(z) ? m_defaultColours[z] : QColor(); }
+    void paintDefaultColours();
+    void setTextRole(QPalette::ColorRole textRole);
+    void setLabelsVisible(int z, bool visible);
+
+    // The hints and accessible texts follow the element names of the present language.
+    void refreshElementNames();
+    // The element whose tile holds (or last held) the keyboard focus.
+    int focusedElement() const { return m_focusElement; }
+
+Q_SIGNALS:
+    void elementClicked(int z);
+    void legendClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildTiles();
+    void buildCaptions();
+    void buildNameBox();
+    void wireTile(int z);
+    QString elementText(int z) const;
+    void updateAccessibleText(int z);
+
+    void tileHovered(int z);
+    void tileClicked(int z, Qt::MouseButtons buttons);
+    void labelClicked(int z);
+
+    // Moves the keyboard focus (and the focus ring) to the tile of element z.
+    void focusTile(int z);
+    bool tileKeyPressed(int z, QKeyEvent *event);
+    void showFocusRing(bool visible);
+
+    const ProgramState &m_state;
+    PerElement<TShape *> m_tiles{};
+    PerElement<QLabel *> m_numbers{};
+    PerElement<QLabel *> m_symbols{};
+    PerElement<QColor> m_defaultColours{};
+    QLabel *m_elementName = nullptr;
+    QLabel *m_legend = nullptr;
+    QLabel *m_focusRing = nullptr;
+    int m_focusElement = 1;
+    ElementTypeAhead m_typeAhead;
+    QElapsedTimer m_typingClock;
+};
