@@ -1,5 +1,6 @@
 #include "app/main_mini.h"
 
+#include "app/boundedfile.h"
 #include "app/errors.h"
 #include "app/tags.h"
 #include "app/utility.h"
@@ -26,14 +27,17 @@ QIcon flagIcon(int languageNumber)
     return QIcon(QPixmap::fromImage(Artwork::flag(languageNumber)));
 }
 
-// Reads a whole file, or returns false when it does not exist.
+// Reads a whole file, or returns false when it does not exist or cannot be opened. A file too large
+// to be a language file, or one that cannot be read, raises AppError.
 bool readFile(const QString &path, QByteArray &content)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    BoundedFile::Status status = BoundedFile::Status::Ok;
+    QString message;
+    if (BoundedFile::read(path, ReadLimit::DataFile, content, &status, &message))
+        return true;
+    if (status == BoundedFile::Status::NotFound || status == BoundedFile::Status::AccessDenied)
         return false;
-    content = file.readAll();
-    return true;
+    throw AppError(message);
 }
 
 } // namespace

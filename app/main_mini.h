@@ -110,4 +110,6 @@ private:
     TfrmAbout *m_about = nullptr;
     bool m_selectingPageFromCode = false;
     bool m_shownOnce = false;
+    // Whether LoadSettings ran: settings that were never read are never written back.
+    bool m_settingsLoaded = false;
 };

@@ -48,8 +48,8 @@ void runLinkCommand(TfrmMain &main, const LinkCommand &command)
         break;
     }
     case LinkCommand::Kind::Flash: {
-        const int z = command.atomicNumber();
         main.showPage(TablePage);
+        const int z = command.atomicNumber();
         main.tablePane->StartFlash(z);
         break;
     }
@@ -63,9 +63,9 @@ void runLinkCommand(TfrmMain &main, const LinkCommand &command)
         break;
     }
     case LinkCommand::Kind::Temperature: {
-        const int kelvin = command.temperature();
         main.showPage(TablePage);
         main.tablePane->sbDynamicClick();
+        const int kelvin = command.temperature();
         main.tablePane->tbTemperature->setValue(kelvin);
         main.tablePane->tbTemperatureChange();
         break;
@@ -95,7 +95,7 @@ void runLinkCommand(TfrmMain &main, const LinkCommand &command)
 
 void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
 {
-    const LinkCommand command(url);
+    const LinkCommand command(url, m_state.ProgramFolder);
     if (!command.isCommand())
         return;
     // A command is never loaded as a page: when one of its arguments is bad, the message is shown

@@ -1,5 +1,6 @@
 #include "browser/searchpane.h"
 
+#include "app/boundedfile.h"
 #include "app/errors.h"
 #include "app/main_mini.h"
 #include "app/tags.h"
@@ -206,11 +207,9 @@ void TSearchPane::bSearchClick()
     tvSearch->clear();
 
     const QString path = Utility::nativePath(m_main.state().dataPath(QStringLiteral("data\\index\\idx001.idx")));
-    QFile index(path);
-    if (!QFileInfo(path).isFile())
-        throw AppError(ErrorTexts::fileNotFound());
-    if (!index.open(QIODevice::ReadOnly))
-        throw AppError(ErrorTexts::accessDenied());
+    BoundedFile index(path, ReadLimit::WordIndex);
+    if (!index.open())
+        throw AppError(index.errorString());
 
     WordSearch search(WordSearch::queryWords(query), WordSearch::captionsFrom(m_main.state()));
     try {

@@ -143,8 +143,11 @@ void TestLinkCommands::commands_data()
     QTest::newRow("atomic radius 200") << "atomicradius:200" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false
                                        << rangeError("atomicradius:", "an atomic number", 1, 118, 200);
     QTest::newRow("flash") << "flash:8" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
-    QTest::newRow("flash -1") << "flash:-1" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false
+    // "flash:" and "temp:" show the table before their argument is read.
+    QTest::newRow("flash -1") << "flash:-1" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false
                               << rangeError("flash:", "an atomic number", 1, 118, -1);
+    QTest::newRow("flash not a number") << "flash:iron" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false
+                                        << "'iron' is not a valid integer value";
     QTest::newRow("dm with trailing text") << "dm:1xyz" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
     QTest::newRow("dm further in") << "abc2dm:" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
     QTest::newRow("dm other digit") << "dm:9" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
@@ -154,6 +157,8 @@ void TestLinkCommands::commands_data()
     QTest::newRow("temp above 6000") << "temp:7000" << true << 0 << -1 << -1 << 6000 << -1 << -1 << false << "";
     QTest::newRow("temp below 0") << "temp:-5" << true << 0 << -1 << -1 << 0 << -1 << -1 << false << "";
     QTest::newRow("temp hex") << "temp:x100" << true << 0 << -1 << -1 << 256 << -1 << -1 << false << "";
+    QTest::newRow("temp not a number") << "temp:hot" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false
+                                       << "'hot' is not a valid integer value";
     QTest::newRow("graph") << "graph:02-07" << true << 1 << -1 << -1 << 1234 << 2 << 7 << false << "";
     QTest::newRow("graph other separator") << "graph:05/10" << true << 1 << -1 << -1 << 1234 << 5 << 10 << false << "";
     QTest::newRow("graph one character short")
