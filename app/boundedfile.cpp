@@ -16,6 +16,9 @@ namespace {
 
 // Bytes asked for at a time when a file's size is unknown.
 constexpr qint64 ChunkSize = 64 * 1024;
+// Room asked for beyond the limit, to tell a file of exactly the limit from a longer one. A whole
+// page: some files of /proc only answer reads of a multiple of their record size.
+constexpr qint64 Slack = 4096;
 
 QString sizeText(qint64 bytes)
 {
@@ -107,8 +110,7 @@ qint64 BoundedFile::readData(char *data, qint64 maxSize)
 {
     if (m_fd < 0 || m_status != Status::Ok)
         return -1;
-    // One byte beyond the limit is asked for, to tell a file of exactly the limit from a longer one.
-    const qint64 allowed = std::min(maxSize, m_limit - m_consumed + 1);
+    const qint64 allowed = std::min(maxSize, m_limit + Slack - m_consumed);
     if (allowed <= 0)
         return 0;
     ssize_t count = -1;
@@ -151,11 +153,11 @@ bool BoundedFile::read(const QString &path, qint64 limit, QByteArray &content, S
     if (!file.open())
         return finish(false);
     // A regular file's size is a good first guess; a file of /proc says 0 and is read in chunks.
-    content.resize(std::min(file.m_declaredSize, limit) + 1);
+    content.resize(std::min(file.m_declaredSize, limit) + Slack);
     qint64 filled = 0;
     for (;;) {
         if (filled == content.size())
-            content.resize(std::min<qint64>(content.size() + std::max<qint64>(content.size(), ChunkSize), limit + 1));
+            content.resize(std::min<qint64>(content.size() + std::max<qint64>(content.size(), ChunkSize), limit + Slack));
         const qint64 count = file.readData(content.data() + filled, content.size() - filled);
         if (count < 0)
             return finish(false);

@@ -40,6 +40,23 @@ bool readFile(const QString &path, QByteArray &content)
     throw AppError(message);
 }
 
+// A caption as a label with no control to move the focus to shows it: like a button or a tab it
+// does not draw the '&' that marks its accelerator letter, and "&&" stands for one '&'.
+QString withoutAcceleratorMark(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u'&') {
+            shown += caption.at(i);
+        } else if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+            shown += u'&';
+            ++i;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 QWidget *TfrmMain::findControl(const QString &name) const
@@ -131,7 +148,7 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
         else if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setText(caption);
         else if (auto *label = qobject_cast<QLabel *>(control))
-            label->setText(caption);
+            label->setText(label->buddy() ? caption : withoutAcceleratorMark(caption));
         else if (auto *box = qobject_cast<QGroupBox *>(control))
             box->setTitle(caption);
     }
