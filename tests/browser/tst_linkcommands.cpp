@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void leavingTheAnimationPageKeepsItsTimer();
     void checkOpensVersionWindowAndCancels();
     void indexButtonsAndHistory();
+    void programFolderNameHoldsAPrefix_data();
+    void programFolderNameHoldsAPrefix();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -262,6 +266,38 @@ void TestLinkCommands::indexButtonsAndHistory()
     QTest::mouseClick(w.sbWebNext, Qt::LeftButton);
     QCOMPARE(w.wbMain->currentLocation(), w.state().dataPath("data\\idx_byan.htm"));
     QVERIFY(!w.sbWebNext->isEnabled());
+}
+
+void TestLinkCommands::programFolderNameHoldsAPrefix_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::newRow("ion:") << "my:elements-ion:x";
+    QTest::newRow("electron:") << "electron:26";
+    QTest::newRow("several prefixes") << "graph:01-02 dm:3 temp:9";
+}
+
+void TestLinkCommands::programFolderNameHoldsAPrefix()
+{
+    // Installed under a folder whose name holds a command prefix, the program still shows its
+    // pages, and the command links of its pages still work.
+    QFETCH(QString, folderName);
+    QTemporaryDir parent;
+    const QString programFolder = parent.filePath(folderName) + u'/';
+    QVERIFY(QFile::link(m_fixture->programFolder(), parent.filePath(folderName)));
+    m_window.reset();
+    RecordingReporter reporter;
+    TfrmMain w(programFolder);
+    QCOMPARE(reporter.errors, QStringList());
+    QCOMPARE(w.wbMain->currentLocation(), programFolder + QStringLiteral("data\\idx_main_mini.htm"));
+    QVERIFY(w.wbMain->toPlainText().contains("Welcome"));
+    QTest::mouseClick(w.bByName, Qt::LeftButton);
+    QVERIFY(w.wbMain->toPlainText().contains("Index idx_byname"));
+    QTest::mouseClick(w.sbWebPrevious, Qt::LeftButton);
+    QVERIFY(w.wbMain->toPlainText().contains("Welcome"));
+    w.wbMain->Navigate(QStringLiteral("flash:26"));
+    QCOMPARE(w.pcMain->currentIndex(), 0);
+    QVERIFY(w.wbMain->toPlainText().contains("Welcome"));
+    QCOMPARE(reporter.errors, QStringList());
 }
 
 QTEST_MAIN(TestLinkCommands)

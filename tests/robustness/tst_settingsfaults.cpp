@@ -4,13 +4,19 @@
 
 #include "app/inifile.h"
 #include "app/tags.h"
+#include "views/barchart.h"
+#include "views/graphpane.h"
 #include "robustness.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <sys/mount.h>
@@ -45,6 +51,7 @@ private Q_SLOTS:
     void savingKeepsTheFilesForm_data();
     void savingKeepsTheFilesForm();
     void savingKeepsOwnerAndRights();
+    void nothingElseInTheConfigFolder();
 
 private:
     // Starts the window, checks it read what it could, and closes it (which saves the settings).
@@ -379,6 +386,39 @@ void TestSettingsFaults::savingKeepsOwnerAndRights()
         QCOMPARE(info.st_gid, Group);
     }
     QVERIFY(readFile(iniPath()).contains("[Other]\r\nx=y\r\n"));
+}
+
+void TestSettingsFaults::nothingElseInTheConfigFolder()
+{
+    // Saving a chart opens a file dialog, which keeps a settings file of its own.
+    RecordingReporter reporter;
+    {
+        TfrmMain window(m_fixture->programFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showPage(1);
+        QWidget *chart = window.graphPane->graphMain;
+        int dialogs = 0;
+        QTimer answer;
+        answer.setInterval(50);
+        connect(&answer, &QTimer::timeout, &window, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else if (QWidget *dialog = QApplication::activeModalWidget()) {
+                dialog->close();
+                ++dialogs;
+            }
+        });
+        answer.start();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, chart->rect().center(), chart->mapToGlobal(chart->rect().center()));
+        QApplication::sendEvent(chart, &event);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(window.close());
+    }
+    QCOMPARE(reporter.errors, QStringList());
+    QCOMPARE(QDir(m_config->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("vexa_mini.ini")});
 }
 
 QTEST_MAIN(TestSettingsFaults)
