@@ -29,7 +29,9 @@ QString sizeText(qint64 bytes)
 
 } // namespace
 
-BoundedFile::BoundedFile(const QString &path, qint64 limit) : m_path(path), m_limit(std::max<qint64>(limit, 0)) {}
+BoundedFile::BoundedFile(const QString &path, qint64 limit) : m_path(path), m_limit(std::max<qint64>(limit, 0))
+{
+}
 
 BoundedFile::~BoundedFile()
 {
@@ -157,7 +159,8 @@ bool BoundedFile::read(const QString &path, qint64 limit, QByteArray &content, S
     qint64 filled = 0;
     for (;;) {
         if (filled == content.size())
-            content.resize(std::min<qint64>(content.size() + std::max<qint64>(content.size(), ChunkSize), limit + Slack));
+            content.resize(
+                std::min<qint64>(content.size() + std::max<qint64>(content.size(), ChunkSize), limit + Slack));
         const qint64 count = file.readData(content.data() + filled, content.size() - filled);
         if (count < 0)
             return finish(false);

@@ -139,8 +139,8 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     if (sectionNumber >= 0) {
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
             const Line &other = m_lines.at(i);
-            if (other.section == sectionNumber
-                && (other.kind == Kind::Header || !QByteArrayView(other.text).trimmed().isEmpty()))
+            if (other.section == sectionNumber &&
+                (other.kind == Kind::Header || !QByteArrayView(other.text).trimmed().isEmpty()))
                 insertAt = i + 1;
         }
     }

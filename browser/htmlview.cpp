@@ -205,7 +205,8 @@ void THtmlView::display(const QString &location)
         BoundedFile::Status status = BoundedFile::Status::Ok;
         QString message;
         if (!mayOpen(file)) {
-            setHtml(errorPage(QStringLiteral("The file <b>%1</b> is not one of the program's pages.").arg(file.toHtmlEscaped())));
+            setHtml(errorPage(
+                QStringLiteral("The file <b>%1</b> is not one of the program's pages.").arg(file.toHtmlEscaped())));
         } else if (!BoundedFile::read(file, ReadLimit::Page, bytes, &status, &message)) {
             setHtml(status == BoundedFile::Status::NotFound ? missingPage(file) : errorPage(message.toHtmlEscaped()));
         } else {

@@ -41,11 +41,12 @@ qsizetype tagEnd(const QString &html, qsizetype start)
     return html.size();
 }
 
-// The table tag with its spacing attributes clamped.
+// The table tag with its spacing attributes clamped. An unquoted value ends before a quote, so the
+// quotes of the rest of the tag stay as they were.
 QString tameTableTag(QString tag)
 {
     static const QRegularExpression spacing(
-        QStringLiteral("\\b(cellpadding|cellspacing|border)(\\s*=\\s*)(\"[^\"]*\"|'[^']*'|[^\\s>]*)"),
+        QStringLiteral("\\b(cellpadding|cellspacing|border)(\\s*=\\s*)(\"[^\"]*\"|'[^']*'|[^\\s>\"']*)"),
         QRegularExpression::CaseInsensitiveOption);
     QString out;
     qsizetype last = 0;
@@ -62,8 +63,8 @@ QString tameTableTag(QString tag)
         const qsizetype kept = std::min<qsizetype>(digits, 4);
         const int number = digits == 0 ? 0 : (digits > kept ? MaximumSpacing : value.left(kept).toInt());
         out += QStringView(tag).mid(last, match.capturedStart(0) - last);
-        out += match.captured(1) + match.captured(2) + u'"' + QString::number(std::clamp(number, 0, MaximumSpacing))
-            + u'"';
+        out += match.captured(1) + match.captured(2) + u'"' + QString::number(std::clamp(number, 0, MaximumSpacing)) +
+               u'"';
         last = match.capturedEnd(0);
     }
     out += QStringView(tag).mid(last);
@@ -76,35 +77,29 @@ Result tame(const QString &html)
 {
     Result result;
     result.html.reserve(html.size());
+    // Every "<table" counts, wherever it stands (in a comment, in a quoted value): a tag that never
+    // ends where this scan thinks it does must not hide tables from the count.
     int depth = 0;
     qsizetype copied = 0;
-    qsizetype i = html.indexOf(u'<');
-    while (i >= 0 && i < html.size()) {
-        if (QStringView(html).mid(i, 4) == QLatin1String("<!--")) {
-            const qsizetype close = html.indexOf(QLatin1String("-->"), i + 4);
-            i = close < 0 ? -1 : html.indexOf(u'<', close + 3);
-            continue;
-        }
+    for (qsizetype i = html.indexOf(u'<'); i >= 0; i = html.indexOf(u'<', i + 1)) {
         const bool closing = i + 1 < html.size() && html.at(i + 1) == u'/';
-        const qsizetype nameStart = i + (closing ? 2 : 1);
-        if (!tagNamed(html, nameStart, QLatin1StringView("table"))) {
-            i = html.indexOf(u'<', i + 1);
+        if (!tagNamed(html, i + (closing ? 2 : 1), QLatin1StringView("table")))
             continue;
-        }
-        const qsizetype end = tagEnd(html, i);
         if (closing) {
             depth = std::max(depth - 1, 0);
-        } else {
-            if (++depth > MaximumTableDepth) {
-                result.html.clear();
-                result.accepted = false;
-                return result;
-            }
-            result.html += QStringView(html).mid(copied, i - copied);
-            result.html += tameTableTag(html.mid(i, end - i));
-            copied = end;
+            continue;
         }
-        i = end < html.size() ? html.indexOf(u'<', end) : -1;
+        if (++depth > MaximumTableDepth) {
+            result.html.clear();
+            result.accepted = false;
+            return result;
+        }
+        if (i < copied)
+            continue; // inside a tag already tamed
+        const qsizetype end = tagEnd(html, i);
+        result.html += QStringView(html).mid(copied, i - copied);
+        result.html += tameTableTag(html.mid(i, end - i));
+        copied = end;
     }
     result.html += QStringView(html).mid(copied);
     return result;

@@ -103,8 +103,9 @@ void TestBoundedFile::missingIsFileNotFound()
         BoundedFile::readOrThrow(path("one past the limit"), Limit);
         QFAIL("no error");
     } catch (const AppError &error) {
-        QCOMPARE(error.message(), QStringLiteral("The file \"%1\" is larger than 64 KB and is not read.")
-                                      .arg(path("one past the limit")));
+        QCOMPARE(
+            error.message(),
+            QStringLiteral("The file \"%1\" is larger than 64 KB and is not read.").arg(path("one past the limit")));
     }
 }
 

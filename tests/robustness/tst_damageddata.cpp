@@ -217,8 +217,8 @@ void TestDamagedData::windowOpensAndStaysUsable_data()
         // Files that never end or are far too large: the set-up says so and stops; a page or the
         // word index says so when it is opened.
         const std::pair<const char *, const char *> everyFile[] = {
-            {"glossary titles", GlossaryTitlesFile}, {"names", NamesFile},          {"captions", CaptionsFile},
-            {"element data", ElementDataFile},       {"start page", StartPage},     {"word index", WordIndexFile},
+            {"glossary titles", GlossaryTitlesFile}, {"names", NamesFile},      {"captions", CaptionsFile},
+            {"element data", ElementDataFile},       {"start page", StartPage}, {"word index", WordIndexFile},
         };
         for (const auto &[name, file] : everyFile) {
             const QString path = QString::fromLatin1(file);
@@ -277,7 +277,8 @@ void TestDamagedData::windowOpensAndStaysUsable()
         break;
     case Shown::TooLarge:
         QCOMPARE(reporter.errors.size(), 1);
-        QVERIFY2(reporter.errors.constFirst().contains(QLatin1String(" is larger than ")), qPrintable(reporter.errors.constFirst()));
+        QVERIFY2(reporter.errors.constFirst().contains(QLatin1String(" is larger than ")),
+                 qPrintable(reporter.errors.constFirst()));
         QCOMPARE(reporter.warnings, QStringList());
         break;
     case Shown::AtMostOneError:

@@ -213,7 +213,8 @@ void TestHostileLinks::hostilePages_data()
         }
     }
     const auto nested = [](int depth) -> QByteArray {
-        return QByteArray("<table><tr><td>").repeated(depth) + "deep" + QByteArray("</td></tr></table>").repeated(depth);
+        return QByteArray("<table><tr><td>").repeated(depth) + "deep" +
+               QByteArray("</td></tr></table>").repeated(depth);
     };
     QTest::newRow("tables nested a few levels") << nested(4) << whole;
     QTest::newRow("tables nested 22 levels") << nested(22) << refused;

@@ -4,17 +4,17 @@
 
 #include "app/inifile.h"
 #include "app/tags.h"
+#include "robustness.h"
 #include "views/barchart.h"
 #include "views/graphpane.h"
-#include "robustness.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -333,7 +333,8 @@ void TestSettingsFaults::savingKeepsTheFilesForm_data()
     QTest::addColumn<int>("language");
     const QByteArray keys = "Language=3\nTop=10\nLeft=20\nWidth=900\n";
     QTest::newRow("LF line endings") << QByteArray("; mine\n[Main]\n" + keys + "[Other]\nx=y\n")
-                                     << QByteArray("; mine\n[Main]\nLanguage=3\nTop=T\nLeft=L\nWidth=900\n[Other]\nx=y\n")
+                                     << QByteArray(
+                                            "; mine\n[Main]\nLanguage=3\nTop=T\nLeft=L\nWidth=900\n[Other]\nx=y\n")
                                      << 3;
     QTest::newRow("CR line endings") << QByteArray("[Main]\rLanguage=3\rWidth=900\r")
                                      << QByteArray("[Main]\rLanguage=3\rWidth=900\rTop=T\rLeft=L\r") << 3;
@@ -411,7 +412,8 @@ void TestSettingsFaults::nothingElseInTheConfigFolder()
             }
         });
         answer.start();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, chart->rect().center(), chart->mapToGlobal(chart->rect().center()));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, chart->rect().center(),
+                                chart->mapToGlobal(chart->rect().center()));
         QApplication::sendEvent(chart, &event);
         QCOMPARE(dialogs, 1);
         QVERIFY(window.close());
