@@ -219,6 +219,10 @@ void TestHostileLinks::hostilePages_data()
     QTest::newRow("tables nested a few levels") << nested(4) << whole;
     QTest::newRow("tables nested 22 levels") << nested(22) << refused;
     QTest::newRow("tables nested 3000 levels") << nested(3000) << refused;
+    QTest::newRow("closing tags in quoted values do not close")
+        << QByteArray("<table><tr><td><p title=\"</table>\">").repeated(22) + "deep" << refused;
+    QTest::newRow("closing tags in comments do not close")
+        << QByteArray("<table><tr><td><!-- </table> -->").repeated(22) + "deep" << refused;
     QTest::newRow("tables opened 3000 times, never closed") << QByteArray("<TABLE><tr><td>").repeated(3000) << refused;
     QTest::newRow("a page too large to be one") << QByteArray(5 << 20, 'x') << refused;
 }
