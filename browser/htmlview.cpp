@@ -1,6 +1,7 @@
 #include "browser/htmlview.h"
 
 #include "app/boundedfile.h"
+#include "app/errors.h"
 #include "app/utility.h"
 #include "browser/pagemarkup.h"
 #include "store/codepage.h"
@@ -280,5 +281,6 @@ void THtmlView::keyPressEvent(QKeyEvent *event)
 void THtmlView::linkActivated(const QUrl &url)
 {
     const QString href = m_pendingHref.isEmpty() ? url.toString() : m_pendingHref;
-    Navigate(resolveLink(href));
+    // Called from the text browser's event handling: nothing may leave it.
+    guarded([&] { Navigate(resolveLink(href)); });
 }
