@@ -1,18 +1,25 @@
 #include "app/inifile.h"
 
+#include "app/boundedfile.h"
 #include "store/codepage.h"
-#include "store/elementdata.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
 namespace {
 
-QByteArray folded(const QByteArray &name)
+const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
+
+QByteArray folded(QByteArrayView name)
 {
-    return CodePage::asciiLower(name.trimmed());
+    return CodePage::asciiLower(name.trimmed().toByteArray());
 }
 
 QByteArray bytesOf(const QString &text)
@@ -20,42 +27,84 @@ QByteArray bytesOf(const QString &text)
     return CodePage::encode(text, CodePage::Encoding::Windows1252);
 }
 
+QByteArrayView keyOf(QByteArrayView line)
+{
+    const qsizetype equals = line.indexOf('=');
+    return equals < 0 ? line : line.first(equals);
+}
+
 } // namespace
 
 bool IniFile::load(const QString &path)
 {
-    m_lines.clear();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    parse({});
+    QByteArray content;
+    if (!BoundedFile::read(path, ReadLimit::Settings, content))
         return false;
-    parse(file.readAll());
+    parse(content);
     return true;
+}
+
+int IniFile::sectionIndex(const QByteArray &foldedName) const
+{
+    return int(m_sections.indexOf(foldedName));
+}
+
+void IniFile::appendLine(const QByteArray &text, int &section)
+{
+    Line line;
+    const QByteArrayView trimmed = QByteArrayView(text).trimmed();
+    if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
+        const QByteArray name = folded(trimmed.sliced(1, trimmed.size() - 2));
+        section = sectionIndex(name);
+        if (section < 0) {
+            section = int(m_sections.size());
+            m_sections.append(name);
+        }
+        line.kind = Kind::Header;
+    } else if (!trimmed.startsWith(';') && trimmed.contains('=')) {
+        line.kind = Kind::Key;
+    }
+    line.text = text;
+    line.section = section;
+    m_lines.append(line);
 }
 
 void IniFile::parse(const QByteArray &content)
 {
     m_lines.clear();
-    QByteArray section;
-    for (const QByteArray &text : splitLines(content)) {
-        Line line;
-        line.text = text;
-        const QByteArray trimmed = text.trimmed();
-        if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
-            section = folded(trimmed.mid(1, trimmed.size() - 2));
-            line.header = true;
-        } else if (!trimmed.startsWith(';') && trimmed.contains('=')) {
-            line.key = folded(trimmed.left(trimmed.indexOf('=')));
+    m_sections.clear();
+    m_lineEnding = "\r\n";
+    m_byteOrderMark = content.startsWith(ByteOrderMark);
+    QByteArrayView rest(content);
+    if (m_byteOrderMark)
+        rest = rest.sliced(ByteOrderMark.size());
+    // A line ends at CR LF, LF or CR; the first ending found is the one the file is written back with.
+    bool endingSeen = false;
+    int section = -1;
+    while (!rest.isEmpty()) {
+        qsizetype stop = 0;
+        while (stop < rest.size() && rest.at(stop) != '\n' && rest.at(stop) != '\r')
+            ++stop;
+        appendLine(rest.first(stop).toByteArray(), section);
+        if (stop == rest.size())
+            break;
+        const qsizetype ending = rest.at(stop) == '\r' && stop + 1 < rest.size() && rest.at(stop + 1) == '\n' ? 2 : 1;
+        if (!endingSeen) {
+            m_lineEnding = rest.sliced(stop, ending).toByteArray();
+            endingSeen = true;
         }
-        line.section = section;
-        m_lines.append(line);
+        rest = rest.sliced(stop + ending);
     }
 }
 
-qsizetype IniFile::find(const QByteArray &section, const QByteArray &key) const
+qsizetype IniFile::find(int section, const QByteArray &key) const
 {
+    if (section < 0)
+        return -1;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines.at(i);
-        if (!line.header && !line.key.isEmpty() && line.section == section && line.key == key)
+        if (line.kind == Kind::Key && line.section == section && folded(keyOf(line.text)) == key)
             return i;
     }
     return -1;
@@ -63,7 +112,7 @@ qsizetype IniFile::find(const QByteArray &section, const QByteArray &key) const
 
 QString IniFile::value(const QString &section, const QString &key, bool *found) const
 {
-    const qsizetype i = find(folded(bytesOf(section)), folded(bytesOf(key)));
+    const qsizetype i = find(sectionIndex(folded(bytesOf(section))), folded(bytesOf(key)));
     if (found)
         *found = i >= 0;
     if (i < 0)
@@ -75,47 +124,75 @@ QString IniFile::value(const QString &section, const QString &key, bool *found) 
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
     const QByteArray sectionName = folded(bytesOf(section));
-    const QByteArray keyName = folded(bytesOf(key));
+    int sectionNumber = sectionIndex(sectionName);
     Line line;
     line.text = bytesOf(key) + '=' + bytesOf(value);
-    line.section = sectionName;
-    line.key = keyName;
-    const qsizetype existing = find(sectionName, keyName);
+    line.kind = Kind::Key;
+    const qsizetype existing = find(sectionNumber, folded(bytesOf(key)));
     if (existing >= 0) {
+        line.section = sectionNumber;
         m_lines[existing] = line;
         return;
     }
     // After the last line of the section, or a new section at the end.
     qsizetype insertAt = -1;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (m_lines.at(i).section == sectionName && (m_lines.at(i).header || !m_lines.at(i).text.trimmed().isEmpty()))
-            insertAt = i + 1;
+    if (sectionNumber >= 0) {
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            const Line &other = m_lines.at(i);
+            if (other.section == sectionNumber &&
+                (other.kind == Kind::Header || !QByteArrayView(other.text).trimmed().isEmpty()))
+                insertAt = i + 1;
+        }
     }
     if (insertAt < 0) {
+        if (sectionNumber < 0) {
+            sectionNumber = int(m_sections.size());
+            m_sections.append(sectionName);
+        }
         Line header;
         header.text = '[' + bytesOf(section) + ']';
-        header.section = sectionName;
-        header.header = true;
+        header.section = sectionNumber;
+        header.kind = Kind::Header;
         m_lines.append(header);
         insertAt = m_lines.size();
     }
+    line.section = sectionNumber;
     m_lines.insert(insertAt, line);
 }
 
 QByteArray IniFile::serialize() const
 {
-    QByteArray out;
+    qsizetype size = m_byteOrderMark ? ByteOrderMark.size() : 0;
     for (const Line &line : m_lines)
-        out += line.text + "\r\n";
+        size += line.text.size() + m_lineEnding.size();
+    QByteArray out;
+    out.reserve(size);
+    if (m_byteOrderMark)
+        out += ByteOrderMark;
+    for (const Line &line : m_lines) {
+        out += line.text;
+        out += m_lineEnding;
+    }
     return out;
 }
 
 bool IniFile::save(const QString &path) const
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // The file written in place of the old one gets its owner and rights: a run as another user
+    // (root) must not leave the user a file they can no longer write.
+    struct stat previous = {};
+    const bool hadFile = ::stat(QFile::encodeName(path).constData(), &previous) == 0 && S_ISREG(previous.st_mode);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    if (hadFile) {
+        ::fchmod(file.handle(), previous.st_mode & 07777);
+        if (previous.st_uid != ::geteuid() || previous.st_gid != ::getegid()) {
+            // Only root may give a file away; for anyone else the file is theirs already.
+            [[maybe_unused]] const int ignored = ::fchown(file.handle(), previous.st_uid, previous.st_gid);
+        }
+    }
     const QByteArray content = serialize();
     // QSaveFile::commit() does not see a failed flush of its buffer (a full disk): it would
     // replace the file with a short or empty one. Flush first and give up on failure.

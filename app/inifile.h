@@ -5,12 +5,13 @@
 #include <QString>
 
 // A small INI file: sections of key=value lines. Keeps every line it does not change -- other
-// sections, unknown keys, comments -- in its place and order. Section and key names compare without
-// regard to the case of A to Z.
+// sections, unknown keys, comments -- in its place and order, and the file's line endings and
+// byte-order mark. Section and key names compare without regard to the case of A to Z.
 class IniFile
 {
 public:
-    // Reads path; false (and an empty file) when it is missing or unreadable.
+    // Reads path (at most the settings file's size limit); false (and an empty file) when it is
+    // missing, not a regular file, too large or unreadable.
     bool load(const QString &path);
     void parse(const QByteArray &content);
 
@@ -21,18 +22,24 @@ public:
 
     QByteArray serialize() const;
     // Writes the whole file atomically: a new file is written and then replaces the old one, so
-    // a failed write leaves the previous file as it was. Returns false on failure.
+    // a failed write leaves the previous file as it was. The new file keeps the old one's owner
+    // and permissions. Returns false on failure.
     bool save(const QString &path) const;
 
 private:
+    enum class Kind : quint8 { Other, Header, Key };
     struct Line
     {
         QByteArray text;
-        QByteArray section; // the section this line belongs to (for a header: its own name)
-        QByteArray key;     // empty unless a key=value line
-        bool header = false;
+        int section = -1; // index into m_sections of the section the line belongs to; -1 before any
+        Kind kind = Kind::Other;
     };
-    qsizetype find(const QByteArray &section, const QByteArray &key) const;
+    qsizetype find(int section, const QByteArray &key) const;
+    int sectionIndex(const QByteArray &foldedName) const;
+    void appendLine(const QByteArray &text, int &section);
 
     QList<Line> m_lines;
+    QList<QByteArray> m_sections; // folded names, in the order they first appear
+    QByteArray m_lineEnding = "\r\n";
+    bool m_byteOrderMark = false;
 };

@@ -1,5 +1,6 @@
 #include "app/main_mini.h"
 
+#include "app/boundedfile.h"
 #include "app/errors.h"
 #include "app/interfacetranslator.h"
 #include "app/tags.h"
@@ -27,14 +28,34 @@ QIcon flagIcon(int languageNumber)
     return QIcon(QPixmap::fromImage(Artwork::flag(languageNumber)));
 }
 
-// Reads a whole file, or returns false when it does not exist.
+// Reads a whole file, or returns false when it does not exist or cannot be opened. A file too large
+// to be a language file, or one that cannot be read, raises AppError.
 bool readFile(const QString &path, QByteArray &content)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    BoundedFile::Status status = BoundedFile::Status::Ok;
+    QString message;
+    if (BoundedFile::read(path, ReadLimit::DataFile, content, &status, &message))
+        return true;
+    if (status == BoundedFile::Status::NotFound || status == BoundedFile::Status::AccessDenied)
         return false;
-    content = file.readAll();
-    return true;
+    throw AppError(message);
+}
+
+// A caption as a label with no control to move the focus to shows it: like a button or a tab it
+// does not draw the '&' that marks its accelerator letter, and "&&" stands for one '&'.
+QString withoutAcceleratorMark(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u'&') {
+            shown += caption.at(i);
+        } else if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+            shown += u'&';
+            ++i;
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -136,7 +157,7 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
         else if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setText(caption);
         else if (auto *label = qobject_cast<QLabel *>(control))
-            label->setText(caption);
+            label->setText(label->buddy() ? caption : withoutAcceleratorMark(caption));
         else if (auto *box = qobject_cast<QGroupBox *>(control))
             box->setTitle(caption);
     }

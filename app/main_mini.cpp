@@ -206,6 +206,7 @@ void TfrmMain::FormCreate()
     showPage(0);
     Utility::SineTable();
     m_state.ProgramFolder = m_programFolderOverride.isEmpty() ? Utility::executableFolder() : m_programFolderOverride;
+    wbMain->setDataFolder(Utility::nativePath(m_state.dataPath(QStringLiteral("data"))));
     QApplication::setApplicationName(QStringLiteral("Periodic Table (mini)"));
     setWindowTitle(QStringLiteral("Quillon Periodic Table (mini) - ") + Utility::VersionDate + QStringLiteral(" / ") +
                    Utility::VersionText);
@@ -275,7 +276,7 @@ void TfrmMain::bAboutClick()
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    SaveSettings();
+    guarded([this] { SaveSettings(); });
     QWidget::closeEvent(event);
 }
 

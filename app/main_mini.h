@@ -42,6 +42,7 @@ public:
     // What the link commands do, forwarded to the panes.
     void flash(int z) override;
     void setDisplayMode(int mode) override;
+    void showTemperatureView() override;
     void setTemperature(int kelvin) override;
     void showShells(int z) override;
     void setFirstElement(int z) override;
@@ -126,4 +127,6 @@ private:
     AboutWindow *m_about = nullptr;
     bool m_selectingPageFromCode = false;
     bool m_shownOnce = false;
+    // Whether LoadSettings ran: settings that were never read are never written back.
+    bool m_settingsLoaded = false;
 };

@@ -54,6 +54,7 @@ void TfrmMain::LoadSettings()
     // A missing or unreadable file gives the defaults, without a message.
     IniFile ini;
     ini.load(settingsFilePath());
+    m_settingsLoaded = true;
     setTag(sbLanguage, integerSetting(ini, QStringLiteral("Language"), 0));
     move(x(), std::clamp(integerSetting(ini, QStringLiteral("Top"), y()), -PositionLimit, PositionLimit));
     move(std::clamp(integerSetting(ini, QStringLiteral("Left"), x()), -PositionLimit, PositionLimit), y());
@@ -63,7 +64,10 @@ void TfrmMain::LoadSettings()
 void TfrmMain::SaveSettings()
 {
     // Other sections and keys of the file are kept; a failed write leaves the old file whole and
-    // is not reported.
+    // is not reported. When the start-up stopped before the settings were read, the window holds
+    // none of them: writing would replace the user's with the defaults.
+    if (!m_settingsLoaded)
+        return;
     const QString path = settingsFilePath();
     IniFile ini;
     // Something there that cannot be read as a file (no read rights, a pipe, a device) is left

@@ -1,6 +1,9 @@
 #include "browser/htmlview.h"
 
+#include "app/boundedfile.h"
+#include "app/errors.h"
 #include "app/utility.h"
+#include "browser/pagemarkup.h"
 #include "store/codepage.h"
 
 #include <QDesktopServices>
@@ -12,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -53,11 +57,38 @@ QString decodePage(const QByteArray &bytes, const QString &file)
     return CodePage::decode(bytes, czech ? CodePage::Encoding::Windows1250 : CodePage::Encoding::Windows1252);
 }
 
+QString errorPage(const QString &explanation)
+{
+    return QStringLiteral("<html><body><h2>The page cannot be displayed</h2><p>%1</p></body></html>").arg(explanation);
+}
+
 QString missingPage(const QString &file)
 {
-    return QStringLiteral("<html><body><h2>The page cannot be displayed</h2><p>The file <b>%1</b> "
-                          "could not be found.</p></body></html>")
-        .arg(file.toHtmlEscaped());
+    return errorPage(QStringLiteral("The file <b>%1</b> could not be found.").arg(file.toHtmlEscaped()));
+}
+
+// A mail link is handed on without files to attach: a page must not make the mail program send
+// the user's files.
+QUrl withoutAttachments(const QUrl &url)
+{
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0 || !url.hasQuery())
+        return url;
+    QUrlQuery query(url);
+    const auto items = query.queryItems(QUrl::FullyDecoded);
+    for (const auto &[key, value] : items) {
+        if (key.trimmed().startsWith(QLatin1String("attach"), Qt::CaseInsensitive))
+            query.removeAllQueryItems(key);
+    }
+    QUrl result = url;
+    result.setQuery(query.isEmpty() ? QString() : query.query(QUrl::FullyEncoded));
+    return result;
+}
+
+QString withoutTrailingSeparator(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
 }
 
 } // namespace
@@ -71,6 +102,35 @@ THtmlView::THtmlView(QWidget *parent) : QTextBrowser(parent)
     // its column (the page scrolls sideways if it must) instead of splitting the word.
     setWordWrapMode(QTextOption::WordWrap);
     connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::linkActivated);
+}
+
+void THtmlView::setDataFolder(const QString &folder)
+{
+    if (folder.isEmpty()) {
+        m_dataFolder.clear();
+        m_canonicalDataFolder.clear();
+        return;
+    }
+    const QFileInfo info(folder);
+    m_dataFolder = withoutTrailingSeparator(QDir::cleanPath(info.absoluteFilePath()));
+    const QString canonical = info.canonicalFilePath();
+    m_canonicalDataFolder = canonical.isEmpty() ? m_dataFolder : withoutTrailingSeparator(canonical);
+}
+
+bool THtmlView::mayOpen(const QString &file) const
+{
+    if (m_dataFolder.isEmpty())
+        return true;
+    const QFileInfo info(file);
+    const auto inside = [](const QString &path, const QString &folder) {
+        return path.startsWith(folder + u'/');
+    };
+    // A file that exists is judged by where it really is (a link inside the folder may lead out).
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return inside(canonical, m_canonicalDataFolder);
+    const QString cleaned = QDir::cleanPath(info.absoluteFilePath());
+    return inside(cleaned, m_dataFolder) || inside(cleaned, m_canonicalDataFolder);
 }
 
 QString THtmlView::resolveLink(const QString &href) const
@@ -115,7 +175,7 @@ void THtmlView::go(const QString &location, HistoryMove move)
     if (!offer(location))
         return;
     if (isExternal(location)) {
-        QDesktopServices::openUrl(QUrl(location));
+        QDesktopServices::openUrl(withoutAttachments(QUrl(location)));
         return;
     }
     switch (move) {
@@ -144,13 +204,26 @@ void THtmlView::display(const QString &location)
     const bool samePage = file == m_currentFile && !fragment.isEmpty();
     if (!samePage) {
         m_currentFile = file;
-        QFile page(file);
-        if (QFileInfo(file).isFile() && page.open(QIODevice::ReadOnly)) {
-            document()->setBaseUrl(QUrl::fromLocalFile(file));
-            setHtml(decodePage(page.readAll(), file));
+        document()->setBaseUrl(QUrl());
+        QByteArray bytes;
+        BoundedFile::Status status = BoundedFile::Status::Ok;
+        QString message;
+        if (!mayOpen(file)) {
+            setHtml(errorPage(
+                QStringLiteral("The file <b>%1</b> is not one of the program's pages.").arg(file.toHtmlEscaped())));
+        } else if (!BoundedFile::read(file, ReadLimit::Page, bytes, &status, &message)) {
+            setHtml(status == BoundedFile::Status::NotFound ? missingPage(file) : errorPage(message.toHtmlEscaped()));
         } else {
-            document()->setBaseUrl(QUrl());
-            setHtml(missingPage(file));
+            const PageMarkup::Result page = PageMarkup::tame(decodePage(bytes, file));
+            bytes.clear();
+            if (!page.accepted) {
+                setHtml(errorPage(QStringLiteral("The page <b>%1</b> nests its tables more than %2 levels deep.")
+                                      .arg(file.toHtmlEscaped())
+                                      .arg(PageMarkup::MaximumTableDepth)));
+            } else {
+                document()->setBaseUrl(QUrl::fromLocalFile(file));
+                setHtml(page.html);
+            }
         }
     }
     if (!fragment.isEmpty())
@@ -181,18 +254,14 @@ QVariant THtmlView::loadResource(int type, const QUrl &name)
         return {};
     if (!target.startsWith(u'/'))
         target = QFileInfo(m_currentFile).absolutePath() + u'/' + target;
-    // Only a file of a picture's size: a device or a pipe named by a page would be read for ever.
-    // An empty answer (not a null one, which would make the document read the file itself) shows
-    // a missing picture instead.
-    constexpr qint64 ResourceLimit = 32 * 1024 * 1024;
+    // Only a regular file of a picture's size from the data folder: a device or a pipe named by a
+    // page would be read for ever. An empty answer (not a null one, which would make the document
+    // read the file itself) shows a missing picture instead.
     const QString path = QDir::cleanPath(target);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > ResourceLimit)
+    QByteArray content;
+    if (!mayOpen(path) || !BoundedFile::read(path, ReadLimit::Picture, content))
         return QVariant(QByteArray());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QVariant(QByteArray());
-    return file.read(ResourceLimit);
+    return content;
 }
 
 void THtmlView::mouseReleaseEvent(QMouseEvent *event)
@@ -214,5 +283,6 @@ void THtmlView::keyPressEvent(QKeyEvent *event)
 void THtmlView::linkActivated(const QUrl &url)
 {
     const QString href = m_pendingHref.isEmpty() ? url.toString() : m_pendingHref;
-    Navigate(resolveLink(href));
+    // Called from the text browser's event handling: nothing may leave it.
+    guarded([&] { Navigate(resolveLink(href)); });
 }

@@ -6,6 +6,7 @@
 // The embedded HTML view. Every navigation -- from code, a clicked link, back or forward -- is first
 // offered to beforeNavigate with the target as text, which may cancel it. Local pages only: links to
 // http:, https: and mailto: are handed to the desktop and never load here; nothing remote is fetched.
+// Once a data folder is set, pages and pictures come from inside it only.
 class THtmlView : public QTextBrowser
 {
     Q_OBJECT
@@ -28,6 +29,10 @@ public:
     using BeforeNavigate = std::function<void(const QString &url, bool &cancel)>;
     void setBeforeNavigate(BeforeNavigate handler) { m_beforeNavigate = std::move(handler); }
 
+    // The folder whose pages and pictures the view shows; a local file elsewhere is refused with
+    // the view's error page (a picture: left out). Empty (the default): any local file.
+    void setDataFolder(const QString &folder);
+
     // The location a link's href leads to from the page shown: a target with a scheme or an
     // absolute path stands as it is, a relative one is resolved against the page's folder.
     QString resolveLink(const QString &href) const;
@@ -48,11 +53,14 @@ private:
     void display(const QString &location);
     void reportCommandStates();
     void linkActivated(const QUrl &url);
+    bool mayOpen(const QString &file) const;
 
     BeforeNavigate m_beforeNavigate;
     QStringList m_history;
     qsizetype m_index = -1;
     QString m_currentFile;
+    QString m_dataFolder;          // cleaned absolute path, no trailing separator
+    QString m_canonicalDataFolder; // the same with links resolved
     QString m_pendingHref;
     bool m_lastBack = false;
     bool m_lastForward = false;

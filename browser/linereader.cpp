@@ -1,5 +1,6 @@
 #include "browser/linereader.h"
 
+#include "app/boundedfile.h"
 #include "app/errors.h"
 
 #include <QIODevice>
@@ -54,7 +55,10 @@ bool LineReader::fill()
         m_buffer.resize(m_buffer.size() * 2);
     const qint64 count = m_device.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
     if (count < 0)
-        throw AppError(QStringLiteral("Cannot read the file: %1").arg(m_device.errorString()));
+        // A bounded file's message names the file and what went wrong.
+        throw AppError(qobject_cast<BoundedFile *>(&m_device)
+                           ? m_device.errorString()
+                           : QStringLiteral("Cannot read the file: %1").arg(m_device.errorString()));
     if (count == 0) {
         m_atEnd = true;
         return false;

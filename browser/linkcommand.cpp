@@ -36,12 +36,32 @@ constexpr std::array<PrefixEntry, 8> Prefixes = {{
                        .arg(value));
 }
 
+// The length of the program folder at the start of url, or 0 when url does not start with it.
+qsizetype programFolderLength(const QString &url, const QString &programFolder)
+{
+    if (programFolder.isEmpty())
+        return 0;
+    QString folder = programFolder;
+    folder.replace(u'\\', u'/');
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    const QString forms[] = {folder, QStringLiteral("file://") + folder};
+    for (const QString &form : forms) {
+        QString head = url.left(form.size());
+        head.replace(u'\\', u'/');
+        if (head == form)
+            return form.size();
+    }
+    return 0;
+}
+
 } // namespace
 
-LinkCommand::LinkCommand(const QString &url) : m_url(url)
+LinkCommand::LinkCommand(const QString &url, const QString &programFolder) : m_url(url)
 {
+    const QStringView looked = QStringView(url).sliced(programFolderLength(url, programFolder));
     for (const PrefixEntry &entry : Prefixes) {
-        if (url.contains(QLatin1String(entry.prefix))) {
+        if (looked.contains(QLatin1String(entry.prefix))) {
             m_kind = entry.kind;
             break;
         }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // A link command in a page: "electron:26", "graph:02-07", ... Every navigation target is looked at
-// for the eight prefixes in a fixed order, as case-sensitive substrings anywhere in the target; the
+// for the eight prefixes in a fixed order, as case-sensitive substrings anywhere in the target (below
+// the program folder for a path inside it); the
 // first one found is the command. Its arguments are then cut at fixed positions counted from the
 // start of the target, so a prefix further in still reads its argument from those positions.
 class LinkCommand
@@ -17,7 +18,9 @@ public:
     static constexpr int MinimumTemperature = 0;
     static constexpr int MaximumTemperature = 6000;
 
-    explicit LinkCommand(const QString &url);
+    // A target that is a path inside programFolder (as given, with slashes, or as a file: URL) is
+    // looked at only below that folder: the folder's own name may hold a prefix ("my:elements-ion:x").
+    explicit LinkCommand(const QString &url, const QString &programFolder = QString());
 
     Kind kind() const { return m_kind; }
     bool isCommand() const { return m_kind != Kind::None; }

@@ -14,7 +14,7 @@ void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
 {
     // A command is never loaded as a page: when one of its arguments is bad, the message is shown
     // and the navigation is cancelled all the same.
-    if (m_linkDispatcher.dispatch(url))
+    if (m_linkDispatcher.dispatch(url, m_state.ProgramFolder))
         cancel = true;
 }
 
@@ -26,6 +26,11 @@ void TfrmMain::flash(int z)
 void TfrmMain::setDisplayMode(int mode)
 {
     tablePane->setDisplayMode(mode);
+}
+
+void TfrmMain::showTemperatureView()
+{
+    tablePane->showTemperatureView();
 }
 
 void TfrmMain::setTemperature(int kelvin)

@@ -15,6 +15,9 @@ public:
     // The table.
     virtual void flash(int z) = 0;
     virtual void setDisplayMode(int mode) = 0;
+    // Opens the temperature view as its button does; then sets the temperature (opening the view
+    // too, where it is not open).
+    virtual void showTemperatureView() = 0;
     virtual void setTemperature(int kelvin) = 0;
     // The atomic structure: selects z, shows it and starts the animation even when paused.
     virtual void showShells(int z) = 0;

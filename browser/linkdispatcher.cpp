@@ -4,9 +4,9 @@
 #include "browser/linkcommand.h"
 #include "browser/linkcommandtarget.h"
 
-bool LinkDispatcher::dispatch(const QString &url)
+bool LinkDispatcher::dispatch(const QString &url, const QString &programFolder)
 {
-    const LinkCommand command(url);
+    const LinkCommand command(url, programFolder);
     if (!command.isCommand())
         return false;
     guarded([&] { run(command); });
@@ -31,8 +31,9 @@ void LinkDispatcher::run(const LinkCommand &command)
         break;
     }
     case LinkCommand::Kind::Flash: {
-        const int z = command.atomicNumber();
+        // The table is shown before the argument is read.
         m_target.showPage(LinkCommandTarget::TablePage);
+        const int z = command.atomicNumber();
         m_target.flash(z);
         break;
     }
@@ -45,8 +46,10 @@ void LinkDispatcher::run(const LinkCommand &command)
         break;
     }
     case LinkCommand::Kind::Temperature: {
-        const int kelvin = command.temperature();
+        // The table and its temperature view are shown before the argument is read.
         m_target.showPage(LinkCommandTarget::TablePage);
+        m_target.showTemperatureView();
+        const int kelvin = command.temperature();
         m_target.setTemperature(kelvin);
         break;
     }

@@ -1,5 +1,6 @@
 #include "browser/searchpane.h"
 
+#include "app/boundedfile.h"
 #include "app/errors.h"
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
@@ -200,11 +201,9 @@ void SearchPane::searchClicked()
     m_results->clear();
 
     const QString path = Utility::nativePath(m_state.dataPath(QStringLiteral("data\\index\\idx001.idx")));
-    QFile index(path);
-    if (!QFileInfo(path).isFile())
-        throw AppError(ErrorTexts::fileNotFound());
-    if (!index.open(QIODevice::ReadOnly))
-        throw AppError(ErrorTexts::accessDenied());
+    BoundedFile index(path, ReadLimit::WordIndex);
+    if (!index.open())
+        throw AppError(index.errorString());
 
     WordSearch search(WordSearch::queryWords(query), WordSearch::captionsFrom(m_state));
     try {

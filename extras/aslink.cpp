@@ -104,11 +104,13 @@ void HyperlinkLabel::setFocusControl(QWidget *control)
         m_focusControlDestroyed = connect(control, &QObject::destroyed, this, [this] {
             m_focusControl = nullptr;
             m_focusControlFocused = false;
+            updateAccelerator();
             if (m_showFocus)
                 update();
         });
     }
     m_focusControlFocused = control && QApplication::focusWidget() == control;
+    updateAccelerator();
     if (m_showFocus)
         update();
 }
@@ -290,7 +292,9 @@ void HyperlinkLabel::updateAccelerator()
         releaseShortcut(m_acceleratorId);
         m_acceleratorId = 0;
     }
-    if (!m_showAccelChar)
+    // Without a control to move the focus to the key is not taken: it goes on to the window (a
+    // button or another label with the same letter).
+    if (!m_showAccelChar || !m_focusControl)
         return;
     const QKeySequence accelerator = QKeySequence::mnemonic(m_caption);
     if (!accelerator.isEmpty())

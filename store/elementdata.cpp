@@ -1,5 +1,6 @@
 #include "store/elementdata.h"
 
+#include "app/boundedfile.h"
 #include "app/conversions.h"
 #include "app/errors.h"
 #include "app/utility.h"
@@ -99,12 +100,7 @@ QList<QByteArray> splitLines(const QByteArray &content)
 
 QByteArray readDataFile(const QString &nativeFilePath)
 {
-    QFile file(nativeFilePath);
-    if (!QFileInfo(nativeFilePath).isFile())
-        throw AppError(ErrorTexts::fileNotFound());
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(ErrorTexts::accessDenied());
-    return file.readAll();
+    return BoundedFile::readOrThrow(nativeFilePath, ReadLimit::DataFile);
 }
 
 void readElementDataLines(const QByteArray &content, ElementDataTable &t)

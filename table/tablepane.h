@@ -26,6 +26,8 @@ public:
     void setDisplayMode(int mode);
     // Opens the temperature view as the "dynamic" button does and shows kelvin (kept within
     // 0 to 6000).
+    // Opens the temperature view as its button does.
+    void showTemperatureView() { dynamicClicked(); }
     void setTemperature(int kelvin);
     // The hints and accessible texts of the tiles follow the element names of the present
     // language.

@@ -12,6 +12,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolTip>
 
 #include <algorithm>
@@ -323,10 +326,16 @@ void BarChart::contextMenuEvent(QContextMenuEvent *event)
     if (!chosen)
         return;
     const bool asPicture = chosen == png;
+    // The file dialog keeps its history in a settings file of its own (QtProject.conf): it goes
+    // into a folder that is removed afterwards, not beside the program's settings.
+    QTemporaryDir dialogSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dialogSettings.path());
     const QString file = QFileDialog::getSaveFileName(
         this, asPicture ? QStringLiteral("Save chart") : QStringLiteral("Save points"),
         QDir::home().filePath(asPicture ? QStringLiteral("graph.png") : QStringLiteral("graph.csv")),
         asPicture ? QStringLiteral("PNG pictures (*.png)") : QStringLiteral("CSV files (*.csv)"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     if (file.isEmpty())
         return;
     guarded([&] {

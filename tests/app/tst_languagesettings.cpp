@@ -25,6 +25,8 @@ class TestLanguageSettings : public QObject
 private Q_SLOTS:
     void init();
     void switchingRefillsListsAndCaptions();
+    void labelCaptionsMarkTheirAccelerator_data();
+    void labelCaptionsMarkTheirAccelerator();
     void missingNamesFileWarnsAndKeepsNames();
     void menuItemsInOrder();
     void shippedLanguagesLoad();
@@ -112,6 +114,43 @@ void TestLanguageSettings::switchingRefillsListsAndCaptions()
     QCOMPARE(ownLabel->text(), QStringLiteral("web:"));
     // Lines beyond the file keep their captions.
     QCOMPARE(window.pcMain->tabText(0), QStringLiteral(".."));
+}
+
+void TestLanguageSettings::labelCaptionsMarkTheirAccelerator_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QString>("text");
+    // An '&' marks the accelerator letter: labels, like buttons and tabs, do not draw it.
+    QTest::newRow("state label") << 13 << "Label1" << QByteArray("&Zustand") << "Zustand";
+    QTest::newRow("legend") << 16 << "lLegend1" << QByteArray("G&as") << "Gas";
+    QTest::newRow("search label") << 22 << "lSearchFor" << QByteArray("&Suche nach") << "Suche nach";
+    QTest::newRow("doubled ampersand") << 14 << "lLegend3" << QByteArray("fest && hart") << "fest & hart";
+    QTest::newRow("no accelerator") << 15 << "lLegend2" << QByteArray("fl\xFCssig") << QString::fromUtf8("flüssig");
+    // Buttons and tabs keep the mark in their text and draw the letter underlined.
+    QTest::newRow("button") << 8 << "bAbout" << QByteArray("&Info") << "&Info";
+}
+
+void TestLanguageSettings::labelCaptionsMarkTheirAccelerator()
+{
+    QFETCH(int, line);
+    QFETCH(QString, control);
+    QFETCH(QByteArray, caption);
+    QFETCH(QString, text);
+    QByteArrayList lines(29, "unchanged");
+    lines[line - 1] = caption;
+    m_fixture->write("data\\language\\text_de.txt", lines.join("\r\n"));
+    RecordingReporter reporter;
+    TfrmMain window(m_fixture->programFolder());
+    window.LoadLanguageDetails(3);
+    QWidget *widget = window.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    else
+        QCOMPARE(qobject_cast<QAbstractButton *>(widget)->text(), text);
+    QCOMPARE(reporter.errors, QStringList());
 }
 
 void TestLanguageSettings::missingNamesFileWarnsAndKeepsNames()

@@ -149,21 +149,36 @@ void TestHtmlView::backAndForwardAreOffered()
 void TestHtmlView::externalLinksLeaveTheView_data()
 {
     QTest::addColumn<QString>("url");
-    QTest::newRow("http") << "http://example.invalid/page";
-    QTest::newRow("https") << "https://example.invalid/page";
-    QTest::newRow("mailto") << "mailto:someone@example.invalid";
+    QTest::addColumn<QString>("handedOn");
+    QTest::newRow("http") << "http://example.invalid/page"
+                          << "http://example.invalid/page";
+    QTest::newRow("https") << "https://example.invalid/page"
+                           << "https://example.invalid/page";
+    QTest::newRow("mailto") << "mailto:someone@example.invalid"
+                            << "mailto:someone@example.invalid";
+    QTest::newRow("mailto with subject") << "mailto:someone@example.invalid?subject=Iron"
+                                         << "mailto:someone@example.invalid?subject=Iron";
+    // A page must not make the mail program send the user's files.
+    QTest::newRow("mailto with a file to attach") << "mailto:someone@example.invalid?attach=/etc/passwd"
+                                                  << "mailto:someone@example.invalid";
+    QTest::newRow("mailto with files among other fields")
+        << "mailto:a@example.invalid?subject=Hi&Attachment=~/.ssh/id_rsa&body=x&ATTACH=%2Fetc%2Fshadow"
+        << "mailto:a@example.invalid?subject=Hi&body=x";
+    QTest::newRow("mailto with an encoded field name") << "mailto:a@example.invalid?%61ttach=/etc/passwd"
+                                                       << "mailto:a@example.invalid";
 }
 
 void TestHtmlView::externalLinksLeaveTheView()
 {
     QFETCH(QString, url);
+    QFETCH(QString, handedOn);
     UrlCatcher catcher;
     const QString scheme = url.left(url.indexOf(u':'));
     QDesktopServices::setUrlHandler(scheme, &catcher, "open");
     m_view->Navigate(page("a.htm"));
     m_view->Navigate(url);
     QDesktopServices::unsetUrlHandler(scheme);
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(url)});
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(handedOn)});
     QVERIFY(m_view->toPlainText().contains("Page A"));
     QVERIFY(!m_view->canGoBack());
 }

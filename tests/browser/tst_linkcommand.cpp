@@ -28,6 +28,8 @@ private Q_SLOTS:
     void prefixAndArgumentCut();
     void conversionsAndRanges_data();
     void conversionsAndRanges();
+    void programFolderNameHoldsAPrefix_data();
+    void programFolderNameHoldsAPrefix();
 };
 
 void TestLinkCommand::prefixAndArgumentCut_data()
@@ -87,6 +89,35 @@ void TestLinkCommand::prefixAndArgumentCut()
     QCOMPARE(command.isCommand(), kind != Kind::None);
     QCOMPARE(command.argumentText(), argument);
     QCOMPARE(command.secondArgumentText(), second);
+}
+
+void TestLinkCommand::programFolderNameHoldsAPrefix_data()
+{
+    // A program installed under a folder whose name holds a prefix: its pages are pages, and what
+    // stands below the folder still follows the rule of the links.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<Kind>("kind");
+    const QString folder = QStringLiteral("/opt/my:elements-ion:x/");
+    QTest::newRow("page below the folder") << folder << folder + "data\\idx_main_mini.htm" << Kind::None;
+    QTest::newRow("page with slashes") << folder << folder + "data/elements/26.htm" << Kind::None;
+    QTest::newRow("page as a file URL") << folder << "file://" + folder + "data/b.htm" << Kind::None;
+    QTest::newRow("folder written with backslashes")
+        << QStringLiteral("C:\\my:elements-ion:x\\") << QStringLiteral("C:/my:elements-ion:x/data/a.htm") << Kind::None;
+    QTest::newRow("prefix below the folder") << folder << folder + "data\\electron:26" << Kind::Electron;
+    QTest::newRow("command link") << folder << QStringLiteral("electron:26") << Kind::Electron;
+    QTest::newRow("another folder holding the prefix")
+        << folder << QStringLiteral("/opt/other-ion:x/data/a.htm") << Kind::Ionisation;
+    QTest::newRow("folder without its separator")
+        << folder << QStringLiteral("/opt/my:elements-ion:xy/a.htm") << Kind::Ionisation;
+}
+
+void TestLinkCommand::programFolderNameHoldsAPrefix()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, url);
+    QFETCH(Kind, kind);
+    QCOMPARE(LinkCommand(url, folder).kind(), kind);
 }
 
 void TestLinkCommand::conversionsAndRanges_data()

@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void leavingTheAnimationPageKeepsItsTimer();
     void checkOpensVersionWindowAndCancels();
     void indexButtonsAndHistory();
+    void programFolderNameHoldsAPrefix_data();
+    void programFolderNameHoldsAPrefix();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -143,8 +147,11 @@ void TestLinkCommands::commands_data()
     QTest::newRow("atomic radius 200") << "atomicradius:200" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false
                                        << rangeError("atomicradius:", "an atomic number", 1, 118, 200);
     QTest::newRow("flash") << "flash:8" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
-    QTest::newRow("flash -1") << "flash:-1" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false
+    // "flash:" and "temp:" show the table before their argument is read.
+    QTest::newRow("flash -1") << "flash:-1" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false
                               << rangeError("flash:", "an atomic number", 1, 118, -1);
+    QTest::newRow("flash not a number") << "flash:iron" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false
+                                        << "'iron' is not a valid integer value";
     QTest::newRow("dm with trailing text") << "dm:1xyz" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
     QTest::newRow("dm further in") << "abc2dm:" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
     QTest::newRow("dm other digit") << "dm:9" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
@@ -154,6 +161,8 @@ void TestLinkCommands::commands_data()
     QTest::newRow("temp above 6000") << "temp:7000" << true << 0 << -1 << -1 << 6000 << -1 << -1 << false << "";
     QTest::newRow("temp below 0") << "temp:-5" << true << 0 << -1 << -1 << 0 << -1 << -1 << false << "";
     QTest::newRow("temp hex") << "temp:x100" << true << 0 << -1 << -1 << 256 << -1 << -1 << false << "";
+    QTest::newRow("temp not a number") << "temp:hot" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false
+                                       << "'hot' is not a valid integer value";
     QTest::newRow("graph") << "graph:02-07" << true << 1 << -1 << -1 << 1234 << 2 << 7 << false << "";
     QTest::newRow("graph other separator") << "graph:05/10" << true << 1 << -1 << -1 << 1234 << 5 << 10 << false << "";
     QTest::newRow("graph one character short")
@@ -257,6 +266,38 @@ void TestLinkCommands::indexButtonsAndHistory()
     QTest::mouseClick(w.sbWebNext, Qt::LeftButton);
     QCOMPARE(w.wbMain->currentLocation(), w.state().dataPath("data\\idx_byan.htm"));
     QVERIFY(!w.sbWebNext->isEnabled());
+}
+
+void TestLinkCommands::programFolderNameHoldsAPrefix_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::newRow("ion:") << "my:elements-ion:x";
+    QTest::newRow("electron:") << "electron:26";
+    QTest::newRow("several prefixes") << "graph:01-02 dm:3 temp:9";
+}
+
+void TestLinkCommands::programFolderNameHoldsAPrefix()
+{
+    // Installed under a folder whose name holds a command prefix, the program still shows its
+    // pages, and the command links of its pages still work.
+    QFETCH(QString, folderName);
+    QTemporaryDir parent;
+    const QString programFolder = parent.filePath(folderName) + u'/';
+    QVERIFY(QFile::link(m_fixture->programFolder(), parent.filePath(folderName)));
+    m_window.reset();
+    RecordingReporter reporter;
+    TfrmMain w(programFolder);
+    QCOMPARE(reporter.errors, QStringList());
+    QCOMPARE(w.wbMain->currentLocation(), programFolder + QStringLiteral("data\\idx_main_mini.htm"));
+    QVERIFY(w.wbMain->toPlainText().contains("Welcome"));
+    QTest::mouseClick(w.bByName, Qt::LeftButton);
+    QVERIFY(w.wbMain->toPlainText().contains("Index idx_byname"));
+    QTest::mouseClick(w.sbWebPrevious, Qt::LeftButton);
+    QVERIFY(w.wbMain->toPlainText().contains("Welcome"));
+    w.wbMain->Navigate(QStringLiteral("flash:26"));
+    QCOMPARE(w.pcMain->currentIndex(), 0);
+    QVERIFY(w.wbMain->toPlainText().contains("Welcome"));
+    QCOMPARE(reporter.errors, QStringList());
 }
 
 QTEST_MAIN(TestLinkCommands)

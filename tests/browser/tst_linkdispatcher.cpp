@@ -14,6 +14,7 @@ public:
     void showPage(int index) override { record(QStringLiteral("showPage %1").arg(index)); }
     void flash(int z) override { record(QStringLiteral("flash %1").arg(z)); }
     void setDisplayMode(int mode) override { record(QStringLiteral("setDisplayMode %1").arg(mode)); }
+    void showTemperatureView() override { record(QStringLiteral("showTemperatureView")); }
     void setTemperature(int kelvin) override { record(QStringLiteral("setTemperature %1").arg(kelvin)); }
     void showShells(int z) override { record(QStringLiteral("showShells %1").arg(z)); }
     void setFirstElement(int z) override { record(QStringLiteral("setFirstElement %1").arg(z)); }
@@ -84,16 +85,18 @@ void TestLinkDispatcher::commands_data()
     row("atomic radius 200", "atomicradius:200", true, {},
         rangeError("atomicradius:", "an atomic number", 1, 118, 200));
     row("flash", "flash:8", true, {"showPage 0", "flash 8"});
-    row("flash -1", "flash:-1", true, {}, rangeError("flash:", "an atomic number", 1, 118, -1));
+    // The table is shown before the argument is read.
+    row("flash -1", "flash:-1", true, {"showPage 0"}, rangeError("flash:", "an atomic number", 1, 118, -1));
     row("display mode", "dm:5", true, {"showPage 0", "setDisplayMode 5"});
     row("display mode 0", "dm:0", true, {"showPage 0", "setDisplayMode 0"});
     // Another digit shows the table and nothing more.
     row("display mode 9", "dm:9", true, {"showPage 0"});
     row("display mode not a digit", "dm:x", true, {}, conversionError("x"));
-    row("temperature", "temp:300", true, {"showPage 0", "setTemperature 300"});
-    row("temperature above the scale", "temp:7000", true, {"showPage 0", "setTemperature 6000"});
-    row("temperature below the scale", "temp:-5", true, {"showPage 0", "setTemperature 0"});
-    row("temperature not a number", "temp:hot", true, {}, conversionError("hot"));
+    row("temperature", "temp:300", true, {"showPage 0", "showTemperatureView", "setTemperature 300"});
+    row("temperature above the scale", "temp:7000", true, {"showPage 0", "showTemperatureView", "setTemperature 6000"});
+    row("temperature below the scale", "temp:-5", true, {"showPage 0", "showTemperatureView", "setTemperature 0"});
+    // The table and its temperature view are shown before the argument is read.
+    row("temperature not a number", "temp:hot", true, {"showPage 0", "showTemperatureView"}, conversionError("hot"));
     row("graph", "graph:02-07", true, {"selectGraphProperty 2", "showPage 1", "chartProperty 2 7"});
     row("graph last entries", "graph:05-10", true, {"selectGraphProperty 5", "showPage 1", "chartProperty 5 10"});
     // The property is chosen and the graph page shown before the group field is read.

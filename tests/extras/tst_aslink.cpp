@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void acceleratorFocusesControl_data();
     void acceleratorFocusesControl();
     void destroyedFocusControlIsForgotten();
+    void acceleratorPassesOnWithoutFocusControl_data();
+    void acceleratorPassesOnWithoutFocusControl();
     void focusMarkFollowsFocusControl();
 
 private:
@@ -390,6 +393,41 @@ void TestASLink::destroyedFocusControlIsForgotten()
     other->setFocus();
     QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(other->hasFocus());
+}
+
+void TestASLink::acceleratorPassesOnWithoutFocusControl_data()
+{
+    QTest::addColumn<QString>("focusControl");
+    QTest::newRow("never set") << "none";
+    QTest::newRow("cleared") << "cleared";
+    QTest::newRow("destroyed") << "destroyed";
+}
+
+void TestASLink::acceleratorPassesOnWithoutFocusControl()
+{
+    // A link with nothing to focus leaves its key to the button that has the same letter.
+    QFETCH(QString, focusControl);
+    QWidget window;
+    window.resize(300, 100);
+    auto *button = new QPushButton(QStringLiteral("&Next"), &window);
+    button->setGeometry(0, 0, 100, 25);
+    auto *link = new HyperlinkLabel(&window);
+    link->move(150, 0);
+    link->setCaption(QStringLiteral("&Name"));
+    if (focusControl != QLatin1String("none")) {
+        auto *target = new QLineEdit(&window);
+        link->setFocusControl(target);
+        if (focusControl == QLatin1String("cleared"))
+            link->setFocusControl(nullptr);
+        else
+            delete target;
+    }
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(clicked.size(), 1);
 }
 
 void TestASLink::focusMarkFollowsFocusControl()

@@ -167,7 +167,9 @@ void writeSmallElementPages(const FixtureFolder &fixture)
 bool isDocumentedError(const QString &message)
 {
     static const QRegularExpression documented(
-        QStringLiteral("^(File not found|Access denied|Cannot read the file: .*"
+        QStringLiteral("^(File not found|Access denied|Cannot read the file: .*|Cannot read the file \".*\": .*"
+                       "|The file \".*\" is larger than \\d+ [KM]B and is not read\\."
+                       "|The file \".*\" gives nothing to read\\."
                        "|'.*' is not a valid (integer|floating point) value"
                        "|The link command \"[a-z]+:\" needs an? [a-z ]+ from -?\\d+ to -?\\d+, not -?\\d+\\.)$"),
         QRegularExpression::DotMatchesEverythingOption);

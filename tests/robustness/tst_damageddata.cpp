@@ -26,7 +26,7 @@ private Q_SLOTS:
 
 namespace {
 
-enum class Damage { None, Missing, Empty, Truncated, Noise, Pipe, Extremes };
+enum class Damage { None, Missing, Empty, Truncated, Noise, Pipe, Extremes, Endless, Oversized };
 
 // What the set-up sequence shows.
 enum class Shown {
@@ -37,6 +37,8 @@ enum class Shown {
     LanguageWarning,
     // Either nothing or one documented error, depending on what the noise happens to hold.
     AtMostOneError,
+    // The set-up sequence's error box saying the file is too large to be read.
+    TooLarge,
 };
 
 QByteArray readFile(const QString &path)
@@ -117,6 +119,19 @@ void damage(const FixtureFolder &fixture, const QString &relative, Damage kind, 
     case Damage::Extremes:
         fixture.write(relative, extremes(relative, seed));
         break;
+    case Damage::Endless:
+        // A file of /proc: it says it is empty and never ends.
+        fixture.remove(relative);
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), path));
+        break;
+    case Damage::Oversized: {
+        // Far beyond any file of its kind (a sparse file: it costs no disk space).
+        fixture.remove(relative);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(80) << 20));
+        break;
+    }
     case Damage::Pipe:
         // Opening a pipe for reading would wait for a writer for ever.
         fixture.remove(relative);
@@ -199,6 +214,19 @@ void TestDamagedData::windowOpensAndStaysUsable_data()
         }
         QTest::newRow("word index a pipe")
             << QString::fromLatin1(WordIndexFile) << Damage::Pipe << Shown::Nothing << 0u;
+        // Files that never end or are far too large: the set-up says so and stops; a page or the
+        // word index says so when it is opened.
+        const std::pair<const char *, const char *> everyFile[] = {
+            {"glossary titles", GlossaryTitlesFile}, {"names", NamesFile},      {"captions", CaptionsFile},
+            {"element data", ElementDataFile},       {"start page", StartPage}, {"word index", WordIndexFile},
+        };
+        for (const auto &[name, file] : everyFile) {
+            const QString path = QString::fromLatin1(file);
+            const bool readLater = path == QLatin1String(StartPage) || path == QLatin1String(WordIndexFile);
+            const Shown shown = readLater ? Shown::Nothing : Shown::TooLarge;
+            QTest::addRow("%s endless", name) << path << Damage::Endless << shown << 0u;
+            QTest::addRow("%s oversized", name) << path << Damage::Oversized << shown << 0u;
+        }
         return;
     }
     const QStringList folders = {QStringLiteral("elements"),  QStringLiteral("isotope"),   QStringLiteral("glossary"),
@@ -246,6 +274,12 @@ void TestDamagedData::windowOpensAndStaysUsable()
     case Shown::LanguageWarning:
         QCOMPARE(reporter.errors, QStringList());
         QCOMPARE(reporter.warnings, QStringList{QStringLiteral("Cannot find language file!")});
+        break;
+    case Shown::TooLarge:
+        QCOMPARE(reporter.errors.size(), 1);
+        QVERIFY2(reporter.errors.constFirst().contains(QLatin1String(" is larger than ")),
+                 qPrintable(reporter.errors.constFirst()));
+        QCOMPARE(reporter.warnings, QStringList());
         break;
     case Shown::AtMostOneError:
         QVERIFY2(reporter.errors.size() <= 1, qPrintable(reporter.errors.join(u'\n')));

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void prefixFurtherIn();
     void hostilePages_data();
     void hostilePages();
+    void hostileTargets_data();
+    void hostileTargets();
 
 private:
     // Navigates to url and checks what must hold after any command.
@@ -191,19 +193,44 @@ void TestHostileLinks::prefixFurtherIn()
 void TestHostileLinks::hostilePages_data()
 {
     QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("shown");
+    const QString whole = QStringLiteral("after");
+    const QString refused = QStringLiteral("cannot be displayed");
     // Pictures and style sheets that never end or never come.
-    QTest::newRow("picture from an endless device") << QByteArray("<img src=\"/dev/zero\">");
+    QTest::newRow("picture from an endless device") << QByteArray("<img src=\"/dev/zero\">") << whole;
     QTest::newRow("style sheet from an endless device")
-        << QByteArray("<link rel=\"stylesheet\" href=\"file:///dev/zero\">");
-    QTest::newRow("picture from a pipe") << QByteArray("<img src=\"pipe\">");
-    QTest::newRow("picture that is a folder") << QByteArray("<img src=\"../elements\">");
-    QTest::newRow("picture that is noise") << QByteArray("<img src=\"../system/elementdata.data\">");
-    QTest::newRow("picture with a huge name") << QByteArray("<img src=\"") + QByteArray(100000, 'x') + "\">";
+        << QByteArray("<link rel=\"stylesheet\" href=\"file:///dev/zero\">") << whole;
+    QTest::newRow("picture from an endless file of /proc") << QByteArray("<img src=\"/proc/self/pagemap\">") << whole;
+    QTest::newRow("picture from a pipe") << QByteArray("<img src=\"pipe\">") << whole;
+    QTest::newRow("picture that is a folder") << QByteArray("<img src=\"../elements\">") << whole;
+    QTest::newRow("picture that is noise") << QByteArray("<img src=\"../system/elementdata.data\">") << whole;
+    QTest::newRow("picture with a huge name") << QByteArray("<img src=\"") + QByteArray(100000, 'x') + "\">" << whole;
+    // Markup that the text layout would take for ever over, or overflow the stack with.
+    for (const char *attribute : {"cellpadding", "cellspacing", "border"}) {
+        for (const char *value : {"100000000", "\"99999999999999999999\"", "'2147483647'"}) {
+            QTest::addRow("table %s=%s", attribute, value)
+                << QByteArray("<table ") + attribute + '=' + value + "><tr><td>cell</td></tr></table>" << whole;
+        }
+    }
+    const auto nested = [](int depth) -> QByteArray {
+        return QByteArray("<table><tr><td>").repeated(depth) + "deep" +
+               QByteArray("</td></tr></table>").repeated(depth);
+    };
+    QTest::newRow("tables nested a few levels") << nested(4) << whole;
+    QTest::newRow("tables nested 22 levels") << nested(22) << refused;
+    QTest::newRow("tables nested 3000 levels") << nested(3000) << refused;
+    QTest::newRow("closing tags in quoted values do not close")
+        << QByteArray("<table><tr><td><p title=\"</table>\">").repeated(22) + "deep" << refused;
+    QTest::newRow("closing tags in comments do not close")
+        << QByteArray("<table><tr><td><!-- </table> -->").repeated(22) + "deep" << refused;
+    QTest::newRow("tables opened 3000 times, never closed") << QByteArray("<TABLE><tr><td>").repeated(3000) << refused;
+    QTest::newRow("a page too large to be one") << QByteArray(5 << 20, 'x') << refused;
 }
 
 void TestHostileLinks::hostilePages()
 {
     QFETCH(QByteArray, page);
+    QFETCH(QString, shown);
     const QString pipe = m_fixture->path(QStringLiteral("data\\glossary\\pipe"));
     if (!QFileInfo::exists(pipe))
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -214,9 +241,37 @@ void TestHostileLinks::hostilePages()
                          (inHead ? QByteArray() : page) + "<p>after</p></body></html>");
     m_reporter->clear();
     m_window->wbMain->Navigate(m_fixture->programFolder() + QStringLiteral("data\\glossary\\hostile.htm"));
-    QVERIFY2(m_window->wbMain->toPlainText().contains(QStringLiteral("after")),
-             qPrintable(m_window->wbMain->toPlainText().left(200)));
+    QVERIFY2(m_window->wbMain->toPlainText().contains(shown), qPrintable(m_window->wbMain->toPlainText().left(200)));
     m_window->grab();
+    QCOMPARE(m_reporter->errors, QStringList());
+}
+
+void TestHostileLinks::hostileTargets_data()
+{
+    // Where a page link or a typed location may lead: nothing outside the data folder is shown,
+    // and nothing that never ends is read.
+    QTest::addColumn<QString>("target");
+    QTest::newRow("endless file of /proc") << QStringLiteral("file:///proc/self/pagemap");
+    QTest::newRow("endless file of /proc as a path") << QStringLiteral("/proc/self/pagemap");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("system file") << QStringLiteral("file:///etc/passwd");
+    QTest::newRow("system file as a path") << QStringLiteral("/etc/passwd");
+    QTest::newRow("out of the data folder by ..") << QStringLiteral("DATA/../../../../../../../../etc/passwd");
+    QTest::newRow("link inside the data folder that leads out") << QStringLiteral("DATA/glossary/passwd.htm");
+}
+
+void TestHostileLinks::hostileTargets()
+{
+    QFETCH(QString, target);
+    const QString link = m_fixture->path(QStringLiteral("data\\glossary\\passwd.htm"));
+    if (!QFileInfo(link).isSymLink())
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), link));
+    target.replace(QLatin1String("DATA/"), m_fixture->programFolder() + QStringLiteral("data/"));
+    m_reporter->clear();
+    m_window->wbMain->Navigate(target);
+    const QString text = m_window->wbMain->toPlainText();
+    QVERIFY2(text.contains(QLatin1String("cannot be displayed")), qPrintable(text.left(200)));
+    QVERIFY2(!text.contains(QLatin1String("root:")), qPrintable(text.left(200)));
     QCOMPARE(m_reporter->errors, QStringList());
 }
 

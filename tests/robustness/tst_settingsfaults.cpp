@@ -5,12 +5,18 @@
 #include "app/inifile.h"
 #include "app/tags.h"
 #include "robustness.h"
+#include "views/barchart.h"
+#include "views/graphpane.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <sys/mount.h>
@@ -39,6 +45,13 @@ private Q_SLOTS:
     void fullFileSystem();
     void hostileValues_data();
     void hostileValues();
+    void setupStoppedBeforeSettings();
+    void endlessFileInPlaceOfFile_data();
+    void endlessFileInPlaceOfFile();
+    void savingKeepsTheFilesForm_data();
+    void savingKeepsTheFilesForm();
+    void savingKeepsOwnerAndRights();
+    void nothingElseInTheConfigFolder();
 
 private:
     // Starts the window, checks it read what it could, and closes it (which saves the settings).
@@ -260,6 +273,155 @@ void TestSettingsFaults::hostileValues()
     const int width = ini.value(QStringLiteral("Main"), QStringLiteral("Width"), &found).toInt();
     QVERIFY(found);
     QVERIFY2(width >= 798 && width <= 16384, qPrintable(QString::number(width)));
+}
+
+void TestSettingsFaults::setupStoppedBeforeSettings()
+{
+    // Without the glossary titles the set-up stops before the settings are read: the window holds
+    // none of the user's settings, and closing it must not write its defaults over them.
+    FixtureFolder fixture;
+    writeCompleteData(fixture);
+    fixture.remove(QString::fromLatin1(GlossaryTitlesFile));
+    writeFile(iniPath(), PreviousSettings);
+    RecordingReporter reporter;
+    {
+        TfrmMain window(fixture.programFolder());
+        QCOMPARE(reporter.errors, QStringList{QStringLiteral("File not found")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.close());
+    }
+    QCOMPARE(reporter.errors.size(), 1);
+    QCOMPARE(readFile(iniPath()), PreviousSettings);
+}
+
+void TestSettingsFaults::endlessFileInPlaceOfFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("oversized");
+    // A file of /proc says it is empty and never ends; reading it whole would take all memory.
+    QTest::newRow("link to an endless file of /proc") << QStringLiteral("/proc/self/pagemap") << false;
+    QTest::newRow("link to an endless device") << QStringLiteral("/dev/zero") << false;
+    QTest::newRow("far too large a file") << QString() << true;
+}
+
+void TestSettingsFaults::endlessFileInPlaceOfFile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, oversized);
+    if (oversized) {
+        writeFile(iniPath(), PreviousSettings);
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(qint64(100) << 20));
+    } else {
+        QVERIFY(QFile::link(target, iniPath()));
+    }
+    startAndClose(0);
+    if (oversized) {
+        QCOMPARE(QFileInfo(iniPath()).size(), qint64(100) << 20);
+    } else {
+        QVERIFY(QFileInfo(iniPath()).isSymLink());
+        QCOMPARE(QFileInfo(iniPath()).symLinkTarget(), target);
+    }
+}
+
+void TestSettingsFaults::savingKeepsTheFilesForm_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<int>("language");
+    const QByteArray keys = "Language=3\nTop=10\nLeft=20\nWidth=900\n";
+    QTest::newRow("LF line endings") << QByteArray("; mine\n[Main]\n" + keys + "[Other]\nx=y\n")
+                                     << QByteArray(
+                                            "; mine\n[Main]\nLanguage=3\nTop=T\nLeft=L\nWidth=900\n[Other]\nx=y\n")
+                                     << 3;
+    QTest::newRow("CR line endings") << QByteArray("[Main]\rLanguage=3\rWidth=900\r")
+                                     << QByteArray("[Main]\rLanguage=3\rWidth=900\rTop=T\rLeft=L\r") << 3;
+    QTest::newRow("byte-order mark before the section")
+        << QByteArray("\xEF\xBB\xBF[Main]\r\nLanguage=3\r\nWidth=900\r\n")
+        << QByteArray("\xEF\xBB\xBF[Main]\r\nLanguage=3\r\nWidth=900\r\nTop=T\r\nLeft=L\r\n") << 3;
+}
+
+void TestSettingsFaults::savingKeepsTheFilesForm()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, saved);
+    QFETCH(int, language);
+    writeFile(iniPath(), content);
+    int top = 0;
+    int left = 0;
+    {
+        RecordingReporter reporter;
+        TfrmMain window(m_fixture->programFolder());
+        QCOMPARE(Tag(window.sbLanguage), language);
+        QCOMPARE(window.width(), 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        top = window.y();
+        left = window.x();
+        QVERIFY(window.close());
+        QCOMPARE(reporter.errors, QStringList());
+    }
+    saved.replace("Top=T", QByteArray("Top=" + QByteArray::number(top)));
+    saved.replace("Left=L", QByteArray("Left=" + QByteArray::number(left)));
+    QCOMPARE(readFile(iniPath()), saved);
+}
+
+void TestSettingsFaults::savingKeepsOwnerAndRights()
+{
+    writeFile(iniPath(), PreviousSettings);
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    // A run as root must leave the user's file theirs.
+    const bool giveAway = runningAsRoot();
+    constexpr uid_t User = 4321;
+    constexpr gid_t Group = 4322;
+    if (giveAway)
+        QCOMPARE(::chown(QFile::encodeName(iniPath()).constData(), User, Group), 0);
+    startAndClose(3);
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(iniPath()).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    if (giveAway) {
+        QCOMPARE(info.st_uid, User);
+        QCOMPARE(info.st_gid, Group);
+    }
+    QVERIFY(readFile(iniPath()).contains("[Other]\r\nx=y\r\n"));
+}
+
+void TestSettingsFaults::nothingElseInTheConfigFolder()
+{
+    // Saving a chart opens a file dialog, which keeps a settings file of its own.
+    RecordingReporter reporter;
+    {
+        TfrmMain window(m_fixture->programFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showPage(1);
+        QWidget *chart = window.findChild<QWidget *>(QStringLiteral("graphMain"));
+        QVERIFY(chart);
+        int dialogs = 0;
+        QTimer answer;
+        answer.setInterval(50);
+        connect(&answer, &QTimer::timeout, &window, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else if (QWidget *dialog = QApplication::activeModalWidget()) {
+                dialog->close();
+                ++dialogs;
+            }
+        });
+        answer.start();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, chart->rect().center(),
+                                chart->mapToGlobal(chart->rect().center()));
+        QApplication::sendEvent(chart, &event);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(window.close());
+    }
+    QCOMPARE(reporter.errors, QStringList());
+    QCOMPARE(QDir(m_config->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("vexa_mini.ini")});
 }
 
 QTEST_MAIN(TestSettingsFaults)
