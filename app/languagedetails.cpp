@@ -128,13 +128,14 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
         const QList<QString> parsed = LanguageTexts::parseNames(names, encoding);
         for (int z = 1; z <= parsed.size(); ++z)
             m_state.ElementNames[z] = parsed.at(z - 1);
-        QStringList elementNames;
-        tablePane->refreshElementNames();
-        for (int z = 1; z <= ElementCount; ++z) {
-            elementNames.append(m_state.ElementNames[z]);
-        }
-        structurePane->setElementNames(elementNames);
-        radiusPane->setElementNames(elementNames);
+        m_elementNames.clear();
+        for (int z = 1; z <= ElementCount; ++z)
+            m_elementNames.append(m_state.ElementNames[z]);
+        m_tablePane->refreshElementNames();
+        if (m_structurePane)
+            m_structurePane->setElementNames(m_elementNames);
+        if (m_radiusPane)
+            m_radiusPane->setElementNames(m_elementNames);
     }
 
     QByteArray captions;
@@ -142,7 +143,13 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
                       m_state.dataPath(QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"))),
                   captions))
         return;
-    const QList<QString> lines = LanguageTexts::parseCaptionLines(captions, encoding);
+    m_captionLines = LanguageTexts::parseCaptionLines(captions, encoding);
+    applyCaptions();
+}
+
+void TfrmMain::applyCaptions()
+{
+    const QList<QString> &lines = m_captionLines;
     for (int i = 0; i < lines.size(); ++i) {
         const QString name = LanguageTexts::controlForLine(i + 1);
         if (name.isEmpty())

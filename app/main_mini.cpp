@@ -82,7 +82,8 @@ void TfrmMain::buildFrame()
         };
         pcMain->addTab(*page.sheet, scaledIconSet(tabIcon, 32), QStringLiteral(".."));
     }
-    connect(pcMain, &QTabWidget::currentChanged, this, [this] {
+    connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
+        guarded([this, index] { buildPaneOfPage(index); });
         if (!m_selectingPageFromCode)
             guarded([this] { pcMainChange(); });
     });
@@ -96,26 +97,13 @@ void TfrmMain::buildFrame()
     connect(wbMain, &THtmlView::commandStateChange, this,
             [this](int command, bool enabled) { wbMainCommandStateChange(command, enabled); });
 
-    tablePane = new TablePane(m_state, tsMain);
-    graphPane = new GraphPane(m_state, tsGraph);
-    searchPane = new SearchPane(m_state, tsSearch);
-    radiusPane = new RadiusPane(m_state, tsAtomicRadius);
-    structurePane = new StructurePane(m_state, tsAtomicStructure);
-    wirePane(tablePane);
-    wirePane(graphPane);
-    wirePane(searchPane);
-    wirePane(radiusPane);
-    wirePane(structurePane);
-    const std::pair<QWidget *, QWidget *> sheets[] = {{tsMain, tablePane},
-                                                      {tsGraph, graphPane},
-                                                      {tsSearch, searchPane},
-                                                      {tsAtomicRadius, radiusPane},
-                                                      {tsAtomicStructure, structurePane}};
-    for (const auto &[sheet, pane] : sheets) {
+    for (QWidget *sheet : {tsMain, tsGraph, tsSearch, tsAtomicRadius, tsAtomicStructure}) {
         auto *layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(pane);
     }
+    m_tablePane = new TablePane(m_state, tsMain);
+    tsMain->layout()->addWidget(m_tablePane);
+    wirePane(m_tablePane);
     layoutFrame();
 }
 
@@ -193,6 +181,82 @@ template <typename Pane> void TfrmMain::wirePane(Pane *pane)
     connect(pane, &Pane::helpRequested, this, [this](int page) { guarded([&] { openHelpPage(page); }); });
 }
 
+template <typename Pane> Pane *TfrmMain::buildPane(Pane *&pane, QWidget *sheet)
+{
+    if (!pane) {
+        pane = new Pane(m_state, sheet);
+        sheet->layout()->addWidget(pane);
+        wirePane(pane);
+        preparePane(*pane);
+    }
+    return pane;
+}
+
+GraphPane *TfrmMain::graphPane()
+{
+    return buildPane(m_graphPane, tsGraph);
+}
+
+SearchPane *TfrmMain::searchPane()
+{
+    return buildPane(m_searchPane, tsSearch);
+}
+
+RadiusPane *TfrmMain::radiusPane()
+{
+    return buildPane(m_radiusPane, tsAtomicRadius);
+}
+
+StructurePane *TfrmMain::structurePane()
+{
+    return buildPane(m_structurePane, tsAtomicStructure);
+}
+
+void TfrmMain::preparePane(GraphPane &pane)
+{
+    if (m_panesPrepared)
+        pane.chartProperty(0, 0);
+}
+
+void TfrmMain::preparePane(SearchPane &)
+{
+    applyCaptions();
+}
+
+void TfrmMain::preparePane(RadiusPane &pane)
+{
+    if (!m_elementNames.isEmpty())
+        pane.setElementNames(m_elementNames);
+}
+
+void TfrmMain::preparePane(StructurePane &pane)
+{
+    if (!m_elementNames.isEmpty())
+        pane.setElementNames(m_elementNames);
+    if (m_panesPrepared)
+        pane.setElement(1);
+}
+
+void TfrmMain::buildPaneOfPage(int index)
+{
+    switch (index) {
+    case GraphPage:
+        graphPane();
+        break;
+    case SearchPage:
+        searchPane();
+        break;
+    case AtomicRadiusPage:
+        radiusPane();
+        break;
+    case AtomicStructurePage:
+        structurePane();
+        break;
+    default:
+        break;
+    }
+}
+
 void TfrmMain::layoutFrame()
 {
     pcMain->setGeometry(0, 0, PageControlWidth, height());
@@ -216,8 +280,12 @@ void TfrmMain::FormCreate()
     LoadSettings();
     LoadLanguageDetails(Tag(sbLanguage));
     LoadElementData(m_state.ProgramFolder, m_state.Elements);
-    structurePane->setElement(1);
-    graphPane->chartProperty(0, 0);
+    // The atom and the graph are prepared here, or when their panes are first built.
+    m_panesPrepared = true;
+    if (m_structurePane)
+        m_structurePane->setElement(1);
+    if (m_graphPane)
+        m_graphPane->chartProperty(0, 0);
     wbMain->Navigate(m_state.dataPath(QStringLiteral("data\\idx_main_mini.htm")));
 }
 
@@ -230,7 +298,8 @@ void TfrmMain::showPage(int index)
 
 void TfrmMain::pcMainChange()
 {
-    structurePane->setShownOnPage(pcMain->currentIndex() == AtomicStructurePage);
+    if (m_structurePane)
+        m_structurePane->setShownOnPage(pcMain->currentIndex() == AtomicStructurePage);
 }
 
 void TfrmMain::wbMainCommandStateChange(int command, bool enabled)

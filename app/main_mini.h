@@ -96,12 +96,13 @@ public:
     // mark, 6 atom with red nucleus, 7 atom with magenta nucleus, 8 red ball.
     QList<QPixmap> ilIcons;
 
-    // The panes.
-    TablePane *tablePane = nullptr;
-    GraphPane *graphPane = nullptr;
-    SearchPane *searchPane = nullptr;
-    RadiusPane *radiusPane = nullptr;
-    StructurePane *structurePane = nullptr;
+    // The panes. The table is built with the window; each other pane the first time it is needed:
+    // its tab shown, a link command for it, or a call here.
+    TablePane *tablePane() const { return m_tablePane; }
+    GraphPane *graphPane();
+    SearchPane *searchPane();
+    RadiusPane *radiusPane();
+    StructurePane *structurePane();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -114,6 +115,17 @@ private:
     void layoutFrame();
     // Opens the pages and help pages the pane asks for.
     template <typename Pane> void wirePane(Pane *pane);
+    // Builds pane in sheet, wires it and brings it to where the set-up sequence and the language
+    // in force have brought the others; returns it.
+    template <typename Pane> Pane *buildPane(Pane *&pane, QWidget *sheet);
+    void preparePane(GraphPane &pane);
+    void preparePane(SearchPane &pane);
+    void preparePane(RadiusPane &pane);
+    void preparePane(StructurePane &pane);
+    // Builds the pane of tab page index, when it is one built on demand.
+    void buildPaneOfPage(int index);
+    // Gives the controls named by the caption lines of the language file their captions.
+    void applyCaptions();
     // A control of the panes or the header bar by its name.
     QWidget *findControl(const QString &name) const;
     void buildLanguageMenu();
@@ -123,6 +135,16 @@ private:
 
     ProgramState m_state;
     LinkDispatcher m_linkDispatcher{*this};
+    TablePane *m_tablePane = nullptr;
+    GraphPane *m_graphPane = nullptr;
+    SearchPane *m_searchPane = nullptr;
+    RadiusPane *m_radiusPane = nullptr;
+    StructurePane *m_structurePane = nullptr;
+    // Whether the set-up sequence reached the steps that prepare the atom and the graph.
+    bool m_panesPrepared = false;
+    // The element names and caption lines of the language in force, for panes built later.
+    QStringList m_elementNames;
+    QList<QString> m_captionLines;
     QString m_programFolderOverride;
     AboutWindow *m_about = nullptr;
     bool m_selectingPageFromCode = false;

@@ -257,8 +257,8 @@ void BM_SearchPaneClick(benchmark::State &state)
     SilentReporter silent;
     setErrorReporter(&silent);
     TfrmMain window(searchFolder().programFolder);
-    window.searchPane->findChild<QLineEdit *>("eSearchQuery")->setText(ThreeWords);
-    QPushButton *search = window.searchPane->findChild<QPushButton *>("bSearch");
+    window.searchPane()->findChild<QLineEdit *>("eSearchQuery")->setText(ThreeWords);
+    QPushButton *search = window.searchPane()->findChild<QPushButton *>("bSearch");
     for (auto _ : state)
         search->click();
     setErrorReporter(nullptr);

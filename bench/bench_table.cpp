@@ -39,7 +39,7 @@ TfrmMain &window()
 
 TablePane &pane()
 {
-    return *window().tablePane;
+    return *window().tablePane();
 }
 
 TileFlash &tileFlash()

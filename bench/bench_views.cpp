@@ -43,7 +43,7 @@ struct ViewsWindow
 void BM_ElectronShellDrawFrame118(benchmark::State &state)
 {
     ViewsWindow views;
-    StructurePane *pane = views.window->structurePane;
+    StructurePane *pane = views.window->structurePane();
     QByteArray &shells = views.window->state().Elements.ElementData.ShellConfiguration[118];
     if (shells.isEmpty())
         shells = "2,8,18,32,32,18,8,";
@@ -58,7 +58,7 @@ BENCHMARK(BM_ElectronShellDrawFrame118)->Unit(benchmark::kMicrosecond);
 void BM_GraphAll103(benchmark::State &state)
 {
     ViewsWindow views;
-    GraphPane *pane = views.window->graphPane;
+    GraphPane *pane = views.window->graphPane();
     for (auto _ : state) {
         pane->chartProperty(0, 0);
         const QPixmap painted = pane->findChild<BarChart *>("graphMain")->grab();
@@ -71,7 +71,7 @@ BENCHMARK(BM_GraphAll103)->Unit(benchmark::kMicrosecond);
 void BM_CompareRadii(benchmark::State &state)
 {
     ViewsWindow views;
-    RadiusPane *pane = views.window->radiusPane;
+    RadiusPane *pane = views.window->radiusPane();
     for (auto _ : state)
         pane->compareRadii(11, 17);
 }

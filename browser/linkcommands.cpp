@@ -7,7 +7,6 @@
 #include "views/radiuspane.h"
 #include "views/structurepane.h"
 
-
 // The main window's side of the link commands: each verb forwarded to the pane it concerns.
 
 void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
@@ -20,47 +19,47 @@ void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
 
 void TfrmMain::flash(int z)
 {
-    tablePane->flash(z);
+    m_tablePane->flash(z);
 }
 
 void TfrmMain::setDisplayMode(int mode)
 {
-    tablePane->setDisplayMode(mode);
+    m_tablePane->setDisplayMode(mode);
 }
 
 void TfrmMain::showTemperatureView()
 {
-    tablePane->showTemperatureView();
+    m_tablePane->showTemperatureView();
 }
 
 void TfrmMain::setTemperature(int kelvin)
 {
-    tablePane->setTemperature(kelvin);
+    m_tablePane->setTemperature(kelvin);
 }
 
 void TfrmMain::showShells(int z)
 {
-    structurePane->showShells(z);
+    structurePane()->showShells(z);
 }
 
 void TfrmMain::setFirstElement(int z)
 {
-    radiusPane->setFirstElement(z);
+    radiusPane()->setFirstElement(z);
 }
 
 void TfrmMain::selectGraphProperty(int property)
 {
-    graphPane->selectProperty(property);
+    graphPane()->selectProperty(property);
 }
 
 void TfrmMain::chartProperty(int property, int group)
 {
-    graphPane->chartProperty(property, group);
+    graphPane()->chartProperty(property, group);
 }
 
 void TfrmMain::chartIonisation(int z)
 {
-    graphPane->chartIonisation(z);
+    graphPane()->chartIonisation(z);
 }
 
 void TfrmMain::checkForNewVersion()

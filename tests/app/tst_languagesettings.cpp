@@ -88,16 +88,16 @@ void TestLanguageSettings::switchingRefillsListsAndCaptions()
     RecordingReporter reporter;
     TfrmMain window(m_fixture->programFolder());
     QCOMPARE(window.state().ElementNames[26], QStringLiteral("Name26"));
-    window.structurePane->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(5);
+    window.structurePane()->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(5);
     window.LoadLanguageDetails(3);
     QVERIFY(reporter.warnings.isEmpty());
     QCOMPARE(window.state().CurrentLanguage, 3);
     QCOMPARE(window.sbLanguage->text(), QStringLiteral("Deutsch"));
     QCOMPARE(Tag(window.sbLanguage), 3);
     QCOMPARE(window.state().ElementNames[26], QString::fromUtf8("Äname26"));
-    for (QListWidget *list : {window.structurePane->findChild<QListWidget *>("lbElectronShell"),
-                              window.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA"),
-                              window.radiusPane->findChild<QListWidget *>("lbAtomicRadiusB")}) {
+    for (QListWidget *list : {window.structurePane()->findChild<QListWidget *>("lbElectronShell"),
+                              window.radiusPane()->findChild<QListWidget *>("lbAtomicRadiusA"),
+                              window.radiusPane()->findChild<QListWidget *>("lbAtomicRadiusB")}) {
         QCOMPARE(list->count(), 118);
         QCOMPARE(list->item(25)->text(), QString::fromUtf8("Äname26"));
         QCOMPARE(list->currentRow(), -1);
@@ -144,6 +144,8 @@ void TestLanguageSettings::labelCaptionsMarkTheirAccelerator()
     RecordingReporter reporter;
     TfrmMain window(m_fixture->programFolder());
     window.LoadLanguageDetails(3);
+    // The search pane is built after the language change: it takes the captions in force.
+    window.searchPane();
     QWidget *widget = window.findChild<QWidget *>(control);
     QVERIFY(widget);
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -162,7 +164,7 @@ void TestLanguageSettings::missingNamesFileWarnsAndKeepsNames()
     QCOMPARE(reporter.warnings, QStringList{"Cannot find language file!"});
     QCOMPARE(window.sbLanguage->text(), QStringLiteral("Francais"));
     QCOMPARE(window.state().ElementNames[26], QStringLiteral("Name26"));
-    QCOMPARE(window.structurePane->findChild<QListWidget *>("lbElectronShell")->count(), 118);
+    QCOMPARE(window.structurePane()->findChild<QListWidget *>("lbElectronShell")->count(), 118);
     QCOMPARE(window.bByName->text(), QStringLiteral("par nom"));
 }
 

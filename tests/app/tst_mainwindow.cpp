@@ -6,6 +6,8 @@
 #include "views/structurepane.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void tabChangeRuleOfAnimationTimer_data();
     void tabChangeRuleOfAnimationTimer();
     void pageFromCodeRaisesNoTabChange();
+    void hiddenPanesAreBuiltWhenFirstNeeded_data();
+    void hiddenPanesAreBuiltWhenFirstNeeded();
 };
 
 namespace {
@@ -146,15 +150,17 @@ void TestMainWindow::tabChangeRuleOfAnimationTimer()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);
+    QTimer *timer = window.structurePane()->findChild<QTimer *>("TimerElectronShell");
+    QVERIFY(timer);
     if (pauseTag == 0)
-        window.structurePane->findChild<QToolButton *>("sbPause")->click();
+        window.structurePane()->findChild<QToolButton *>("sbPause")->click();
     if (timerBefore)
-        window.findChild<QTimer *>("TimerElectronShell")->start();
+        timer->start();
     else
-        window.findChild<QTimer *>("TimerElectronShell")->stop();
+        timer->stop();
     clickTab(window.pcMain, tab);
     QCOMPARE(window.pcMain->currentIndex(), tab);
-    QCOMPARE(window.findChild<QTimer *>("TimerElectronShell")->isActive(), timerAfter);
+    QCOMPARE(timer->isActive(), timerAfter);
 }
 
 void TestMainWindow::pageFromCodeRaisesNoTabChange()
@@ -163,9 +169,50 @@ void TestMainWindow::pageFromCodeRaisesNoTabChange()
     FixtureFolder fixture;
     writeMinimalData(fixture);
     TfrmMain window(fixture.programFolder());
-    window.findChild<QTimer *>("TimerElectronShell")->start();
+    QTimer *timer = window.structurePane()->findChild<QTimer *>("TimerElectronShell");
+    QVERIFY(timer);
+    timer->start();
     window.showPage(1);
-    QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
+    QVERIFY(timer->isActive());
+}
+
+void TestMainWindow::hiddenPanesAreBuiltWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("tab clicked") << "tab";
+    QTest::newRow("link command") << "command";
+}
+
+void TestMainWindow::hiddenPanesAreBuiltWhenFirstNeeded()
+{
+    // Built later, the atom pane is where the set-up sequence would have brought it: the names
+    // of the language in force in its list, element 1 (or the command's) drawn.
+    QFETCH(QString, how);
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeMinimalData(fixture);
+    QByteArray names;
+    for (int z = 1; z <= 118; ++z)
+        names += "Name" + QByteArray::number(z) + ':';
+    fixture.write("data\\language\\language_uk.txt", names);
+    TfrmMain window(fixture.programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char *name : {"graphMain", "lbElectronShell", "lbAtomicRadiusA", "eSearchQuery"})
+        QVERIFY2(!window.findChild<QWidget *>(name), name);
+    if (how == QLatin1String("tab"))
+        clickTab(window.pcMain, 4);
+    else
+        window.wbMain->Navigate(QStringLiteral("electron:1"));
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("lbElectronShell"));
+    QVERIFY(list);
+    QCOMPARE(list->count(), 118);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Name1"));
+    auto *caption = window.findChild<QLabel *>(QStringLiteral("lElectronShellName"));
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QStringLiteral("Name1 (H)"));
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("graphMain")));
+    QCOMPARE(reporter.errors, QStringList());
 }
 
 QTEST_MAIN(TestMainWindow)

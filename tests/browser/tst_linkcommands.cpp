@@ -95,17 +95,17 @@ void TestLinkCommands::init()
     m_window = std::make_unique<TfrmMain>(m_fixture->programFolder());
     TfrmMain &w = *m_window;
     m_startPage = w.state().dataPath("data\\idx_main_mini.htm");
-    fillList(w.structurePane->findChild<QListWidget *>("lbElectronShell"), 118);
-    fillList(w.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA"), 118);
-    fillCombo(w.graphPane->findChild<QComboBox *>("cbGraphSelection"), 6);
-    fillCombo(w.graphPane->findChild<QComboBox *>("cbGraphRange"), 11);
+    fillList(w.structurePane()->findChild<QListWidget *>("lbElectronShell"), 118);
+    fillList(w.radiusPane()->findChild<QListWidget *>("lbAtomicRadiusA"), 118);
+    fillCombo(w.graphPane()->findChild<QComboBox *>("cbGraphSelection"), 6);
+    fillCombo(w.graphPane()->findChild<QComboBox *>("cbGraphRange"), 11);
     w.showPage(2);
-    w.structurePane->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(-1);
-    w.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA")->setCurrentRow(-1);
-    w.graphPane->findChild<QComboBox *>("cbGraphSelection")->setCurrentIndex(-1);
-    w.graphPane->findChild<QComboBox *>("cbGraphRange")->setCurrentIndex(-1);
+    w.structurePane()->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(-1);
+    w.radiusPane()->findChild<QListWidget *>("lbAtomicRadiusA")->setCurrentRow(-1);
+    w.graphPane()->findChild<QComboBox *>("cbGraphSelection")->setCurrentIndex(-1);
+    w.graphPane()->findChild<QComboBox *>("cbGraphRange")->setCurrentIndex(-1);
     w.findChild<QSlider *>("tbTemperature")->setValue(1234);
-    w.structurePane->findChild<QToolButton *>("sbPause")->click();
+    w.structurePane()->findChild<QToolButton *>("sbPause")->click();
     w.findChild<QTimer *>("TimerElectronShell")->stop();
     QCOMPARE(w.wbMain->currentLocation(), m_startPage);
     QVERIFY(!w.wbMain->canGoBack());
@@ -204,11 +204,11 @@ void TestLinkCommands::commands()
     QCOMPARE(w.wbMain->currentLocation(), cancelled ? m_startPage : target);
     QCOMPARE(w.wbMain->canGoBack(), !cancelled);
     QCOMPARE(w.pcMain->currentIndex(), page);
-    QCOMPARE(w.structurePane->findChild<QListWidget *>("lbElectronShell")->currentRow(), electronRow);
-    QCOMPARE(w.radiusPane->findChild<QListWidget *>("lbAtomicRadiusA")->currentRow(), radiusRow);
+    QCOMPARE(w.structurePane()->findChild<QListWidget *>("lbElectronShell")->currentRow(), electronRow);
+    QCOMPARE(w.radiusPane()->findChild<QListWidget *>("lbAtomicRadiusA")->currentRow(), radiusRow);
     QCOMPARE(w.findChild<QSlider *>("tbTemperature")->value(), temperature);
-    QCOMPARE(w.graphPane->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), property);
-    QCOMPARE(w.graphPane->findChild<QComboBox *>("cbGraphRange")->currentIndex(), group);
+    QCOMPARE(w.graphPane()->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), property);
+    QCOMPARE(w.graphPane()->findChild<QComboBox *>("cbGraphRange")->currentIndex(), group);
     QCOMPARE(w.findChild<QTimer *>("TimerElectronShell")->isActive(), animating);
 }
 

@@ -209,7 +209,7 @@ void exerciseWindow(TfrmMain &window)
             QTest::mouseClick(control, Qt::LeftButton);
         }
     }
-    clickButtonsOf(window.tablePane);
+    clickButtonsOf(window.tablePane());
     if (auto *slider = window.findChild<QSlider *>(QStringLiteral("tbTemperature"))) {
         for (int kelvin : {0, 1, 273, 3000, 5999, 6000})
             slider->setValue(kelvin);
@@ -229,7 +229,7 @@ void exerciseWindow(TfrmMain &window)
     clickTab(window.pcMain, 2);
     for (const char *query : {"iron", "IRON oxygen iron", "  standard   pressure ", "9", "\xe9t\xe9"})
         search(window, QString::fromLatin1(query));
-    clickButtonsOf(window.searchPane);
+    clickButtonsOf(window.searchPane());
     look(window, "search");
 
     // The header bar's page buttons and the history.

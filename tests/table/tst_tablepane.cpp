@@ -77,7 +77,7 @@ private Q_SLOTS:
     void paneAsksForPagesAndHelp();
 
 private:
-    TablePane *pane() const { return m_window->tablePane; }
+    TablePane *pane() const { return m_window->tablePane(); }
     TShape *tile(int z) const { return control<TShape>(QStringLiteral("s%1").arg(z)); }
     QLabel *number(int z) const { return control<QLabel>(QStringLiteral("l%1").arg(z)); }
     QLabel *symbol(int z) const { return control<QLabel>(QStringLiteral("n%1").arg(z)); }

@@ -262,7 +262,7 @@ void TestGraphPane::controlsAsDesigned()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    GraphPane *pane = window.graphPane;
+    GraphPane *pane = window.graphPane();
 
     auto itemsOf = [](const QComboBox *list) {
         QStringList items;
@@ -316,7 +316,7 @@ void TestGraphPane::startsWithMeltingPoints()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     QCOMPARE(chart->Series1->count(), 103);
     QCOMPARE(chart->Series1->points().at(25).value, 1026.0);
     QCOMPARE(chart->Series1->points().at(6).value, 0.0);
@@ -333,7 +333,7 @@ void TestGraphPane::controlsRedrawTheChart()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    GraphPane *pane = window.graphPane;
+    GraphPane *pane = window.graphPane();
     const BarChart *chart = pane->findChild<BarChart *>("graphMain");
 
     pick(pane->findChild<QComboBox *>("cbGraphSelection"), 1);
@@ -359,7 +359,7 @@ void TestGraphPane::ionisationChartAndTheWayBack()
     FixtureFolder fixture;
     writeViewData(fixture, {}, {{5, ":5:800.6:2427.1:3659.7:::::::::"}});
     TfrmMain window(fixture.programFolder());
-    GraphPane *pane = window.graphPane;
+    GraphPane *pane = window.graphPane();
     const BarChart *chart = pane->findChild<BarChart *>("graphMain");
     pick(pane->findChild<QComboBox *>("cbGraphSelection"), 2);
 
@@ -390,7 +390,7 @@ void TestGraphPane::barClickOpensElementPage()
     writeViewData(fixture);
     fixture.write("data\\elements\\26.htm", "<html><body>Element 26</body></html>");
     TfrmMain window(fixture.programFolder());
-    GraphPane *pane = window.graphPane;
+    GraphPane *pane = window.graphPane();
     BarChart *chart = pane->findChild<BarChart *>("graphMain");
     pick(pane->findChild<QComboBox *>("cbGraphRange"), 1);
 
@@ -414,7 +414,7 @@ void TestGraphPane::barToolTipNamesElementAndValue()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(1);
-    GraphPane *pane = window.graphPane;
+    GraphPane *pane = window.graphPane();
     BarChart *chart = pane->findChild<BarChart *>("graphMain");
     pick(pane->findChild<QComboBox *>("cbGraphRange"), 7);
 
@@ -436,7 +436,7 @@ void TestGraphPane::chartLook()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
 
     // 103 bars: the position numbers are thinned out so that none overlaps the next.
     const double pitch = double(chart->plotRect().width()) / 103;
@@ -495,7 +495,7 @@ void TestGraphPane::emptyChartSaysWhy()
     writeViewData(fixture, {}, {{12, ":12:::"}});
     TfrmMain window(fixture.programFolder());
     window.resize(800, 608);
-    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     window.wbMain->Navigate(link);
     QCOMPARE(chart->emptyText(), text);
     QCOMPARE(chart->Series1->count() == 0, !text.isEmpty());
@@ -521,7 +521,7 @@ void TestGraphPane::barsStandApart()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     QCOMPARE(chart->Series1->count(), 103);
     QVERIFY(double(chart->plotRect().width()) / 103 < 4);
 
@@ -562,7 +562,7 @@ void TestGraphPane::tallestBarStopsShortOfTheFrame()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     chart->Series1->Clear();
     for (double value : values)
         chart->Series1->Add(value, QString());
@@ -597,7 +597,7 @@ void TestGraphPane::labelsStayLevel()
     energies.insert(26, ":26:1000:2000:3000:4000:5000:6000:7000:8000:9000:10000:");
     writeViewData(fixture, {}, energies);
     TfrmMain window(fixture.programFolder());
-    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     window.wbMain->Navigate(link);
     QCOMPARE(chart->Series1->count(), bars);
 
@@ -620,7 +620,7 @@ void TestGraphPane::savesPointsAsCsv()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    GraphPane *pane = window.graphPane;
+    GraphPane *pane = window.graphPane();
     pick(pane->findChild<QComboBox *>("cbGraphRange"), 3);
 
     QTemporaryDir folder;
@@ -643,7 +643,7 @@ void TestGraphPane::saveErrorsAreReported()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    BarChart *chart = window.graphPane->findChild<BarChart *>("graphMain");
+    BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     const QString missing = fixture.programFolder() + QStringLiteral("no/such/folder/");
     QVERIFY(!guarded([&] { chart->saveCsv(missing + QStringLiteral("points.csv")); }));
     QVERIFY(!guarded([&] { chart->saveImage(missing + QStringLiteral("chart.png")); }));

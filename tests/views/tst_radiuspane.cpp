@@ -143,7 +143,7 @@ void TestRadiusPane::discOrder()
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
     TfrmMain window(fixture.programFolder());
-    RadiusPane *pane = window.radiusPane;
+    RadiusPane *pane = window.radiusPane();
     if (a > 0) {
         choose(pane->findChild<QListWidget *>("lbAtomicRadiusA"), a - 1);
         Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusA")->Click();
@@ -180,7 +180,7 @@ void TestRadiusPane::clicksInTheLists()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);
-    RadiusPane *pane = window.radiusPane;
+    RadiusPane *pane = window.radiusPane();
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusA")->text(), QStringLiteral("..."));
     QCOMPARE(pane->findChild<QComboBox *>("cbAtomicRadiusType")->currentIndex(), 0);
     QCOMPARE(pane->findChild<QComboBox *>("cbAtomicRadiusType")->count(), 4);
@@ -208,7 +208,7 @@ void TestRadiusPane::kindSwitchToUnknown()
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
     TfrmMain window(fixture.programFolder());
-    RadiusPane *pane = window.radiusPane;
+    RadiusPane *pane = window.radiusPane();
     choose(pane->findChild<QListWidget *>("lbAtomicRadiusA"), 0);
     Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusA")->Click();
     choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), 2);
@@ -231,7 +231,7 @@ void TestRadiusPane::kindSwitchWithoutSelection()
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
     TfrmMain window(fixture.programFolder());
-    RadiusPane *pane = window.radiusPane;
+    RadiusPane *pane = window.radiusPane();
 
     // Only B chosen: the kind switch relabels B and leaves A unchosen.
     choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), 1);
@@ -263,7 +263,7 @@ void TestRadiusPane::labelClickOpensPage()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);
-    RadiusPane *pane = window.radiusPane;
+    RadiusPane *pane = window.radiusPane();
     const QString start = window.wbMain->currentLocation();
 
     // No element yet: nothing happens.

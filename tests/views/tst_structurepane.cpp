@@ -203,7 +203,7 @@ void TestStructurePane::hydrogenAtStartUp()
     FixtureFolder fixture;
     writeViewData(fixture, {{1, ":1:1:0:14K:20K:25:53:31:110:0:n/a:n/a:"}});
     TfrmMain window(fixture.programFolder());
-    StructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane();
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Hydrogen (H)"));
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellConfig")->text(), QStringLiteral("(1)"));
     QCOMPARE(orbitsOf(pane->shells()), (Orbits{{0, 24}}));
@@ -232,7 +232,7 @@ void TestStructurePane::configureLabelsAndLimits()
     writeViewData(fixture, {{11, ":11:2,8,1:12:370.87K:1156K:180:171:166:227:0.968:2.60 kJ/mol:97.42 kJ/mol:"},
                             {12, ":12:2,8,y:12:923K:1363K:150:145:141:173:1.738:n/a:n/a:"}});
     TfrmMain window(fixture.programFolder());
-    StructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane();
 
     pane->setElement(11);
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Sodium (Na)"));
@@ -265,7 +265,7 @@ void TestStructurePane::pausedDoubleClickDrawsOnce()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickTab(window.pcMain, 4);
-    StructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane();
     QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
 
     QTest::mouseClick(pane->findChild<QToolButton *>("sbPause"), Qt::LeftButton);
@@ -300,7 +300,7 @@ void TestStructurePane::doubleClickWithoutSelection()
     FixtureFolder fixture;
     writeViewData(fixture);
     TfrmMain window(fixture.programFolder());
-    StructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane();
     const QString page = window.wbMain->currentLocation();
 
     // Loading a language refills the list, which leaves it without a selected item.
@@ -325,7 +325,7 @@ void TestStructurePane::timerFollowsTheTab()
     TfrmMain window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    StructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane();
 
     // On view and running: the timer's frames move the electrons.
     clickTab(window.pcMain, 4);
@@ -359,7 +359,7 @@ void TestStructurePane::crowdedShellsStayInTheTable()
     writeViewData(fixture, {{20, ":20:90,90:20:1115K:1757K:180:194:176:231:1.55:n/a:n/a:"},
                             {21, ":21:1,1,1,1,1,1,1,1,1:24:1814K:3109K:160:184:170:211:2.985:n/a:n/a:"}});
     TfrmMain window(fixture.programFolder());
-    StructurePane *pane = window.structurePane;
+    StructurePane *pane = window.structurePane();
 
     pane->setElement(20);
     QCOMPARE(pane->shells().ElectronCount, ElectronCapacity);
@@ -393,7 +393,7 @@ void TestStructurePane::longNamesAreNotCut()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(4);
-    auto *list = window.structurePane->findChild<QListWidget *>("lbElectronShell");
+    auto *list = window.structurePane()->findChild<QListWidget *>("lbElectronShell");
     QCOMPARE(list->item(103)->text(), QStringLiteral("Rutherfordium"));
 
     // Each column holds its longest name with the style's text margins on both sides; the list

@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
     // Each tab in a state that shows what it does, reached the way a user or a page gets there.
     auto navigate = [&window](const char *target) { window.wbMain->Navigate(QString::fromLatin1(target)); };
     auto clickTableButton = [&window](const char *name) {
-        if (auto *button = window.tablePane->findChild<QToolButton *>(QString::fromLatin1(name)))
+        if (auto *button = window.tablePane()->findChild<QToolButton *>(QString::fromLatin1(name)))
             button->click();
     };
     auto startPage = [&window] { window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm"))); };
@@ -113,14 +113,14 @@ int main(int argc, char *argv[])
         {"main-search",
          [&] {
              window.showPage(2);
-             window.searchPane->findChild<QLineEdit *>("eSearchQuery")->setText(QStringLiteral("iron magnet"));
-             window.searchPane->findChild<QPushButton *>("bSearch")->click();
-             window.searchPane->findChild<QToolButton *>("sbSExpandAll")->click();
+             window.searchPane()->findChild<QLineEdit *>("eSearchQuery")->setText(QStringLiteral("iron magnet"));
+             window.searchPane()->findChild<QPushButton *>("bSearch")->click();
+             window.searchPane()->findChild<QToolButton *>("sbSExpandAll")->click();
          }},
         {"main-atomic-radius",
          [&] {
              navigate("atomicradius:11");
-             window.radiusPane->compareRadii(11, 17);
+             window.radiusPane()->compareRadii(11, 17);
          }},
         {"main-atomic-structure",
          [&] {
