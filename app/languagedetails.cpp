@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "app/boundedfile.h"
 #include "app/errors.h"
@@ -60,7 +60,7 @@ QString withoutAcceleratorMark(const QString &caption)
 
 } // namespace
 
-QWidget *TfrmMain::findControl(const QString &name) const
+QWidget *MainWindow::findControl(const QString &name) const
 {
     // Only the panes and the header bar: windows owned by the main window (the About window) have
     // controls of the same names.
@@ -69,7 +69,7 @@ QWidget *TfrmMain::findControl(const QString &name) const
     return Panel2->findChild<QWidget *>(name);
 }
 
-void TfrmMain::buildLanguageMenu()
+void MainWindow::buildLanguageMenu()
 {
     puLanguage = new QMenu(this);
     puLanguage->setObjectName(QStringLiteral("puLanguage"));
@@ -85,28 +85,28 @@ void TfrmMain::buildLanguageMenu()
         QAction *action = puLanguage->addAction(flagIcon(item.language), LanguageTexts::LanguageName(item.language));
         action->setObjectName(QString::fromLatin1(item.name));
         setTag(action, item.language);
-        connect(action, &QAction::triggered, this, [this, action] { guarded([&] { English1Click(action); }); });
+        connect(action, &QAction::triggered, this, [this, action] { guarded([&] { languageChosen(action); }); });
     }
 }
 
-void TfrmMain::English1Click(QObject *sender)
+void MainWindow::languageChosen(QObject *sender)
 {
-    LoadLanguageDetails(Tag(sender));
+    loadLanguage(Tag(sender));
 }
 
-void TfrmMain::retranslateInterface()
+void MainWindow::retranslateInterface()
 {
     sbWebPrevious->setText(QCoreApplication::translate("MainWindow", "◀ back"));
     sbWebNext->setText(QCoreApplication::translate("MainWindow", "forward ▶"));
 }
 
-void TfrmMain::sbLanguageClick()
+void MainWindow::languageButtonClicked()
 {
     const QRect frame = frameGeometry();
     puLanguage->popup(QPoint(frame.left() + 690, frame.top() + 140));
 }
 
-void TfrmMain::LoadLanguageDetails(int languageNumber)
+void MainWindow::loadLanguage(int languageNumber)
 {
     // A number no language has (only an edited settings file gives one) loads English.
     const int n = LanguageTexts::LanguageName(languageNumber).isEmpty() ? 0 : languageNumber;
@@ -147,7 +147,7 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
     applyCaptions();
 }
 
-void TfrmMain::applyCaptions()
+void MainWindow::applyCaptions()
 {
     const QList<QString> &lines = m_captionLines;
     for (int i = 0; i < lines.size(); ++i) {

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/errors.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "app/messageboxreporter.h"
 #include "app/splash.h"
 #include "app/utility.h"
@@ -35,7 +35,7 @@ int answerFromData(const CommandLine::Result &result, const QString &programName
     }
     ElementStore store;
     try {
-        LoadElementData(Utility::executableFolder(), store);
+        loadElementData(Utility::executableFolder(), store);
     } catch (const AppError &error) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(programName), qPrintable(error.message()));
         return 1;
@@ -97,12 +97,12 @@ int main(int argc, char *argv[])
     MessageBoxReporter reporter;
     setErrorReporter(&reporter);
 
-    TfrmSplash splash;
+    SplashWindow splash;
     splash.show();
     splash.repaint();
     QApplication::processEvents();
 
-    TfrmMain frmMain;
+    MainWindow frmMain;
     AboutWindow frmAbout(&frmMain);
     frmMain.setAboutWindow(&frmAbout);
 

@@ -10,7 +10,7 @@ constexpr int Margin = 5;
 
 } // namespace
 
-TPageControlTabBar::TPageControlTabBar(QWidget *parent) : QTabBar(parent)
+PageControlTabBar::PageControlTabBar(QWidget *parent) : QTabBar(parent)
 {
     setExpanding(true);
     setUsesScrollButtons(false);
@@ -18,7 +18,7 @@ TPageControlTabBar::TPageControlTabBar(QWidget *parent) : QTabBar(parent)
     setDrawBase(true);
 }
 
-QSize TPageControlTabBar::tabSizeHint(int index) const
+QSize PageControlTabBar::tabSizeHint(int index) const
 {
     const int textWidth = fontMetrics().horizontalAdvance(tabText(index).remove(u'&'));
     // The tabs share the page control's width between them.
@@ -28,14 +28,14 @@ QSize TPageControlTabBar::tabSizeHint(int index) const
     return QSize(width, height);
 }
 
-QSize TPageControlTabBar::minimumTabSizeHint(int index) const
+QSize PageControlTabBar::minimumTabSizeHint(int index) const
 {
     QSize size = tabSizeHint(index);
     size.setWidth(iconSize().width() + 2 * Margin);
     return size;
 }
 
-void TPageControlTabBar::paintEvent(QPaintEvent *)
+void PageControlTabBar::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     for (int i = 0; i < count(); ++i) {
@@ -67,7 +67,7 @@ void TPageControlTabBar::paintEvent(QPaintEvent *)
     }
 }
 
-TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent)
+PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
-    setTabBar(new TPageControlTabBar(this));
+    setTabBar(new PageControlTabBar(this));
 }

@@ -5,11 +5,11 @@
 
 // The tab bar of the main window's page control: each tab shows its 32 x 32 icon above its
 // caption, so that five tabs share the width of the page control with their captions whole.
-class TPageControlTabBar : public QTabBar
+class PageControlTabBar : public QTabBar
 {
     Q_OBJECT
 public:
-    explicit TPageControlTabBar(QWidget *parent = nullptr);
+    explicit PageControlTabBar(QWidget *parent = nullptr);
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -18,9 +18,9 @@ protected:
 };
 
 // The page control: a tab widget with the tab bar above.
-class TPageControl : public QTabWidget
+class PageControl : public QTabWidget
 {
     Q_OBJECT
 public:
-    explicit TPageControl(QWidget *parent = nullptr);
+    explicit PageControl(QWidget *parent = nullptr);
 };

@@ -2,7 +2,7 @@
 
 #include "app/conversions.h"
 #include "app/inifile.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "app/tags.h"
 
 #include <QFileInfo>
@@ -49,7 +49,7 @@ QString configuredUpdateServerHost()
     return found && !host.isEmpty() ? host : QStringLiteral(PT_UPDATE_SERVER_HOST);
 }
 
-void TfrmMain::LoadSettings()
+void MainWindow::loadSettings()
 {
     // A missing or unreadable file gives the defaults, without a message.
     IniFile ini;
@@ -61,7 +61,7 @@ void TfrmMain::LoadSettings()
     resize(std::clamp(integerSetting(ini, QStringLiteral("Width"), width()), MinimumWidth, MaximumWidth), height());
 }
 
-void TfrmMain::SaveSettings()
+void MainWindow::saveSettings()
 {
     // Other sections and keys of the file are kept; a failed write leaves the old file whole and
     // is not reported. When the start-up stopped before the settings were read, the window holds

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
-TfrmSplash::TfrmSplash(QWidget *parent)
+SplashWindow::SplashWindow(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_picture(Artwork::splashPicture())
 {
@@ -35,17 +35,17 @@ TfrmSplash::TfrmSplash(QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3000);
-    connect(Timer1, &QTimer::timeout, this, &TfrmSplash::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &SplashWindow::waitEnded);
     Timer1->start();
 }
 
-void TfrmSplash::Timer1Timer()
+void SplashWindow::waitEnded()
 {
     Timer1->stop();
     hide();
 }
 
-void TfrmSplash::paintEvent(QPaintEvent *)
+void SplashWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);

@@ -5,12 +5,12 @@
 class QTimer;
 
 // The borderless start-up picture, shown while the main window loads.
-class TfrmSplash : public QWidget
+class SplashWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmSplash(QWidget *parent = nullptr);
-    void Timer1Timer();
+    explicit SplashWindow(QWidget *parent = nullptr);
+    void waitEnded();
 
     QTimer *Timer1 = nullptr;
 

@@ -3,12 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TShape::TShape(QWidget *parent) : QWidget(parent)
+ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TShape::setBrushColor(const QColor &colour)
+void ShapeWidget::setBrushColor(const QColor &colour)
 {
     if (m_brush == colour)
         return;
@@ -16,7 +16,7 @@ void TShape::setBrushColor(const QColor &colour)
     update();
 }
 
-void TShape::setPenColor(const QColor &colour)
+void ShapeWidget::setPenColor(const QColor &colour)
 {
     if (m_pen == colour)
         return;
@@ -24,13 +24,13 @@ void TShape::setPenColor(const QColor &colour)
     update();
 }
 
-void TShape::setPenVisible(bool visible)
+void ShapeWidget::setPenVisible(bool visible)
 {
     m_penVisible = visible;
     update();
 }
 
-void TShape::paintEvent(QPaintEvent *)
+void ShapeWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_brush);
@@ -40,13 +40,13 @@ void TShape::paintEvent(QPaintEvent *)
     }
 }
 
-void TShape::mouseMoveEvent(QMouseEvent *event)
+void ShapeWidget::mouseMoveEvent(QMouseEvent *event)
 {
     Q_EMIT mouseMoved(this, event);
     QWidget::mouseMoveEvent(event);
 }
 
-void TShape::mousePressEvent(QMouseEvent *event)
+void ShapeWidget::mousePressEvent(QMouseEvent *event)
 {
     Q_EMIT mousePressed(this, event);
     QWidget::mousePressEvent(event);

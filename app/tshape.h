@@ -5,11 +5,11 @@
 #include <QWidget>
 
 // A filled rectangle with a pen, like the tiles of the table. Cheap to repaint.
-class TShape : public QWidget
+class ShapeWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TShape(QWidget *parent = nullptr);
+    explicit ShapeWidget(QWidget *parent = nullptr);
 
     QColor brushColor() const { return m_brush; }
     void setBrushColor(const QColor &colour);
@@ -18,8 +18,8 @@ public:
     void setPenVisible(bool visible);
 
 Q_SIGNALS:
-    void mouseMoved(TShape *shape, QMouseEvent *event);
-    void mousePressed(TShape *shape, QMouseEvent *event);
+    void mouseMoved(ShapeWidget *shape, QMouseEvent *event);
+    void mousePressed(ShapeWidget *shape, QMouseEvent *event);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,7 +1,7 @@
 #include "benchsupport.h"
 
 #include "app/errors.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "browser/linereader.h"
 #include "browser/searchpane.h"
 #include "browser/wordsearch.h"
@@ -256,7 +256,7 @@ void BM_SearchPaneClick(benchmark::State &state)
 {
     SilentReporter silent;
     setErrorReporter(&silent);
-    TfrmMain window(searchFolder().programFolder);
+    MainWindow window(searchFolder().programFolder);
     window.searchPane()->findChild<QLineEdit *>("eSearchQuery")->setText(ThreeWords);
     QPushButton *search = window.searchPane()->findChild<QPushButton *>("bSearch");
     for (auto _ : state)

@@ -1,6 +1,6 @@
 #include "benchsupport.h"
 
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "app/errors.h"
 #include "store/elementdata.h"
 
@@ -20,7 +20,7 @@ void BM_LoadElementData(benchmark::State &state)
     const QString folder = benchProgramFolder();
     for (auto _ : state) {
         ElementStore store;
-        LoadElementData(folder, store);
+        loadElementData(folder, store);
         benchmark::DoNotOptimize(store.ElementData.MeltingPoint[26]);
     }
 }
@@ -32,7 +32,7 @@ void BM_FormCreate(benchmark::State &state)
     setErrorReporter(&silent);
     const QString folder = benchProgramFolder();
     for (auto _ : state) {
-        TfrmMain window(folder);
+        MainWindow window(folder);
         benchmark::DoNotOptimize(window.state().ElementData().MeltingPoint[26]);
     }
     setErrorReporter(nullptr);

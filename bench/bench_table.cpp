@@ -1,7 +1,7 @@
 #include "benchsupport.h"
 
 #include "app/errors.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "table/colourscale.h"
 #include "table/tablepane.h"
 #include "table/tileflash.h"
@@ -24,12 +24,12 @@ public:
 
 // One main window on the shipped data folder, shown, shared by the table benchmarks. It lives
 // to the end of the process.
-TfrmMain &window()
+MainWindow &window()
 {
     static QuietReporter quiet;
-    static TfrmMain *main = [] {
+    static MainWindow *main = [] {
         setErrorReporter(&quiet);
-        auto *w = new TfrmMain(benchProgramFolder());
+        auto *w = new MainWindow(benchProgramFolder());
         w->show();
         QApplication::processEvents();
         return w;

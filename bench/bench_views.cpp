@@ -1,7 +1,7 @@
 #include "benchsupport.h"
 
 #include "app/errors.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "views/barchart.h"
 #include "views/graphpane.h"
 #include "views/radiuspane.h"
@@ -25,12 +25,12 @@ public:
 struct ViewsWindow
 {
     SilentReporter silent;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     ViewsWindow()
     {
         setErrorReporter(&silent);
-        window = std::make_unique<TfrmMain>(benchProgramFolder());
+        window = std::make_unique<MainWindow>(benchProgramFolder());
     }
     ~ViewsWindow()
     {

@@ -93,7 +93,7 @@ QString withoutTrailingSeparator(QString path)
 
 } // namespace
 
-THtmlView::THtmlView(QWidget *parent) : QTextBrowser(parent)
+HtmlView::HtmlView(QWidget *parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("wbMain"));
     setOpenLinks(false);
@@ -101,10 +101,10 @@ THtmlView::THtmlView(QWidget *parent) : QTextBrowser(parent)
     // Lines break between words only: a table cell narrower than a word or a number widens
     // its column (the page scrolls sideways if it must) instead of splitting the word.
     setWordWrapMode(QTextOption::WordWrap);
-    connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::linkActivated);
+    connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkActivated);
 }
 
-void THtmlView::setDataFolder(const QString &folder)
+void HtmlView::setDataFolder(const QString &folder)
 {
     if (folder.isEmpty()) {
         m_dataFolder.clear();
@@ -117,7 +117,7 @@ void THtmlView::setDataFolder(const QString &folder)
     m_canonicalDataFolder = canonical.isEmpty() ? m_dataFolder : withoutTrailingSeparator(canonical);
 }
 
-bool THtmlView::mayOpen(const QString &file) const
+bool HtmlView::mayOpen(const QString &file) const
 {
     if (m_dataFolder.isEmpty())
         return true;
@@ -133,7 +133,7 @@ bool THtmlView::mayOpen(const QString &file) const
     return inside(cleaned, m_dataFolder) || inside(cleaned, m_canonicalDataFolder);
 }
 
-QString THtmlView::resolveLink(const QString &href) const
+QString HtmlView::resolveLink(const QString &href) const
 {
     if (href.isEmpty() || hasScheme(href) || href.startsWith(u'/') || href.startsWith(u'\\'))
         return href;
@@ -145,24 +145,24 @@ QString THtmlView::resolveLink(const QString &href) const
     return QDir::cleanPath(QFileInfo(file).absolutePath() + u'/' + Utility::nativePath(href));
 }
 
-void THtmlView::Navigate(const QString &location)
+void HtmlView::Navigate(const QString &location)
 {
     go(location, HistoryMove::Push);
 }
 
-void THtmlView::GoBack()
+void HtmlView::GoBack()
 {
     if (canGoBack())
         go(m_history.at(m_index - 1), HistoryMove::Back);
 }
 
-void THtmlView::GoForward()
+void HtmlView::GoForward()
 {
     if (canGoForward())
         go(m_history.at(m_index + 1), HistoryMove::Forward);
 }
 
-bool THtmlView::offer(const QString &location)
+bool HtmlView::offer(const QString &location)
 {
     bool cancel = false;
     if (m_beforeNavigate)
@@ -170,7 +170,7 @@ bool THtmlView::offer(const QString &location)
     return !cancel;
 }
 
-void THtmlView::go(const QString &location, HistoryMove move)
+void HtmlView::go(const QString &location, HistoryMove move)
 {
     if (!offer(location))
         return;
@@ -196,7 +196,7 @@ void THtmlView::go(const QString &location, HistoryMove move)
     reportCommandStates();
 }
 
-void THtmlView::display(const QString &location)
+void HtmlView::display(const QString &location)
 {
     QString file;
     QString fragment;
@@ -230,7 +230,7 @@ void THtmlView::display(const QString &location)
         scrollToAnchor(fragment);
 }
 
-void THtmlView::reportCommandStates()
+void HtmlView::reportCommandStates()
 {
     const bool back = canGoBack();
     const bool forward = canGoForward();
@@ -244,7 +244,7 @@ void THtmlView::reportCommandStates()
     }
 }
 
-QVariant THtmlView::loadResource(int type, const QUrl &name)
+QVariant HtmlView::loadResource(int type, const QUrl &name)
 {
     // Pictures and style sheets of local pages only; nothing remote is ever fetched.
     if (type == QTextDocument::HtmlResource)
@@ -264,7 +264,7 @@ QVariant THtmlView::loadResource(int type, const QUrl &name)
     return content;
 }
 
-void THtmlView::mouseReleaseEvent(QMouseEvent *event)
+void HtmlView::mouseReleaseEvent(QMouseEvent *event)
 {
     // The anchor's own text, before the text browser turns it into a URL.
     m_pendingHref = anchorAt(event->position().toPoint());
@@ -272,7 +272,7 @@ void THtmlView::mouseReleaseEvent(QMouseEvent *event)
     m_pendingHref.clear();
 }
 
-void THtmlView::keyPressEvent(QKeyEvent *event)
+void HtmlView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         m_pendingHref = textCursor().charFormat().anchorHref();
@@ -280,7 +280,7 @@ void THtmlView::keyPressEvent(QKeyEvent *event)
     m_pendingHref.clear();
 }
 
-void THtmlView::linkActivated(const QUrl &url)
+void HtmlView::linkActivated(const QUrl &url)
 {
     const QString href = m_pendingHref.isEmpty() ? url.toString() : m_pendingHref;
     // Called from the text browser's event handling: nothing may leave it.

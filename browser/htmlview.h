@@ -7,11 +7,11 @@
 // offered to beforeNavigate with the target as text, which may cancel it. Local pages only: links to
 // http:, https: and mailto: are handed to the desktop and never load here; nothing remote is fetched.
 // Once a data folder is set, pages and pictures come from inside it only.
-class THtmlView : public QTextBrowser
+class HtmlView : public QTextBrowser
 {
     Q_OBJECT
 public:
-    explicit THtmlView(QWidget *parent = nullptr);
+    explicit HtmlView(QWidget *parent = nullptr);
 
     // Shows the page at location, a plain file path (backslashes allowed, "#fragment" allowed).
     void Navigate(const QString &location);

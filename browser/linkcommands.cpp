@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "app/utility.h"
 #include "extras/checkversion.h"
@@ -9,7 +9,7 @@
 
 // The main window's side of the link commands: each verb forwarded to the pane it concerns.
 
-void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
+void MainWindow::navigationRequested(const QString &url, bool &cancel)
 {
     // A command is never loaded as a page: when one of its arguments is bad, the message is shown
     // and the navigation is cancelled all the same.
@@ -17,52 +17,52 @@ void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
         cancel = true;
 }
 
-void TfrmMain::flash(int z)
+void MainWindow::flash(int z)
 {
     m_tablePane->flash(z);
 }
 
-void TfrmMain::setDisplayMode(int mode)
+void MainWindow::setDisplayMode(int mode)
 {
     m_tablePane->setDisplayMode(mode);
 }
 
-void TfrmMain::showTemperatureView()
+void MainWindow::showTemperatureView()
 {
     m_tablePane->showTemperatureView();
 }
 
-void TfrmMain::setTemperature(int kelvin)
+void MainWindow::setTemperature(int kelvin)
 {
     m_tablePane->setTemperature(kelvin);
 }
 
-void TfrmMain::showShells(int z)
+void MainWindow::showShells(int z)
 {
     structurePane()->showShells(z);
 }
 
-void TfrmMain::setFirstElement(int z)
+void MainWindow::setFirstElement(int z)
 {
     radiusPane()->setFirstElement(z);
 }
 
-void TfrmMain::selectGraphProperty(int property)
+void MainWindow::selectGraphProperty(int property)
 {
     graphPane()->selectProperty(property);
 }
 
-void TfrmMain::chartProperty(int property, int group)
+void MainWindow::chartProperty(int property, int group)
 {
     graphPane()->chartProperty(property, group);
 }
 
-void TfrmMain::chartIonisation(int z)
+void MainWindow::chartIonisation(int z)
 {
     graphPane()->chartIonisation(z);
 }
 
-void TfrmMain::checkForNewVersion()
+void MainWindow::checkForNewVersion()
 {
     ShowVersionCheck(Utility::VersionText, Utility::VersionDate, QStringLiteral("pt.dat"), this);
 }

@@ -97,7 +97,7 @@ void AboutWindow::buildWindow()
     Image1->setGeometry(0, 0, 600, 153);
     Image1->setPixmap(QPixmap::fromImage(Artwork::splashPicture()));
 
-    auto *Shape1 = new TShape(this);
+    auto *Shape1 = new ShapeWidget(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(0, 152, 600, 177);
 

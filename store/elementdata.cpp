@@ -160,7 +160,7 @@ void readIonisationLines(const QByteArray &content, IonisationTable &t)
     });
 }
 
-void LoadElementData(const QString &programFolder, ElementStore &store)
+void loadElementData(const QString &programFolder, ElementStore &store)
 {
     using Utility::nativePath;
     readElementDataLines(readDataFile(nativePath(programFolder + QStringLiteral("data\\system\\elementdata.data"))),

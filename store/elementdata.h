@@ -68,4 +68,4 @@ void readElementDataLines(const QByteArray &content, ElementDataTable &table);
 void readIonisationLines(const QByteArray &content, IonisationTable &table);
 
 // Reads programFolder + "data\system\elementdata.data", then "data\system\ionenergies.data".
-void LoadElementData(const QString &programFolder, ElementStore &store);
+void loadElementData(const QString &programFolder, ElementStore &store);

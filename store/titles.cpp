@@ -35,7 +35,7 @@ QString lookup(const QStringList &entries, const QString &smallTitle)
 
 } // namespace Titles
 
-void LoadFullTitles(ProgramState &state)
+void loadFullTitles(ProgramState &state)
 {
     const auto load = [&state](const char *relative, QStringList &list) {
         const QString file = Utility::nativePath(state.dataPath(QString::fromLatin1(relative)));

@@ -9,7 +9,7 @@ struct ProgramState;
 // Reads "data\language\glossarytext.txt" into GlossaryTitles, then
 // "data\language\biographytext.txt" into BiographyTitles. A missing file raises AppError
 // "File not found"; the list of a file read before it stays filled.
-void LoadFullTitles(ProgramState &state);
+void loadFullTitles(ProgramState &state);
 
 // The full title of a glossary or biography page from its small title, or empty.
 QString GlossaryTitleFromSmallTitle(const ProgramState &state, const QString &smallTitle);

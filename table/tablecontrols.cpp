@@ -85,9 +85,9 @@ QToolButton *makeSpeedButton(QWidget *parent, const QString &name, const QString
     return button;
 }
 
-TShape *makeShape(QWidget *parent, const QString &name, const QRect &box, const QColor &colour)
+ShapeWidget *makeShape(QWidget *parent, const QString &name, const QRect &box, const QColor &colour)
 {
-    auto *shape = new TShape(parent);
+    auto *shape = new ShapeWidget(parent);
     shape->setObjectName(name);
     shape->setGeometry(box);
     shape->setBrushColor(colour);

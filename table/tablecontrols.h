@@ -11,7 +11,7 @@ class FitLabel;
 class QLabel;
 class QToolButton;
 class QWidget;
-class TShape;
+class ShapeWidget;
 
 // The fonts and the small factories of the table's controls, shared by its parts.
 namespace TableControls {
@@ -30,6 +30,6 @@ void setTextColour(QWidget *widget, const QColor &colour);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at);
 FitLabel *makeFitLabel(QWidget *parent, const QString &name, const QString &text, const QRect &box);
 QToolButton *makeSpeedButton(QWidget *parent, const QString &name, const QString &text, const QRect &box, bool flat);
-TShape *makeShape(QWidget *parent, const QString &name, const QRect &box, const QColor &colour);
+ShapeWidget *makeShape(QWidget *parent, const QString &name, const QRect &box, const QColor &colour);
 
 } // namespace TableControls

@@ -175,7 +175,7 @@ void TileGrid::buildNameBox()
     m_elementName->setFont(nameFont);
 
     // The legend link in the empty space of periods 1 to 3.
-    TShape *legendBox = makeShape(this, QStringLiteral("Shape2"), QRect(80, 48, 49, 25), LegendColour);
+    ShapeWidget *legendBox = makeShape(this, QStringLiteral("Shape2"), QRect(80, 48, 49, 25), LegendColour);
     legendBox->setPenColor(LegendColour);
     m_legend = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Legend"), {86, 54});
     m_legend->setCursor(Qt::PointingHandCursor);
@@ -193,11 +193,11 @@ void TileGrid::buildNameBox()
 
 void TileGrid::wireTile(int z)
 {
-    TShape *tile = m_tiles[z];
+    ShapeWidget *tile = m_tiles[z];
     setTag(tile, z);
     tile->setMouseTracking(true);
-    connect(tile, &TShape::mouseMoved, this, [this, z](TShape *, QMouseEvent *) { guarded([&] { tileHovered(z); }); });
-    connect(tile, &TShape::mousePressed, this, [this, z](TShape *, QMouseEvent *event) {
+    connect(tile, &ShapeWidget::mouseMoved, this, [this, z](ShapeWidget *, QMouseEvent *) { guarded([&] { tileHovered(z); }); });
+    connect(tile, &ShapeWidget::mousePressed, this, [this, z](ShapeWidget *, QMouseEvent *event) {
         // The second press of a double click opens nothing more, as on the labels.
         if (event->type() != QEvent::MouseButtonDblClick)
             guarded([&] { tileClicked(z, event->buttons()); });
@@ -381,7 +381,7 @@ void TileGrid::focusTile(int z)
 {
     if (!isAtomicNumber(z))
         return;
-    TShape *old = m_tiles[m_focusElement];
+    ShapeWidget *old = m_tiles[m_focusElement];
     m_tiles[z]->setFocusPolicy(Qt::TabFocus);
     m_tiles[z]->setFocus(Qt::OtherFocusReason);
     m_focusElement = z;

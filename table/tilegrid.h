@@ -10,7 +10,7 @@
 
 class QKeyEvent;
 class QLabel;
-class TShape;
+class ShapeWidget;
 struct ProgramState;
 
 // The tiles of the table with their numbers and symbols, the captions around them, the name
@@ -62,7 +62,7 @@ private:
     void showFocusRing(bool visible);
 
     const ProgramState &m_state;
-    PerElement<TShape *> m_tiles{};
+    PerElement<ShapeWidget *> m_tiles{};
     PerElement<QLabel *> m_numbers{};
     PerElement<QLabel *> m_symbols{};
     PerElement<QColor> m_defaultColours{};

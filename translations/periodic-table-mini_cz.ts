@@ -20,46 +20,7 @@
     </message>
 </context>
 <context>
-    <name>Parser</name>
-    <message>
-        <source>The formula is empty.</source>
-        <translation>Vzorec je prázdný.</translation>
-    </message>
-    <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>Vzorec končí příliš brzy, za pozicí %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Neočekávaný znak &apos;%1&apos; na pozici %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>Číslo na pozici %1 je příliš velké.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Počet 0 na pozici %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Nespárovaná závorka na pozici %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Prázdné závorky na pozici %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Neznámá značka prvku &apos;%1&apos; na pozici %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Číslo na pozici %1 nemá před sebou nic, k čemu by patřilo.</translation>
-    </message>
-</context>
-<context>
-    <name>TMolarMassPane</name>
+    <name>MolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
         <translation>&amp;Vzorec:</translation>
@@ -143,6 +104,45 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Otevřít stránku prvku %1</translation>
+    </message>
+</context>
+<context>
+    <name>Parser</name>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>Vzorec je prázdný.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>Vzorec končí příliš brzy, za pozicí %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>Neočekávaný znak &apos;%1&apos; na pozici %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>Číslo na pozici %1 je příliš velké.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Počet 0 na pozici %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Nespárovaná závorka na pozici %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Prázdné závorky na pozici %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Neznámá značka prvku &apos;%1&apos; na pozici %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>Číslo na pozici %1 nemá před sebou nic, k čemu by patřilo.</translation>
     </message>
 </context>
 <context>

@@ -20,46 +20,7 @@
     </message>
 </context>
 <context>
-    <name>Parser</name>
-    <message>
-        <source>The formula is empty.</source>
-        <translation>La fórmula está vacía.</translation>
-    </message>
-    <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>La fórmula termina demasiado pronto, tras la posición %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inesperado en la posición %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>El número en la posición %1 es demasiado grande.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Subíndice 0 en la posición %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Paréntesis sin pareja en la posición %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Paréntesis vacíos en la posición %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Símbolo de elemento &apos;%1&apos; desconocido en la posición %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>El número en la posición %1 no sigue a nada que pueda contar.</translation>
-    </message>
-</context>
-<context>
-    <name>TMolarMassPane</name>
+    <name>MolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
         <translation>&amp;Fórmula:</translation>
@@ -143,6 +104,45 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Abrir la página de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Parser</name>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>La fórmula está vacía.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>La fórmula termina demasiado pronto, tras la posición %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inesperado en la posición %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>El número en la posición %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Subíndice 0 en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Paréntesis sin pareja en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Paréntesis vacíos en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Símbolo de elemento &apos;%1&apos; desconocido en la posición %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>El número en la posición %1 no sigue a nada que pueda contar.</translation>
     </message>
 </context>
 <context>

@@ -20,46 +20,7 @@
     </message>
 </context>
 <context>
-    <name>Parser</name>
-    <message>
-        <source>The formula is empty.</source>
-        <translation>La formule est vide.</translation>
-    </message>
-    <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>La formule se termine trop tôt, après la position %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inattendu à la position %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>Le nombre à la position %1 est trop grand.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Indice 0 à la position %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Parenthèse non appariée à la position %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Parenthèses vides à la position %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Symbole d&apos;élément &apos;%1&apos; inconnu à la position %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Le nombre à la position %1 ne suit rien qu&apos;il puisse compter.</translation>
-    </message>
-</context>
-<context>
-    <name>TMolarMassPane</name>
+    <name>MolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
         <translation>&amp;Formule&#xa0;:</translation>
@@ -143,6 +104,45 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Ouvrir la page de l&apos;élément %1</translation>
+    </message>
+</context>
+<context>
+    <name>Parser</name>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>La formule est vide.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>La formule se termine trop tôt, après la position %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inattendu à la position %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>Le nombre à la position %1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Indice 0 à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Parenthèse non appariée à la position %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Parenthèses vides à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Symbole d&apos;élément &apos;%1&apos; inconnu à la position %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>Le nombre à la position %1 ne suit rien qu&apos;il puisse compter.</translation>
     </message>
 </context>
 <context>

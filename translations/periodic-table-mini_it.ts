@@ -20,46 +20,7 @@
     </message>
 </context>
 <context>
-    <name>Parser</name>
-    <message>
-        <source>The formula is empty.</source>
-        <translation>La formula è vuota.</translation>
-    </message>
-    <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>La formula finisce troppo presto, dopo la posizione %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inatteso alla posizione %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>Il numero alla posizione %1 è troppo grande.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Indice 0 alla posizione %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Parentesi non bilanciata alla posizione %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Parentesi vuote alla posizione %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Simbolo di elemento &apos;%1&apos; sconosciuto alla posizione %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Il numero alla posizione %1 non segue nulla che possa contare.</translation>
-    </message>
-</context>
-<context>
-    <name>TMolarMassPane</name>
+    <name>MolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
         <translation>&amp;Formula:</translation>
@@ -143,6 +104,45 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Apri la pagina di %1</translation>
+    </message>
+</context>
+<context>
+    <name>Parser</name>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>La formula è vuota.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>La formula finisce troppo presto, dopo la posizione %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inatteso alla posizione %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>Il numero alla posizione %1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Indice 0 alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Parentesi non bilanciata alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Parentesi vuote alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Simbolo di elemento &apos;%1&apos; sconosciuto alla posizione %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>Il numero alla posizione %1 non segue nulla che possa contare.</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
     m_picture->canvas().fill(Qt::white);
 
     auto makeKey = [this](const char *name, int y, QRgb colour) {
-        auto *shape = new TShape(this);
+        auto *shape = new ShapeWidget(this);
         shape->setObjectName(QString::fromLatin1(name));
         shape->setGeometry(11, y, 22, 20);
         shape->setBrushColor(QColor::fromRgb(colour));

@@ -11,7 +11,7 @@
 #include "../benchsupport.h"
 
 #include "app/errors.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "app/splash.h"
 #include "extras/about.h"
 
@@ -114,10 +114,10 @@ int main(int argc, char **argv)
         firstPaintMs = watcher.firstPaintMs();
     } else {
         {
-            TfrmSplash splash;
+            SplashWindow splash;
             watcher.showAndWait(splash);
             firstPaintMs = watcher.firstPaintMs();
-            auto main = std::make_unique<TfrmMain>(benchProgramFolder());
+            auto main = std::make_unique<MainWindow>(benchProgramFolder());
             // Lives as long as the main window, as in the program.
             main->setAboutWindow(new AboutWindow(main.get()));
             window = std::move(main);

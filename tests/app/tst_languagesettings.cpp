@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "app/settings.h"
 #include "app/tags.h"
@@ -86,10 +86,10 @@ void TestLanguageSettings::init()
 void TestLanguageSettings::switchingRefillsListsAndCaptions()
 {
     RecordingReporter reporter;
-    TfrmMain window(m_fixture->programFolder());
+    MainWindow window(m_fixture->programFolder());
     QCOMPARE(window.state().ElementNames[26], QStringLiteral("Name26"));
     window.structurePane()->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(5);
-    window.LoadLanguageDetails(3);
+    window.loadLanguage(3);
     QVERIFY(reporter.warnings.isEmpty());
     QCOMPARE(window.state().CurrentLanguage, 3);
     QCOMPARE(window.sbLanguage->text(), QStringLiteral("Deutsch"));
@@ -110,7 +110,7 @@ void TestLanguageSettings::switchingRefillsListsAndCaptions()
     auto *ownLabel = new QLabel(QStringLiteral("web:"), &owned);
     ownLabel->setObjectName(QStringLiteral("Label1"));
     m_fixture->write("data\\language\\text_de.txt", QByteArray("\r\n").repeated(12) + "Zustand\r\n");
-    window.LoadLanguageDetails(3);
+    window.loadLanguage(3);
     QCOMPARE(ownLabel->text(), QStringLiteral("web:"));
     // Lines beyond the file keep their captions.
     QCOMPARE(window.pcMain->tabText(0), QStringLiteral(".."));
@@ -142,8 +142,8 @@ void TestLanguageSettings::labelCaptionsMarkTheirAccelerator()
     lines[line - 1] = caption;
     m_fixture->write("data\\language\\text_de.txt", lines.join("\r\n"));
     RecordingReporter reporter;
-    TfrmMain window(m_fixture->programFolder());
-    window.LoadLanguageDetails(3);
+    MainWindow window(m_fixture->programFolder());
+    window.loadLanguage(3);
     // The search pane is built after the language change: it takes the captions in force.
     window.searchPane();
     QWidget *widget = window.findChild<QWidget *>(control);
@@ -159,8 +159,8 @@ void TestLanguageSettings::missingNamesFileWarnsAndKeepsNames()
 {
     RecordingReporter reporter;
     m_fixture->write("data\\language\\text_fr.txt", "par nom\r\n");
-    TfrmMain window(m_fixture->programFolder());
-    window.LoadLanguageDetails(2);
+    MainWindow window(m_fixture->programFolder());
+    window.loadLanguage(2);
     QCOMPARE(reporter.warnings, QStringList{"Cannot find language file!"});
     QCOMPARE(window.sbLanguage->text(), QStringLiteral("Francais"));
     QCOMPARE(window.state().ElementNames[26], QStringLiteral("Name26"));
@@ -171,7 +171,7 @@ void TestLanguageSettings::missingNamesFileWarnsAndKeepsNames()
 void TestLanguageSettings::menuItemsInOrder()
 {
     RecordingReporter reporter;
-    TfrmMain window(m_fixture->programFolder());
+    MainWindow window(m_fixture->programFolder());
     const QList<QAction *> actions = window.puLanguage->actions();
     QStringList captions;
     QList<int> tags;
@@ -191,9 +191,9 @@ void TestLanguageSettings::shippedLanguagesLoad()
 {
     m_fixture->copyShippedData("language");
     RecordingReporter reporter;
-    TfrmMain window(m_fixture->programFolder());
+    MainWindow window(m_fixture->programFolder());
     for (int n = 0; n < 9; ++n) {
-        window.LoadLanguageDetails(n);
+        window.loadLanguage(n);
         for (int z = 1; z <= 118; ++z)
             QVERIFY2(!window.state().ElementNames[z].isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(n).arg(z)));
         QVERIFY(window.pcMain->tabText(0) != QLatin1String(".."));
@@ -210,7 +210,7 @@ void TestLanguageSettings::firstRunCreatesSettings()
 {
     RecordingReporter reporter;
     {
-        TfrmMain window(m_fixture->programFolder());
+        MainWindow window(m_fixture->programFolder());
         QCOMPARE(window.sbLanguage->text(), QStringLiteral("English"));
         QCOMPARE(window.width(), 798);
         window.close();
@@ -245,7 +245,7 @@ void TestLanguageSettings::storedSettings()
     writeIni(ini + "Top=5000\r\nLeft=-3000\r\n");
     m_fixture->write("data\\language\\language_sw.txt", names("sw"));
     RecordingReporter reporter;
-    TfrmMain window(m_fixture->programFolder());
+    MainWindow window(m_fixture->programFolder());
     QCOMPARE(window.sbLanguage->text(), language);
     QCOMPARE(window.width(), width);
     window.show();
@@ -263,7 +263,7 @@ void TestLanguageSettings::unknownContentIsKept()
     RecordingReporter reporter;
     QCOMPARE(configuredUpdateServerHost(), QStringLiteral("127.0.0.1:9"));
     {
-        TfrmMain window(m_fixture->programFolder());
+        MainWindow window(m_fixture->programFolder());
         window.close();
     }
     const QByteArray ini = readIni();
@@ -280,8 +280,8 @@ void TestLanguageSettings::unwritableFolderLosesNothing()
     QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::ExeOwner);
     RecordingReporter reporter;
     {
-        TfrmMain window(m_fixture->programFolder());
-        window.LoadLanguageDetails(0);
+        MainWindow window(m_fixture->programFolder());
+        window.loadLanguage(0);
         window.close();
     }
     QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "app/tags.h"
 #include "browser/htmlview.h"
@@ -61,7 +61,7 @@ void TestMainWindow::frameAndCaption()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeMinimalData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     QCOMPARE(window.windowTitle(), QStringLiteral("Quillon Periodic Table (mini) - July 15th 2006 / v2.6"));
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Periodic Table (mini)"));
     QCOMPARE(window.size(), QSize(798, 608));
@@ -85,7 +85,7 @@ void TestMainWindow::cannotShrinkBelowMinimum()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeMinimalData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(500, 300);
@@ -102,7 +102,7 @@ void TestMainWindow::setupStopsAtMissingFile()
     FixtureFolder fixture;
     writeMinimalData(fixture);
     fixture.remove("data\\system\\ionenergies.data");
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     QCOMPARE(reporter.errors, QStringList{"File not found"});
     // Everything before the failing file stays loaded; the first page is never shown.
     QCOMPARE(window.state().ElementData().MeltingPoint[26], 1811);
@@ -116,7 +116,7 @@ void TestMainWindow::setupStopsAtBadNumber()
     FixtureFolder fixture;
     writeMinimalData(fixture);
     fixture.write("data\\system\\elementdata.data", ":1:1:0:14K:20K:\r\n:2:2:2:x1K:4K:\r\n:3:2,1:4:453K:\r\n");
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     QCOMPARE(reporter.errors, QStringList{"'x1' is not a valid floating point value"});
     QCOMPARE(window.state().ElementData().MeltingPoint[1], 14);
     QCOMPARE(window.state().ElementData().NeutronCount[2], 2);
@@ -146,7 +146,7 @@ void TestMainWindow::tabChangeRuleOfAnimationTimer()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeMinimalData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);
@@ -168,7 +168,7 @@ void TestMainWindow::pageFromCodeRaisesNoTabChange()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeMinimalData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     QTimer *timer = window.structurePane()->findChild<QTimer *>("TimerElectronShell");
     QVERIFY(timer);
     timer->start();
@@ -195,7 +195,7 @@ void TestMainWindow::hiddenPanesAreBuiltWhenFirstNeeded()
     for (int z = 1; z <= 118; ++z)
         names += "Name" + QByteArray::number(z) + ':';
     fixture.write("data\\language\\language_uk.txt", names);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const char *name : {"graphMain", "lbElectronShell", "lbAtomicRadiusA", "eSearchQuery"})

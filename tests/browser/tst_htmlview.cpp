@@ -39,7 +39,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
-    std::unique_ptr<THtmlView> m_view;
+    std::unique_ptr<HtmlView> m_view;
     QStringList m_reported;
     QString m_cancelWhenContains;
 
@@ -53,7 +53,7 @@ void TestHtmlView::init()
                                    "<a href=\"sub/c.htm#x\">c</a> <a href=\"http://example.invalid/x\">web</a></p></body></html>");
     m_fixture->write("data/b.htm", "<html><body><p>Page B</p></body></html>");
     m_fixture->write("data/sub/c.htm", "<html><body><p>Page C</p><a name=\"x\">X</a></body></html>");
-    m_view = std::make_unique<THtmlView>();
+    m_view = std::make_unique<HtmlView>();
     m_view->resize(500, 400);
     m_reported.clear();
     m_cancelWhenContains.clear();
@@ -113,7 +113,7 @@ void TestHtmlView::clickedLinkReportsRawHref()
 
 void TestHtmlView::commandStates()
 {
-    QSignalSpy spy(m_view.get(), &THtmlView::commandStateChange);
+    QSignalSpy spy(m_view.get(), &HtmlView::commandStateChange);
     m_view->Navigate(page("a.htm"));
     QCOMPARE(spy.count(), 0);
     m_view->Navigate(page("b.htm"));

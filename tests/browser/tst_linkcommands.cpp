@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "app/tags.h"
 #include "browser/htmlview.h"
@@ -70,7 +70,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     QString m_startPage;
 };
 
@@ -92,8 +92,8 @@ void TestLinkCommands::init()
     // A fresh window in a state that no command produces: the search tab, nothing selected, the
     // animation paused and stopped, the start page shown with no history.
     RecordingReporter reporter;
-    m_window = std::make_unique<TfrmMain>(m_fixture->programFolder());
-    TfrmMain &w = *m_window;
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
+    MainWindow &w = *m_window;
     m_startPage = w.state().dataPath("data\\idx_main_mini.htm");
     fillList(w.structurePane()->findChild<QListWidget *>("lbElectronShell"), 118);
     fillList(w.radiusPane()->findChild<QListWidget *>("lbAtomicRadiusA"), 118);
@@ -194,7 +194,7 @@ void TestLinkCommands::commands()
     QFETCH(int, group);
     QFETCH(bool, animating);
     QFETCH(QString, error);
-    TfrmMain &w = *m_window;
+    MainWindow &w = *m_window;
     const QString target = url.startsWith(QLatin1String("data\\")) ? w.state().dataPath(url) : url;
 
     RecordingReporter reporter;
@@ -214,7 +214,7 @@ void TestLinkCommands::commands()
 
 void TestLinkCommands::leavingTheAnimationPageKeepsItsTimer()
 {
-    TfrmMain &w = *m_window;
+    MainWindow &w = *m_window;
     RecordingReporter reporter;
     w.wbMain->Navigate("electron:6");
     w.wbMain->Navigate("flash:6");
@@ -225,7 +225,7 @@ void TestLinkCommands::leavingTheAnimationPageKeepsItsTimer()
 
 void TestLinkCommands::checkOpensVersionWindowAndCancels()
 {
-    TfrmMain &w = *m_window;
+    MainWindow &w = *m_window;
     RecordingReporter reporter;
     // Closes the version window whenever it is up.
     QTimer closer;
@@ -244,7 +244,7 @@ void TestLinkCommands::checkOpensVersionWindowAndCancels()
 
 void TestLinkCommands::indexButtonsAndHistory()
 {
-    TfrmMain &w = *m_window;
+    MainWindow &w = *m_window;
     const std::pair<QPushButton *, const char *> buttons[] = {
         {w.bByName, "data\\idx_byname.htm"},           {w.byAtomicNumber, "data\\idx_byan.htm"},
         {w.bDiscoDate, "data\\idx_bydate.htm"},        {w.bGlossary, "data\\idx_glossary.htm"},
@@ -286,7 +286,7 @@ void TestLinkCommands::programFolderNameHoldsAPrefix()
     QVERIFY(QFile::link(m_fixture->programFolder(), parent.filePath(folderName)));
     m_window.reset();
     RecordingReporter reporter;
-    TfrmMain w(programFolder);
+    MainWindow w(programFolder);
     QCOMPARE(reporter.errors, QStringList());
     QCOMPARE(w.wbMain->currentLocation(), programFolder + QStringLiteral("data\\idx_main_mini.htm"));
     QVERIFY(w.wbMain->toPlainText().contains("Welcome"));

@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
@@ -91,7 +91,7 @@ private:
     SearchPane *pane() const { return m_window->searchPane(); }
 
     std::unique_ptr<FixtureFolder> m_fixture;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<RecordingReporter> m_reporter;
 };
 
@@ -106,7 +106,7 @@ void TestSearchPane::init()
     writeBrowserData(*m_fixture);
     m_fixture->write("data\\index\\idx001.idx", FixtureIndex);
     m_reporter = std::make_unique<RecordingReporter>();
-    m_window = std::make_unique<TfrmMain>(m_fixture->programFolder());
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
     // The element names the search shows, as a language would give them.
     auto &names = m_window->state().ElementNames;
     names[1] = QStringLiteral("Hydrogen");

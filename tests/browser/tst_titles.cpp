@@ -77,7 +77,7 @@ void TestTitles::loadsBothFiles()
     fixture.write("data\\language\\biographytext.txt", "curie/Marie Curie:");
     ProgramState state;
     state.ProgramFolder = fixture.programFolder();
-    LoadFullTitles(state);
+    loadFullTitles(state);
     QCOMPARE(state.GlossaryTitles, (QStringList{"Stp/Standard temperature and pressure", "Alloy/Alloy"}));
     QCOMPARE(state.BiographyTitles, QStringList{"Curie/Marie Curie"});
     QCOMPARE(GlossaryTitleFromSmallTitle(state, "Stp"), QStringLiteral("Standard temperature and pressure"));
@@ -105,7 +105,7 @@ void TestTitles::missingFileStopsLoading()
     state.ProgramFolder = fixture.programFolder();
     QString error;
     try {
-        LoadFullTitles(state);
+        loadFullTitles(state);
     } catch (const AppError &e) {
         error = e.message();
     }

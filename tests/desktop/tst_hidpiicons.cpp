@@ -1,5 +1,5 @@
 #include "app/iconset.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "support/testsupport.h"
 
 #include <QTabWidget>
@@ -45,7 +45,7 @@ void TestHiDpiIcons::mainWindowIconsHoldLargePictures()
 {
     RecordingReporter reporter; // the empty fixture stops the set-up early; the frame is built
     FixtureFolder fixture;
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     for (int i = 0; i < window.pcMain->count(); ++i)
         QVERIFY2(window.pcMain->tabIcon(i).availableSizes().contains(QSize(64, 64)), qPrintable(QString::number(i)));
     const QList<QSize> sizes = window.windowIcon().availableSizes();

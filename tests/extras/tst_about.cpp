@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "app/tshape.h"
 #include "app/utility.h"
 #include "extras/about.h"
@@ -53,7 +53,7 @@ void TestAbout::windowLayout()
     QCOMPARE(about.size(), QSize(600, 330));
     QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(about.findChild<QLabel *>("Image1")->geometry(), QRect(0, 0, 600, 153));
-    QCOMPARE(about.findChild<TShape *>("Shape1")->geometry(), QRect(0, 152, 600, 177));
+    QCOMPARE(about.findChild<ShapeWidget *>("Shape1")->geometry(), QRect(0, 152, 600, 177));
     QCOMPARE(about.findChild<QWidget *>("pbAbout")->geometry(), QRect(8, 160, 130, 130));
     QCOMPARE(about.findChild<QLabel *>("Label3")->pos(), QPoint(144, 160));
     QCOMPARE(about.findChild<QLabel *>("lDate")->text(), Utility::VersionDate);
@@ -219,7 +219,7 @@ void TestAbout::aboutButtonShowsTheWindowModally()
 {
     RecordingReporter reporter; // the empty program folder fails the set-up; the button still works
     FixtureFolder fixture;
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     AboutWindow about(&window);
     window.setAboutWindow(&about);
     window.show();

@@ -1,6 +1,6 @@
 #include "robustness.h"
 
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
 #include "table/tablepane.h"
@@ -108,7 +108,7 @@ void clickListRows(QWidget *pane)
 
 // Draws the whole window, as a user would see it now. With PT_ROBUSTNESS_PICTURES set to a folder
 // the pictures are kept there, named after the test row.
-void look(TfrmMain &window, const char *what)
+void look(MainWindow &window, const char *what)
 {
     const QPixmap picture = window.grab();
     const QString folder = qEnvironmentVariable("PT_ROBUSTNESS_PICTURES");
@@ -119,7 +119,7 @@ void look(TfrmMain &window, const char *what)
     picture.save(folder + u'/' + row + u'-' + QString::fromLatin1(what) + QStringLiteral(".png"));
 }
 
-void search(TfrmMain &window, const QString &query)
+void search(MainWindow &window, const QString &query)
 {
     auto *edit = window.findChild<QLineEdit *>(QStringLiteral("eSearchQuery"));
     auto *go = window.findChild<QAbstractButton *>(QStringLiteral("bSearch"));
@@ -193,7 +193,7 @@ QString undocumentedError(const QStringList &messages)
     return {};
 }
 
-void exerciseWindow(TfrmMain &window)
+void exerciseWindow(MainWindow &window)
 {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

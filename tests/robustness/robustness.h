@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class TfrmMain;
+class MainWindow;
 
 namespace Robustness {
 
@@ -38,7 +38,7 @@ QString undocumentedError(const QStringList &messages);
 // every display-mode and state button, the temperature slider, every tab, the graph lists, the
 // element lists, the search with a few queries and its result tree, the page buttons, and lets
 // the timers tick. Shows the window first.
-void exerciseWindow(TfrmMain &window);
+void exerciseWindow(MainWindow &window);
 
 // The path of the per-user config folder set for this process.
 QString configFolder();

@@ -1,7 +1,7 @@
 // The main window on a damaged data folder: every file it reads missing, empty, cut in the middle
 // of a line or overwritten with noise, and every page folder missing. The window always opens,
 // says what the failing step says (and nothing else), and every handler keeps working afterwards.
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "robustness.h"
 
@@ -260,7 +260,7 @@ void TestDamagedData::windowOpensAndStaysUsable()
     if (QTest::currentTestFailed())
         return;
 
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     QVERIFY(window.windowTitle().startsWith(QStringLiteral("Quillon Periodic Table (mini) - ")));
     switch (shown) {
     case Shown::Nothing:

@@ -1,7 +1,7 @@
 // Hostile link commands: every command with empty, huge, negative, hexadecimal, non-ASCII and
 // NUL-holding arguments. Each gives one of the program's messages or a defined action, and leaves
 // every list, slider and page within its range.
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "browser/htmlview.h"
 #include "browser/linkcommand.h"
@@ -40,7 +40,7 @@ private:
     void navigateAndCheck(const QString &url);
 
     std::unique_ptr<FixtureFolder> m_fixture;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<RecordingReporter> m_reporter;
     std::unique_ptr<ModalCloser> m_closer;
 };
@@ -104,7 +104,7 @@ void TestHostileLinks::initTestCase()
     m_fixture = std::make_unique<FixtureFolder>();
     writeCompleteData(*m_fixture);
     m_reporter = std::make_unique<RecordingReporter>();
-    m_window = std::make_unique<TfrmMain>(m_fixture->programFolder());
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
     QCOMPARE(m_reporter->errors, QStringList());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -120,7 +120,7 @@ void TestHostileLinks::cleanupTestCase()
 
 void TestHostileLinks::navigateAndCheck(const QString &url)
 {
-    TfrmMain &window = *m_window;
+    MainWindow &window = *m_window;
     m_reporter->clear();
     const QString shownBefore = window.wbMain->toHtml();
     const int modalsBefore = m_closer->closed();

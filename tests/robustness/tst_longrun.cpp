@@ -1,6 +1,6 @@
 // Long runs: the atomic structure animation, the tile flash and the About window's cube keep
 // running for a few seconds, and the memory the program holds does not grow with the frames drawn.
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "browser/htmlview.h"
 #include "extras/about.h"
@@ -70,7 +70,7 @@ struct Ticks
 
 // Keeps the three animations going for milliseconds of real time, restarting the flash whenever
 // it ends, and counts their ticks.
-Ticks runAnimations(TfrmMain &window, AboutWindow &about, int milliseconds)
+Ticks runAnimations(MainWindow &window, AboutWindow &about, int milliseconds)
 {
     Ticks ticks;
     QTimer *flashTimer = window.findChild<QTimer *>(QStringLiteral("TimerFlash"));
@@ -110,7 +110,7 @@ void TestLongRun::animationsDoNotGrowMemory()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeCompleteData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     QCOMPARE(reporter.errors, QStringList());
     AboutWindow about(&window);
     window.setAboutWindow(&about);

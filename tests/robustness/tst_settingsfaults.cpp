@@ -1,6 +1,6 @@
 // The settings file under faults: whatever stands in its place or whatever stops its writing, the
 // program starts, closes without a message, and the file it had is never damaged.
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "app/inifile.h"
 #include "app/tags.h"
@@ -125,7 +125,7 @@ void TestSettingsFaults::startAndClose(int expectedLanguage)
 {
     RecordingReporter reporter;
     {
-        TfrmMain window(m_fixture->programFolder());
+        MainWindow window(m_fixture->programFolder());
         QCOMPARE(Tag(window.sbLanguage), expectedLanguage);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -285,7 +285,7 @@ void TestSettingsFaults::setupStoppedBeforeSettings()
     writeFile(iniPath(), PreviousSettings);
     RecordingReporter reporter;
     {
-        TfrmMain window(fixture.programFolder());
+        MainWindow window(fixture.programFolder());
         QCOMPARE(reporter.errors, QStringList{QStringLiteral("File not found")});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -353,7 +353,7 @@ void TestSettingsFaults::savingKeepsTheFilesForm()
     int left = 0;
     {
         RecordingReporter reporter;
-        TfrmMain window(m_fixture->programFolder());
+        MainWindow window(m_fixture->programFolder());
         QCOMPARE(Tag(window.sbLanguage), language);
         QCOMPARE(window.width(), 900);
         window.show();
@@ -394,7 +394,7 @@ void TestSettingsFaults::nothingElseInTheConfigFolder()
     // Saving a chart opens a file dialog, which keeps a settings file of its own.
     RecordingReporter reporter;
     {
-        TfrmMain window(m_fixture->programFolder());
+        MainWindow window(m_fixture->programFolder());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.showPage(1);

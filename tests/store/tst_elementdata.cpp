@@ -159,14 +159,14 @@ void TestElementData::missingFiles()
     FixtureFolder fixture;
     ElementStore store;
     try {
-        LoadElementData(fixture.programFolder(), store);
+        loadElementData(fixture.programFolder(), store);
         QFAIL("no error raised");
     } catch (const AppError &e) {
         QCOMPARE(e.message(), QStringLiteral("File not found"));
     }
     fixture.write("data\\system\\elementdata.data", ":1:1:0:14K:20K:\n");
     try {
-        LoadElementData(fixture.programFolder(), store);
+        loadElementData(fixture.programFolder(), store);
         QFAIL("no error raised");
     } catch (const AppError &e) {
         QCOMPARE(e.message(), QStringLiteral("File not found"));
@@ -247,7 +247,7 @@ void TestElementData::generatedDataMatchesFacts()
 
     ElementStore store;
     try {
-        LoadElementData(QFileInfo(dataFolder + QStringLiteral("..")).canonicalFilePath() + u'/', store);
+        loadElementData(QFileInfo(dataFolder + QStringLiteral("..")).canonicalFilePath() + u'/', store);
     } catch (const AppError &e) {
         QFAIL(qPrintable(e.message()));
     }

@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "app/tags.h"
 #include "app/tshape.h"
@@ -78,7 +78,7 @@ private Q_SLOTS:
 
 private:
     TablePane *pane() const { return m_window->tablePane(); }
-    TShape *tile(int z) const { return control<TShape>(QStringLiteral("s%1").arg(z)); }
+    ShapeWidget *tile(int z) const { return control<ShapeWidget>(QStringLiteral("s%1").arg(z)); }
     QLabel *number(int z) const { return control<QLabel>(QStringLiteral("l%1").arg(z)); }
     QLabel *symbol(int z) const { return control<QLabel>(QStringLiteral("n%1").arg(z)); }
     QString elementName() const { return control<QLabel>("lElementName")->text(); }
@@ -97,7 +97,7 @@ private:
 
     std::unique_ptr<RecordingReporter> m_reporter;
     std::unique_ptr<FixtureFolder> m_fixture;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     QList<QUrl> m_openedUrls;
 };
 
@@ -158,7 +158,7 @@ void TestTablePane::init()
     m_fixture->write("data\\system\\elementdata.data", FixtureElementData);
     m_fixture->write("data\\system\\ionenergies.data", ":1:1312.0::\r\n");
     m_fixture->write("data\\idx_main_mini.htm", "<html><body><p>Welcome</p></body></html>");
-    m_window = std::make_unique<TfrmMain>(m_fixture->programFolder());
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
     m_window->state().ElementNames[26] = QStringLiteral("Iron");
 }
 
@@ -181,7 +181,7 @@ void TestTablePane::tilesStandWhereTheTableSays()
                   {57, {58, 186}},  {72, {88, 186}}, {89, {58, 220}},  {118, {382, 220}}, {58, {88, 264}},
                   {71, {361, 264}}, {90, {88, 298}}, {103, {361, 298}}};
     for (const auto &place : places) {
-        TShape *shape = tile(place.z);
+        ShapeWidget *shape = tile(place.z);
         QCOMPARE(QRect(shape->mapTo(pane(), QPoint()), shape->size()), QRect(place.at, QSize(22, 35)));
         QCOMPARE(number(place.z)->text(), QString::number(place.z));
     }
@@ -205,7 +205,7 @@ void TestTablePane::tilesStandWhereTheTableSays()
     QCOMPARE(symbol(118)->text(), QStringLiteral("Og"));
     for (const auto &[name, box] :
          {std::pair{"Shape64", QRect(79, 186, 10, 35)}, std::pair{"Shape65", QRect(79, 220, 10, 35)}}) {
-        auto *marker = control<TShape>(QString::fromLatin1(name));
+        auto *marker = control<ShapeWidget>(QString::fromLatin1(name));
         QCOMPARE(QRect(marker->mapTo(pane(), QPoint()), marker->size()), box);
     }
     QCOMPARE(elementName(), QStringLiteral("......."));
@@ -715,7 +715,7 @@ void TestTablePane::keyboardOpensAndTypes()
 
 void TestTablePane::tilesSpeakTheirElement()
 {
-    TShape *iron = tile(26);
+    ShapeWidget *iron = tile(26);
     QCOMPARE(iron->accessibleName(), QStringLiteral("Fe"));
     QCOMPARE(iron->accessibleDescription(), QStringLiteral("symbol Fe, atomic number 26, transition metal"));
     // A language brings the names: the symbol's hint and the tile follow.

@@ -1,5 +1,5 @@
 #include "app/interfacetranslator.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "app/tags.h"
 #include "support/testsupport.h"
 
@@ -63,7 +63,7 @@ void TestInterfaceTranslator::windowFollowsLanguageMenu()
     isolateUserConfig();
     FixtureFolder fixture;
     fixture.copyShippedData();
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     auto *back = window.findChild<QToolButton *>(QStringLiteral("sbWebPrevious"));
     auto *menu = window.findChild<QMenu *>(QStringLiteral("puLanguage"));
     QVERIFY(back && menu);

@@ -1,5 +1,5 @@
 #include "app/conversions.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "browser/htmlview.h"
 #include "support/testsupport.h"
 #include "table/categories.h"
@@ -261,7 +261,7 @@ void TestGraphPane::controlsAsDesigned()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     GraphPane *pane = window.graphPane();
 
     auto itemsOf = [](const QComboBox *list) {
@@ -315,7 +315,7 @@ void TestGraphPane::startsWithMeltingPoints()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     QCOMPARE(chart->Series1->count(), 103);
     QCOMPARE(chart->Series1->points().at(25).value, 1026.0);
@@ -332,7 +332,7 @@ void TestGraphPane::controlsRedrawTheChart()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     GraphPane *pane = window.graphPane();
     const BarChart *chart = pane->findChild<BarChart *>("graphMain");
 
@@ -358,7 +358,7 @@ void TestGraphPane::ionisationChartAndTheWayBack()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture, {}, {{5, ":5:800.6:2427.1:3659.7:::::::::"}});
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     GraphPane *pane = window.graphPane();
     const BarChart *chart = pane->findChild<BarChart *>("graphMain");
     pick(pane->findChild<QComboBox *>("cbGraphSelection"), 2);
@@ -389,7 +389,7 @@ void TestGraphPane::barClickOpensElementPage()
     FixtureFolder fixture;
     writeViewData(fixture);
     fixture.write("data\\elements\\26.htm", "<html><body>Element 26</body></html>");
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     GraphPane *pane = window.graphPane();
     BarChart *chart = pane->findChild<BarChart *>("graphMain");
     pick(pane->findChild<QComboBox *>("cbGraphRange"), 1);
@@ -410,7 +410,7 @@ void TestGraphPane::barToolTipNamesElementAndValue()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(1);
@@ -435,7 +435,7 @@ void TestGraphPane::chartLook()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
 
     // 103 bars: the position numbers are thinned out so that none overlaps the next.
@@ -493,7 +493,7 @@ void TestGraphPane::emptyChartSaysWhy()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture, {}, {{12, ":12:::"}});
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.resize(800, 608);
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     window.wbMain->Navigate(link);
@@ -520,7 +520,7 @@ void TestGraphPane::barsStandApart()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     QCOMPARE(chart->Series1->count(), 103);
     QVERIFY(double(chart->plotRect().width()) / 103 < 4);
@@ -561,7 +561,7 @@ void TestGraphPane::tallestBarStopsShortOfTheFrame()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     chart->Series1->Clear();
     for (double value : values)
@@ -596,7 +596,7 @@ void TestGraphPane::labelsStayLevel()
     QMap<int, QByteArray> energies;
     energies.insert(26, ":26:1000:2000:3000:4000:5000:6000:7000:8000:9000:10000:");
     writeViewData(fixture, {}, energies);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     window.wbMain->Navigate(link);
     QCOMPARE(chart->Series1->count(), bars);
@@ -619,7 +619,7 @@ void TestGraphPane::savesPointsAsCsv()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     GraphPane *pane = window.graphPane();
     pick(pane->findChild<QComboBox *>("cbGraphRange"), 3);
 
@@ -642,7 +642,7 @@ void TestGraphPane::saveErrorsAreReported()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
     const QString missing = fixture.programFolder() + QStringLiteral("no/such/folder/");
     QVERIFY(!guarded([&] { chart->saveCsv(missing + QStringLiteral("points.csv")); }));

@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "app/tags.h"
 #include "browser/htmlview.h"
 #include "support/testsupport.h"
@@ -142,7 +142,7 @@ void TestRadiusPane::discOrder()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     RadiusPane *pane = window.radiusPane();
     if (a > 0) {
         choose(pane->findChild<QListWidget *>("lbAtomicRadiusA"), a - 1);
@@ -176,7 +176,7 @@ void TestRadiusPane::clicksInTheLists()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);
@@ -207,7 +207,7 @@ void TestRadiusPane::kindSwitchToUnknown()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     RadiusPane *pane = window.radiusPane();
     choose(pane->findChild<QListWidget *>("lbAtomicRadiusA"), 0);
     Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusA")->Click();
@@ -230,7 +230,7 @@ void TestRadiusPane::kindSwitchWithoutSelection()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     RadiusPane *pane = window.radiusPane();
 
     // Only B chosen: the kind switch relabels B and leaves A unchosen.
@@ -245,7 +245,7 @@ void TestRadiusPane::kindSwitchWithoutSelection()
              Violet);
 
     // After a language load neither list has a selected item: the labels keep their text.
-    window.LoadLanguageDetails(0);
+    window.loadLanguage(0);
     pane->findChild<QComboBox *>("cbAtomicRadiusType")->setCurrentIndex(0);
     Q_EMIT pane->findChild<QComboBox *>("cbAtomicRadiusType")->activated(0);
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Helium (120 pm)"));
@@ -259,7 +259,7 @@ void TestRadiusPane::labelClickOpensPage()
     FixtureFolder fixture;
     writeViewData(fixture, radiusLines());
     fixture.write("data\\elements\\3.htm", "<html><body>Lithium</body></html>");
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);

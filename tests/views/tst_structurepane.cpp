@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "app/tags.h"
 #include "browser/htmlview.h"
 #include "support/testsupport.h"
@@ -202,7 +202,7 @@ void TestStructurePane::hydrogenAtStartUp()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture, {{1, ":1:1:0:14K:20K:25:53:31:110:0:n/a:n/a:"}});
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     StructurePane *pane = window.structurePane();
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Hydrogen (H)"));
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellConfig")->text(), QStringLiteral("(1)"));
@@ -231,7 +231,7 @@ void TestStructurePane::configureLabelsAndLimits()
     FixtureFolder fixture;
     writeViewData(fixture, {{11, ":11:2,8,1:12:370.87K:1156K:180:171:166:227:0.968:2.60 kJ/mol:97.42 kJ/mol:"},
                             {12, ":12:2,8,y:12:923K:1363K:150:145:141:173:1.738:n/a:n/a:"}});
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     StructurePane *pane = window.structurePane();
 
     pane->setElement(11);
@@ -261,7 +261,7 @@ void TestStructurePane::pausedDoubleClickDrawsOnce()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture, {{11, ":11:2,8,1:12:370.87K:1156K:180:171:166:227:0.968:2.60 kJ/mol:97.42 kJ/mol:"}});
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickTab(window.pcMain, 4);
@@ -299,13 +299,13 @@ void TestStructurePane::doubleClickWithoutSelection()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     StructurePane *pane = window.structurePane();
     const QString page = window.wbMain->currentLocation();
 
     // Loading a language refills the list, which leaves it without a selected item.
     pane->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(25);
-    window.LoadLanguageDetails(0);
+    window.loadLanguage(0);
     Q_EMIT pane->findChild<ListBox *>("lbElectronShell")->DblClick();
     QCOMPARE(pane->shells().ElectronShellElement, 1);
     QCOMPARE(window.wbMain->currentLocation(), page);
@@ -322,7 +322,7 @@ void TestStructurePane::timerFollowsTheTab()
     RecordingReporter reporter;
     FixtureFolder fixture;
     writeViewData(fixture);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     StructurePane *pane = window.structurePane();
@@ -358,7 +358,7 @@ void TestStructurePane::crowdedShellsStayInTheTable()
     // 180 electrons in two shells, and nine shells of the longest text the store keeps.
     writeViewData(fixture, {{20, ":20:90,90:20:1115K:1757K:180:194:176:231:1.55:n/a:n/a:"},
                             {21, ":21:1,1,1,1,1,1,1,1,1:24:1814K:3109K:160:184:170:211:2.985:n/a:n/a:"}});
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     StructurePane *pane = window.structurePane();
 
     pane->setElement(20);
@@ -389,7 +389,7 @@ void TestStructurePane::longNamesAreNotCut()
                              : viewElementName(z).toLatin1()) +
                  ':';
     fixture.write("data\\language\\language_uk.txt", names);
-    TfrmMain window(fixture.programFolder());
+    MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(4);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "support/testsupport.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // Each PAGE (a path inside the data folder, e.g. elements\26.htm) is also shown in the HTML view
 // and grabbed as page-<name>.png.
 #include "app/errors.h"
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 #include "app/splash.h"
 #include "app/utility.h"
 #include "browser/htmlview.h"
@@ -73,12 +73,12 @@ int main(int argc, char *argv[])
     setErrorReporter(&reporter);
     bool ok = true;
 
-    TfrmSplash splash;
+    SplashWindow splash;
     splash.show();
     ok &= save(&splash, out, QStringLiteral("splash"));
     splash.hide();
 
-    TfrmMain window(programFolder);
+    MainWindow window(programFolder);
     AboutWindow about(&window);
     window.setAboutWindow(&about);
     window.show();
@@ -138,10 +138,10 @@ int main(int argc, char *argv[])
 
     const std::pair<int, const char *> languages[] = {{3, "de"}, {8, "cz"}};
     for (const auto &[number, code] : languages) {
-        window.LoadLanguageDetails(number);
+        window.loadLanguage(number);
         ok &= save(&window, out, QStringLiteral("main-language-%1").arg(QString::fromLatin1(code)));
     }
-    window.LoadLanguageDetails(0);
+    window.loadLanguage(0);
 
     for (int i = 3; i < argc; ++i) {
         const QString page = QString::fromLocal8Bit(argv[i]);

@@ -14,7 +14,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class QMenu;
-class THtmlView;
+class HtmlView;
 class TablePane;
 class GraphPane;
 class SearchPane;
@@ -24,14 +24,14 @@ class AboutWindow;
 
 // The main window: the table and the other panes in the page control on the left, the header bar
 // and the HTML view on the right. It owns every pane and the state they share.
-class TfrmMain : public QWidget, public LinkCommandTarget
+class MainWindow : public QWidget, public LinkCommandTarget
 {
     Q_OBJECT
 public:
     // programFolder: where the data folder is found (with a trailing separator); empty means the
     // folder of the executable. The set-up sequence runs in the constructor.
-    explicit TfrmMain(const QString &programFolder = QString(), QWidget *parent = nullptr);
-    ~TfrmMain() override;
+    explicit MainWindow(const QString &programFolder = QString(), QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     ProgramState &state() { return m_state; }
     const ProgramState &state() const { return m_state; }
@@ -54,22 +54,22 @@ public:
     void setAboutWindow(AboutWindow *about) { m_about = about; }
 
     // Handlers.
-    void FormCreate();
-    void pcMainChange();
-    void wbMainBeforeNavigate2(const QString &url, bool &cancel);
-    void wbMainCommandStateChange(int command, bool enabled);
-    void sbWebPreviousClick();
-    void sbWebNextClick();
-    void bAboutClick();
-    void sbLanguageClick();
-    void English1Click(QObject *sender);
-    void LoadLanguageDetails(int languageNumber);
-    void LoadSettings();
+    void runSetUp();
+    void pageChanged();
+    void navigationRequested(const QString &url, bool &cancel);
+    void historyStateChanged(int command, bool enabled);
+    void historyBackClicked();
+    void historyForwardClicked();
+    void aboutClicked();
+    void languageButtonClicked();
+    void languageChosen(QObject *sender);
+    void loadLanguage(int languageNumber);
+    void loadSettings();
     // The help buttons of every pane: opens help page Tag(sender) in the interface language.
-    void SpeedButton1Click(QObject *sender);
+    void helpButtonClicked(QObject *sender);
     // Opens help page index (1 to 6) in the interface language, English when it is missing.
     void openHelpPage(int index);
-    void SaveSettings();
+    void saveSettings();
 
     // The frame.
     QTabWidget *pcMain = nullptr;
@@ -80,7 +80,7 @@ public:
     QWidget *tsAtomicStructure = nullptr;
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;
-    THtmlView *wbMain = nullptr;
+    HtmlView *wbMain = nullptr;
     QPushButton *bByName = nullptr;
     QPushButton *byAtomicNumber = nullptr;
     QPushButton *bGlossary = nullptr;
@@ -149,6 +149,6 @@ private:
     AboutWindow *m_about = nullptr;
     bool m_selectingPageFromCode = false;
     bool m_shownOnce = false;
-    // Whether LoadSettings ran: settings that were never read are never written back.
+    // Whether loadSettings ran: settings that were never read are never written back.
     bool m_settingsLoaded = false;
 };

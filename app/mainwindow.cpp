@@ -1,4 +1,4 @@
-#include "app/main_mini.h"
+#include "app/mainwindow.h"
 
 #include "app/errors.h"
 #include "app/iconset.h"
@@ -39,17 +39,17 @@ constexpr int HeaderHeight = 110;
 
 } // namespace
 
-TfrmMain::TfrmMain(const QString &programFolder, QWidget *parent)
+MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     : QWidget(parent), m_programFolderOverride(programFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
     buildFrame();
-    guarded([this] { FormCreate(); });
+    guarded([this] { runSetUp(); });
 }
 
-TfrmMain::~TfrmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TfrmMain::buildFrame()
+void MainWindow::buildFrame()
 {
     setWindowTitle(QStringLiteral("Periodic Table"));
     setWindowIcon(iconSet(Artwork::appIcon, {16, 22, 24, 32, 48, 64, 128}));
@@ -60,7 +60,7 @@ void TfrmMain::buildFrame()
     for (int i = 0; i < 9; ++i)
         ilIcons.append(QPixmap::fromImage(Artwork::smallIcon(i)));
 
-    pcMain = new TPageControl(this);
+    pcMain = new PageControl(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
     pcMain->setIconSize(QSize(32, 32));
     struct Page
@@ -85,17 +85,17 @@ void TfrmMain::buildFrame()
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
         guarded([this, index] { buildPaneOfPage(index); });
         if (!m_selectingPageFromCode)
-            guarded([this] { pcMainChange(); });
+            guarded([this] { pageChanged(); });
     });
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     buildHeaderBar();
-    wbMain = new THtmlView(Panel2);
+    wbMain = new HtmlView(Panel2);
     wbMain->setBeforeNavigate(
-        [this](const QString &url, bool &cancel) { guarded([&] { wbMainBeforeNavigate2(url, cancel); }); });
-    connect(wbMain, &THtmlView::commandStateChange, this,
-            [this](int command, bool enabled) { wbMainCommandStateChange(command, enabled); });
+        [this](const QString &url, bool &cancel) { guarded([&] { navigationRequested(url, cancel); }); });
+    connect(wbMain, &HtmlView::commandStateChange, this,
+            [this](int command, bool enabled) { historyStateChanged(command, enabled); });
 
     for (QWidget *sheet : {tsMain, tsGraph, tsSearch, tsAtomicRadius, tsAtomicStructure}) {
         auto *layout = new QVBoxLayout(sheet);
@@ -107,7 +107,7 @@ void TfrmMain::buildFrame()
     layoutFrame();
 }
 
-void TfrmMain::buildHeaderBar()
+void MainWindow::buildHeaderBar()
 {
     Panel3 = new QWidget(Panel2);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -150,13 +150,13 @@ void TfrmMain::buildHeaderBar()
     sbWebPrevious = makeHistoryButton("sbWebPrevious", QString(), 4);
     sbWebNext = makeHistoryButton("sbWebNext", QString(), 103);
     retranslateInterface();
-    connect(sbWebPrevious, &QToolButton::clicked, this, [this] { sbWebPreviousClick(); });
-    connect(sbWebNext, &QToolButton::clicked, this, [this] { sbWebNextClick(); });
+    connect(sbWebPrevious, &QToolButton::clicked, this, [this] { historyBackClicked(); });
+    connect(sbWebNext, &QToolButton::clicked, this, [this] { historyForwardClicked(); });
 
     bAbout = new QPushButton(QStringLiteral("&about"), Panel3);
     bAbout->setObjectName(QStringLiteral("bAbout"));
     bAbout->setGeometry(203, 88, 85, 20);
-    connect(bAbout, &QPushButton::clicked, this, [this] { guarded([this] { bAboutClick(); }); });
+    connect(bAbout, &QPushButton::clicked, this, [this] { guarded([this] { aboutClicked(); }); });
 
     sbLanguage = new QToolButton(Panel3);
     sbLanguage->setObjectName(QStringLiteral("sbLanguage"));
@@ -164,24 +164,24 @@ void TfrmMain::buildHeaderBar()
     sbLanguage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     sbLanguage->setGeometry(292, 88, 87, 20);
     setTag(sbLanguage, 0);
-    connect(sbLanguage, &QToolButton::clicked, this, [this] { guarded([this] { sbLanguageClick(); }); });
+    connect(sbLanguage, &QToolButton::clicked, this, [this] { guarded([this] { languageButtonClicked(); }); });
     buildLanguageMenu();
 }
 
-void TfrmMain::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layoutFrame();
 }
 
-template <typename Pane> void TfrmMain::wirePane(Pane *pane)
+template <typename Pane> void MainWindow::wirePane(Pane *pane)
 {
     connect(pane, &Pane::pageRequested, this,
             [this](const QString &path) { guarded([&] { wbMain->Navigate(path); }); });
     connect(pane, &Pane::helpRequested, this, [this](int page) { guarded([&] { openHelpPage(page); }); });
 }
 
-template <typename Pane> Pane *TfrmMain::buildPane(Pane *&pane, QWidget *sheet)
+template <typename Pane> Pane *MainWindow::buildPane(Pane *&pane, QWidget *sheet)
 {
     if (!pane) {
         pane = new Pane(m_state, sheet);
@@ -192,44 +192,44 @@ template <typename Pane> Pane *TfrmMain::buildPane(Pane *&pane, QWidget *sheet)
     return pane;
 }
 
-GraphPane *TfrmMain::graphPane()
+GraphPane *MainWindow::graphPane()
 {
     return buildPane(m_graphPane, tsGraph);
 }
 
-SearchPane *TfrmMain::searchPane()
+SearchPane *MainWindow::searchPane()
 {
     return buildPane(m_searchPane, tsSearch);
 }
 
-RadiusPane *TfrmMain::radiusPane()
+RadiusPane *MainWindow::radiusPane()
 {
     return buildPane(m_radiusPane, tsAtomicRadius);
 }
 
-StructurePane *TfrmMain::structurePane()
+StructurePane *MainWindow::structurePane()
 {
     return buildPane(m_structurePane, tsAtomicStructure);
 }
 
-void TfrmMain::preparePane(GraphPane &pane)
+void MainWindow::preparePane(GraphPane &pane)
 {
     if (m_panesPrepared)
         pane.chartProperty(0, 0);
 }
 
-void TfrmMain::preparePane(SearchPane &)
+void MainWindow::preparePane(SearchPane &)
 {
     applyCaptions();
 }
 
-void TfrmMain::preparePane(RadiusPane &pane)
+void MainWindow::preparePane(RadiusPane &pane)
 {
     if (!m_elementNames.isEmpty())
         pane.setElementNames(m_elementNames);
 }
 
-void TfrmMain::preparePane(StructurePane &pane)
+void MainWindow::preparePane(StructurePane &pane)
 {
     if (!m_elementNames.isEmpty())
         pane.setElementNames(m_elementNames);
@@ -237,7 +237,7 @@ void TfrmMain::preparePane(StructurePane &pane)
         pane.setElement(1);
 }
 
-void TfrmMain::buildPaneOfPage(int index)
+void MainWindow::buildPaneOfPage(int index)
 {
     switch (index) {
     case GraphPage:
@@ -257,7 +257,7 @@ void TfrmMain::buildPaneOfPage(int index)
     }
 }
 
-void TfrmMain::layoutFrame()
+void MainWindow::layoutFrame()
 {
     pcMain->setGeometry(0, 0, PageControlWidth, height());
     Panel2->setGeometry(PageControlWidth, 0, width() - PageControlWidth, height());
@@ -265,7 +265,7 @@ void TfrmMain::layoutFrame()
     wbMain->setGeometry(0, HeaderHeight, Panel2->width(), Panel2->height() - HeaderHeight);
 }
 
-void TfrmMain::FormCreate()
+void MainWindow::runSetUp()
 {
     showPage(0);
     Utility::SineTable();
@@ -276,10 +276,10 @@ void TfrmMain::FormCreate()
                    Utility::VersionText);
     m_state.BiographyTitles.clear();
     m_state.GlossaryTitles.clear();
-    LoadFullTitles(m_state);
-    LoadSettings();
-    LoadLanguageDetails(Tag(sbLanguage));
-    LoadElementData(m_state.ProgramFolder, m_state.Elements);
+    loadFullTitles(m_state);
+    loadSettings();
+    loadLanguage(Tag(sbLanguage));
+    loadElementData(m_state.ProgramFolder, m_state.Elements);
     // The atom and the graph are prepared here, or when their panes are first built.
     m_panesPrepared = true;
     if (m_structurePane)
@@ -289,20 +289,20 @@ void TfrmMain::FormCreate()
     wbMain->Navigate(m_state.dataPath(QStringLiteral("data\\idx_main_mini.htm")));
 }
 
-void TfrmMain::showPage(int index)
+void MainWindow::showPage(int index)
 {
     m_selectingPageFromCode = true;
     pcMain->setCurrentIndex(index);
     m_selectingPageFromCode = false;
 }
 
-void TfrmMain::pcMainChange()
+void MainWindow::pageChanged()
 {
     if (m_structurePane)
         m_structurePane->setShownOnPage(pcMain->currentIndex() == AtomicStructurePage);
 }
 
-void TfrmMain::wbMainCommandStateChange(int command, bool enabled)
+void MainWindow::historyStateChanged(int command, bool enabled)
 {
     if (command == 1)
         sbWebNext->setEnabled(enabled);
@@ -310,46 +310,46 @@ void TfrmMain::wbMainCommandStateChange(int command, bool enabled)
         sbWebPrevious->setEnabled(enabled);
 }
 
-void TfrmMain::sbWebPreviousClick()
+void MainWindow::historyBackClicked()
 {
     wbMain->GoBack();
 }
 
-void TfrmMain::sbWebNextClick()
+void MainWindow::historyForwardClicked()
 {
     wbMain->GoForward();
 }
 
-void TfrmMain::navigateData(const QString &relativePath)
+void MainWindow::navigateData(const QString &relativePath)
 {
     wbMain->Navigate(m_state.dataPath(relativePath));
 }
 
-void TfrmMain::SpeedButton1Click(QObject *sender)
+void MainWindow::helpButtonClicked(QObject *sender)
 {
     openHelpPage(Tag(sender));
 }
 
-void TfrmMain::openHelpPage(int index)
+void MainWindow::openHelpPage(int index)
 {
     if (HelpPages::page(index).isEmpty())
         return;
     wbMain->Navigate(HelpPages::path(m_state.ProgramFolder, m_state.CurrentLanguage, index));
 }
 
-void TfrmMain::bAboutClick()
+void MainWindow::aboutClicked()
 {
     if (m_about)
         m_about->exec();
 }
 
-void TfrmMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    guarded([this] { SaveSettings(); });
+    guarded([this] { saveSettings(); });
     QWidget::closeEvent(event);
 }
 
-void TfrmMain::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_shownOnce)
