@@ -4,13 +4,13 @@
 #include "app/messageboxreporter.h"
 #include "app/splash.h"
 #include "app/utility.h"
-#include "extras/about.h"
 #include "store/elementdata.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -97,19 +97,18 @@ int main(int argc, char *argv[])
     MessageBoxReporter reporter;
     setErrorReporter(&reporter);
 
-    SplashWindow splash;
-    splash.show();
-    splash.repaint();
+    auto splash = std::make_unique<SplashWindow>();
+    splash->show();
+    splash->repaint();
     QApplication::processEvents();
 
+    // The About window is made the first time it is asked for.
     MainWindow frmMain;
-    AboutWindow frmAbout(&frmMain);
-    frmMain.setAboutWindow(&frmAbout);
 
     // Keep the splash until its timer has fired; a load that took longer ends the wait at once.
-    while (splash.Timer1->isActive())
+    while (splash->Timer1->isActive())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
-    splash.hide();
+    splash.reset();
 
     frmMain.show();
     const int result = QApplication::exec();

@@ -339,8 +339,14 @@ void MainWindow::openHelpPage(int index)
 
 void MainWindow::aboutClicked()
 {
-    if (m_about)
-        m_about->exec();
+    aboutWindow()->exec();
+}
+
+AboutWindow *MainWindow::aboutWindow()
+{
+    if (!m_about)
+        m_about = new AboutWindow(this);
+    return m_about;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -51,6 +51,8 @@ public:
     void chartIonisation(int z) override;
     void checkForNewVersion() override;
 
+    // The About window, made the first time it is asked for unless one was given.
+    AboutWindow *aboutWindow();
     void setAboutWindow(AboutWindow *about) { m_about = about; }
 
     // Handlers.

@@ -1,7 +1,7 @@
 // Start-up cost of the program beside a trivial Qt Widgets window, each in a process of its own:
 //   pt-startup-memory trivial    a window with one label
-//   pt-startup-memory program    the program's start: the splash, then the main window and the
-//                                About window on the data folder (without the splash's wait)
+//   pt-startup-memory program    the program's start: the splash, then the main window on the
+//                                data folder (without the splash's wait)
 // Each prints one line "rss_kib=N first_paint_ms=M": the resident memory once the (main) window
 // has painted for the first time, and the time from the launch to the first paint of the first
 // window (the wall-clock time in nanoseconds that the caller passes in PT_LAUNCH_NS; from
@@ -13,7 +13,6 @@
 #include "app/errors.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
-#include "extras/about.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -117,10 +116,8 @@ int main(int argc, char **argv)
             SplashWindow splash;
             watcher.showAndWait(splash);
             firstPaintMs = watcher.firstPaintMs();
-            auto main = std::make_unique<MainWindow>(benchProgramFolder());
-            // Lives as long as the main window, as in the program.
-            main->setAboutWindow(new AboutWindow(main.get()));
-            window = std::move(main);
+            // As in the program: the About window is made when it is first asked for.
+            window = std::make_unique<MainWindow>(benchProgramFolder());
         }
         watcher.showAndWait(*window);
     }
