@@ -25,7 +25,7 @@ BENCHMARK(BM_AboutCubeFrame)->Unit(benchmark::kMicrosecond);
 void BM_SplitVersionBody(benchmark::State &state)
 {
     QString body = QStringLiteral("July 15th 2006\r\nv2.6\r\n");
-    while (body.size() < 1024 * 1024)
+    while (body.size() < 1024LL * 1024)
         body += QStringLiteral("a line of history text\r\n");
     for (auto _ : state)
         benchmark::DoNotOptimize(VersionCompare::parseVersionFile(body));

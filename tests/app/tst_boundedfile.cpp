@@ -31,7 +31,7 @@ private:
 
 namespace {
 
-constexpr qint64 Limit = 64 * 1024;
+constexpr qint64 Limit = 64LL * 1024;
 
 void writeFile(const QString &path, const QByteArray &content)
 {

@@ -65,7 +65,7 @@ QByteArray truncatedInLine(const QByteArray &content)
 QByteArray noise(qsizetype size, quint32 seed)
 {
     QRandomGenerator generator(seed);
-    QByteArray bytes(std::clamp<qsizetype>(size, 256, 64 * 1024), Qt::Uninitialized);
+    QByteArray bytes(std::clamp<qsizetype>(size, 256, qsizetype(64) * 1024), Qt::Uninitialized);
     for (char &byte : bytes)
         byte = static_cast<char>(generator.bounded(256));
     return bytes;

@@ -47,7 +47,7 @@ qint64 heapInUse()
     return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 info = mallinfo2();
-    return static_cast<qint64>(info.uordblks + info.hblkhd);
+    return static_cast<qint64>(info.uordblks) + static_cast<qint64>(info.hblkhd);
 #endif
 }
 
@@ -141,10 +141,10 @@ void TestLongRun::animationsDoNotGrowMemory()
     QVERIFY(ticks.flashTicks > 0);
     // Generous margins: a leak of one frame buffer per tick (about 50 kB each) over a few hundred
     // ticks is far above them.
-    QVERIFY2(heapAfter - heapBefore < 4 * 1024 * 1024, "the heap grows with the frames");
+    QVERIFY2(heapAfter - heapBefore < 4LL * 1024 * 1024, "the heap grows with the frames");
 #ifndef PT_ASAN
     // Under AddressSanitizer the process keeps freed blocks in quarantine and grows by design.
-    QVERIFY2(residentAfter - residentBefore < 32 * 1024 * 1024, "the process grows with the frames");
+    QVERIFY2(residentAfter - residentBefore < 32LL * 1024 * 1024, "the process grows with the frames");
 #endif
     QCOMPARE(undocumentedError(reporter.errors), QString());
     QCOMPARE(reporter.errors, QStringList());
