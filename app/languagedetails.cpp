@@ -8,6 +8,7 @@
 #include "assets/artwork.h"
 #include "store/languagetexts.h"
 #include "table/tablepane.h"
+#include "views/molarmasspane.h"
 #include "views/radiuspane.h"
 #include "views/structurepane.h"
 
@@ -98,6 +99,10 @@ void TfrmMain::retranslateInterface()
 {
     sbWebPrevious->setText(QCoreApplication::translate("MainWindow", "◀ back"));
     sbWebNext->setText(QCoreApplication::translate("MainWindow", "forward ▶"));
+    if (const int tab = pcMain->indexOf(tsMolarMass); tab >= 0) {
+        pcMain->setTabText(tab, QCoreApplication::translate("MainWindow", "&Mass"));
+        pcMain->setTabToolTip(tab, QCoreApplication::translate("MainWindow", "Molar-mass calculator"));
+    }
 }
 
 void TfrmMain::sbLanguageClick()
@@ -135,6 +140,7 @@ void TfrmMain::LoadLanguageDetails(int languageNumber)
         }
         structurePane->setElementNames(elementNames);
         radiusPane->setElementNames(elementNames);
+        molarMassPane->setElementNames(m_state.ElementNames);
     }
 
     QByteArray captions;

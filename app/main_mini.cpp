@@ -8,11 +8,14 @@
 #include "assets/artwork.h"
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
+#include "elementfacts.h"
 #include "extras/about.h"
+#include "store/formula.h"
 #include "store/titles.h"
 #include "table/helppages.h"
 #include "table/tablepane.h"
 #include "views/graphpane.h"
+#include "views/molarmasspane.h"
 #include "views/radiuspane.h"
 #include "views/structurepane.h"
 
@@ -73,7 +76,8 @@ void TfrmMain::buildFrame()
                           {"tsGraph", &tsGraph, 3},
                           {"tsSearch", &tsSearch, 0},
                           {"tsAtomicRadius", &tsAtomicRadius, 4},
-                          {"tsAtomicStructure", &tsAtomicStructure, 1}};
+                          {"tsAtomicStructure", &tsAtomicStructure, 1},
+                          {"tsMolarMass", &tsMolarMass, 5}};
     for (const Page &page : pages) {
         *page.sheet = new QWidget;
         (*page.sheet)->setObjectName(QString::fromLatin1(page.name));
@@ -106,11 +110,19 @@ void TfrmMain::buildFrame()
     wirePane(searchPane);
     wirePane(radiusPane);
     wirePane(structurePane);
+    PerElement<double> weights{};
+    for (int z = 1; z <= ElementCount; ++z)
+        weights[z] = ElementFacts::AtomicWeight[z];
+    molarMassPane =
+        new MolarMassPane(weights, Formula::programSymbols(), m_state.ElementNames, m_state.ProgramFolder, tsMolarMass);
+    connect(molarMassPane, &MolarMassPane::pageRequested, this,
+            [this](const QString &path) { guarded([&] { wbMain->Navigate(path); }); });
     const std::pair<QWidget *, QWidget *> sheets[] = {{tsMain, tablePane},
                                                       {tsGraph, graphPane},
                                                       {tsSearch, searchPane},
                                                       {tsAtomicRadius, radiusPane},
-                                                      {tsAtomicStructure, structurePane}};
+                                                      {tsAtomicStructure, structurePane},
+                                                      {tsMolarMass, molarMassPane}};
     for (const auto &[sheet, pane] : sheets) {
         auto *layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -207,6 +219,7 @@ void TfrmMain::FormCreate()
     Utility::SineTable();
     m_state.ProgramFolder = m_programFolderOverride.isEmpty() ? Utility::executableFolder() : m_programFolderOverride;
     wbMain->setDataFolder(Utility::nativePath(m_state.dataPath(QStringLiteral("data"))));
+    molarMassPane->setProgramFolder(m_state.ProgramFolder);
     QApplication::setApplicationName(QStringLiteral("Periodic Table (mini)"));
     setWindowTitle(QStringLiteral("Quillon Periodic Table (mini) - ") + Utility::VersionDate + QStringLiteral(" / ") +
                    Utility::VersionText);

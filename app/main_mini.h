@@ -20,6 +20,7 @@ class GraphPane;
 class SearchPane;
 class RadiusPane;
 class StructurePane;
+class MolarMassPane;
 class AboutWindow;
 
 // The main window: the table and the other panes in the page control on the left, the header bar
@@ -78,6 +79,7 @@ public:
     QWidget *tsSearch = nullptr;
     QWidget *tsAtomicRadius = nullptr;
     QWidget *tsAtomicStructure = nullptr;
+    QWidget *tsMolarMass = nullptr;
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;
     THtmlView *wbMain = nullptr;
@@ -102,6 +104,7 @@ public:
     SearchPane *searchPane = nullptr;
     RadiusPane *radiusPane = nullptr;
     StructurePane *structurePane = nullptr;
+    MolarMassPane *molarMassPane = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

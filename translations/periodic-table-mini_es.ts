@@ -59,7 +59,7 @@
     </message>
 </context>
 <context>
-    <name>TMolarMassPane</name>
+    <name>MolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
         <translation>&amp;Fórmula:</translation>

@@ -23,8 +23,8 @@ QString number(double value, int decimals)
 
 } // namespace
 
-TMolarMassPane::TMolarMassPane(const PerElement<double> &weights, const PerElement<QString> &symbols,
-                               const PerElement<QString> &names, const QString &programFolder, QWidget *parent)
+MolarMassPane::MolarMassPane(const PerElement<double> &weights, const PerElement<QString> &symbols,
+                             const PerElement<QString> &names, const QString &programFolder, QWidget *parent)
     : QWidget(parent), m_weights(weights), m_symbols(symbols), m_names(names), m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("molarMassPane"));
@@ -38,12 +38,12 @@ TMolarMassPane::TMolarMassPane(const PerElement<double> &weights, const PerEleme
     eFormula->setGeometry(8, 26, 298, 24);
     eFormula->setMaxLength(500);
     lFormula->setBuddy(eFormula);
-    connect(eFormula, &QLineEdit::returnPressed, this, &TMolarMassPane::calculate);
+    connect(eFormula, &QLineEdit::returnPressed, this, &MolarMassPane::calculate);
 
     bCalculate = new QPushButton(this);
     bCalculate->setObjectName(QStringLiteral("bCalculate"));
     bCalculate->setGeometry(312, 26, 87, 24);
-    connect(bCalculate, &QPushButton::clicked, this, &TMolarMassPane::calculate);
+    connect(bCalculate, &QPushButton::clicked, this, &MolarMassPane::calculate);
 
     lMessage = new QLabel(this);
     lMessage->setObjectName(QStringLiteral("lMessage"));
@@ -71,7 +71,7 @@ TMolarMassPane::TMolarMassPane(const PerElement<double> &weights, const PerEleme
     // Enter or a double click anywhere in a row, or a click on the name, opens the page.
     connect(tvComposition, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem *item) { openElement(item, NameColumn); });
-    connect(tvComposition, &QTreeWidget::itemClicked, this, &TMolarMassPane::openElement);
+    connect(tvComposition, &QTreeWidget::itemClicked, this, &MolarMassPane::openElement);
 
     lExamples = new QLabel(this);
     lExamples->setObjectName(QStringLiteral("lExamples"));
@@ -94,7 +94,7 @@ TMolarMassPane::TMolarMassPane(const PerElement<double> &weights, const PerEleme
     updateMessageColour();
 }
 
-void TMolarMassPane::retranslateUi()
+void MolarMassPane::retranslateUi()
 {
     lFormula->setText(tr("&Formula:"));
     eFormula->setPlaceholderText(tr("for example CuSO4·5H2O"));
@@ -118,7 +118,7 @@ void TMolarMassPane::retranslateUi()
         showComposition();
 }
 
-void TMolarMassPane::changeEvent(QEvent *event)
+void MolarMassPane::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
@@ -130,7 +130,7 @@ void TMolarMassPane::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void TMolarMassPane::updateMessageColour()
+void MolarMassPane::updateMessageColour()
 {
     // A red that reads on the window colour, light or dark.
     const bool dark = this->palette().color(QPalette::Window).lightness() < 128;
@@ -139,20 +139,20 @@ void TMolarMassPane::updateMessageColour()
     lMessage->setPalette(palette);
 }
 
-void TMolarMassPane::setElementNames(const PerElement<QString> &names)
+void MolarMassPane::setElementNames(const PerElement<QString> &names)
 {
     m_names = names;
     showComposition();
 }
 
-void TMolarMassPane::calculate()
+void MolarMassPane::calculate()
 {
     m_formula = eFormula->text();
     m_result = Formula::molarMass(m_formula, m_weights, m_symbols);
     showComposition();
 }
 
-void TMolarMassPane::showComposition()
+void MolarMassPane::showComposition()
 {
     tvComposition->clear();
     if (!m_result.ok) {
@@ -182,7 +182,7 @@ void TMolarMassPane::showComposition()
     }
 }
 
-void TMolarMassPane::openElement(QTreeWidgetItem *item, int column)
+void MolarMassPane::openElement(QTreeWidgetItem *item, int column)
 {
     if (!item || column != NameColumn)
         return;

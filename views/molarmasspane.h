@@ -14,7 +14,7 @@ class QTreeWidgetItem;
 // The molar-mass calculator tab: a formula in, its molar mass and composition out. It knows the
 // element data it is given and nothing of the main window; an element's page is asked for with
 // pageRequested.
-class TMolarMassPane : public QWidget
+class MolarMassPane : public QWidget
 {
     Q_OBJECT
 public:
@@ -23,8 +23,11 @@ public:
 
     // weights in g/mol (0 = unknown), symbols and names by atomic number; programFolder is
     // ProgramState::ProgramFolder, which the page paths begin with.
-    TMolarMassPane(const PerElement<double> &weights, const PerElement<QString> &symbols,
-                   const PerElement<QString> &names, const QString &programFolder, QWidget *parent = nullptr);
+    MolarMassPane(const PerElement<double> &weights, const PerElement<QString> &symbols,
+                  const PerElement<QString> &names, const QString &programFolder, QWidget *parent = nullptr);
+
+    // The folder the page paths begin with, once the owner knows it.
+    void setProgramFolder(const QString &programFolder) { m_programFolder = programFolder; }
 
     // The names in a new interface language; a shown composition is renamed.
     void setElementNames(const PerElement<QString> &names);

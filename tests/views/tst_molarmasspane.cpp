@@ -24,13 +24,13 @@ QStringList rows(const QTreeWidget *tree)
     QStringList list;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = tree->topLevelItem(i);
-        list.append(item->text(TMolarMassPane::SymbolColumn) + u' ' + item->text(TMolarMassPane::NameColumn) + u' ' +
-                    item->text(TMolarMassPane::CountColumn));
+        list.append(item->text(MolarMassPane::SymbolColumn) + u' ' + item->text(MolarMassPane::NameColumn) + u' ' +
+                    item->text(MolarMassPane::CountColumn));
     }
     return list;
 }
 
-void enter(TMolarMassPane &pane, const QString &formula)
+void enter(MolarMassPane &pane, const QString &formula)
 {
     pane.eFormula->clear();
     QTest::keyClicks(pane.eFormula, formula);
@@ -52,7 +52,7 @@ private Q_SLOTS:
 
 void TestMolarMassPane::enterCalculates()
 {
-    TMolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
     pane.show();
     enter(pane, QStringLiteral("Ca(OH)2"));
     QCOMPARE(rows(pane.tvComposition), (QStringList{"Ca Calcium 1", "O Oxygen 2", "H Hydrogen 2"}));
@@ -62,7 +62,7 @@ void TestMolarMassPane::enterCalculates()
     QCOMPARE(pane.lMessage->text(), QString());
     // The percentages of the rows are those of the result, to two decimals.
     const QTreeWidgetItem *calcium = pane.tvComposition->topLevelItem(0);
-    QCOMPARE(calcium->text(TMolarMassPane::PercentColumn), QLocale().toString(100 * w[20] / expected, 'f', 2));
+    QCOMPARE(calcium->text(MolarMassPane::PercentColumn), QLocale().toString(100 * w[20] / expected, 'f', 2));
 
     // The button calculates what the entry holds now.
     pane.eFormula->setText(QString::fromUtf8("CuSO4·5H2O"));
@@ -72,7 +72,7 @@ void TestMolarMassPane::enterCalculates()
 
 void TestMolarMassPane::errorsReplaceTheResult()
 {
-    TMolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
     pane.show();
     enter(pane, QStringLiteral("H2O"));
     QCOMPARE(pane.tvComposition->topLevelItemCount(), 2);
@@ -89,19 +89,19 @@ void TestMolarMassPane::errorsReplaceTheResult()
 
 void TestMolarMassPane::namesOpenTheirPages()
 {
-    TMolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     enter(pane, QStringLiteral("K4[Fe(CN)6]"));
-    QSignalSpy pages(&pane, &TMolarMassPane::pageRequested);
+    QSignalSpy pages(&pane, &MolarMassPane::pageRequested);
     QTreeWidget *tree = pane.tvComposition;
     const QTreeWidgetItem *iron = tree->topLevelItem(1);
-    QCOMPARE(iron->text(TMolarMassPane::NameColumn), QStringLiteral("Iron"));
+    QCOMPARE(iron->text(MolarMassPane::NameColumn), QStringLiteral("Iron"));
 
     // A click on the symbol opens nothing, a click on the name the element's page.
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(iron).topLeft() + QPoint(10, 5));
     QCOMPARE(pages.count(), 0);
-    const int nameX = tree->header()->sectionPosition(TMolarMassPane::NameColumn) + 10;
+    const int nameX = tree->header()->sectionPosition(MolarMassPane::NameColumn) + 10;
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(nameX, tree->visualItemRect(iron).center().y()));
     QCOMPARE(pages.count(), 1);
     QCOMPARE(pages.takeFirst().at(0).toString(), QStringLiteral("/opt/pt/data\\elements\\26.htm"));
@@ -121,12 +121,12 @@ void TestMolarMassPane::namesOpenTheirPages()
     PerElement<QString> german = names();
     german[26] = QStringLiteral("Eisen");
     pane.setElementNames(german);
-    QCOMPARE(tree->topLevelItem(1)->text(TMolarMassPane::NameColumn), QStringLiteral("Eisen"));
+    QCOMPARE(tree->topLevelItem(1)->text(MolarMassPane::NameColumn), QStringLiteral("Eisen"));
 }
 
 void TestMolarMassPane::controlsAreNamedAndFit()
 {
-    TMolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
     pane.resize(407, 530);
     const QRect paneRect(0, 0, 407, 530);
     const QList<QWidget *> controls{pane.eFormula, pane.bCalculate, pane.tvComposition, pane.lMolarMass};
@@ -150,7 +150,7 @@ void TestMolarMassPane::pictures()
     const QString folder = qEnvironmentVariable("PT_PANE_PICTURES");
     if (folder.isEmpty())
         QSKIP("PT_PANE_PICTURES not set");
-    TMolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
     pane.resize(407, 530);
     pane.show();
     const QStringList formulas{QStringLiteral("K4[Fe(CN)6]"), QString::fromUtf8("CuSO4·5H2O"), QStringLiteral("Ca(OH2"),
