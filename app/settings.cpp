@@ -4,6 +4,7 @@
 #include "app/inifile.h"
 #include "app/main_mini.h"
 #include "app/tags.h"
+#include "browser/searchpane.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -59,6 +60,7 @@ void TfrmMain::LoadSettings()
     move(x(), std::clamp(integerSetting(ini, QStringLiteral("Top"), y()), -PositionLimit, PositionLimit));
     move(std::clamp(integerSetting(ini, QStringLiteral("Left"), x()), -PositionLimit, PositionLimit), y());
     resize(std::clamp(integerSetting(ini, QStringLiteral("Width"), width()), MinimumWidth, MaximumWidth), height());
+    searchPane->setWordForms(integerSetting(ini, QStringLiteral("WordForms"), 0) != 0);
 }
 
 void TfrmMain::SaveSettings()
@@ -78,5 +80,12 @@ void TfrmMain::SaveSettings()
     ini.setValue(MainSection, QStringLiteral("Top"), QString::number(y()));
     ini.setValue(MainSection, QStringLiteral("Left"), QString::number(x()));
     ini.setValue(MainSection, QStringLiteral("Width"), QString::number(width()));
+    // The search's word forms, after the window's keys: written once the box was ticked, so that
+    // the file of a user who never ticks it keeps its four keys.
+    bool wordFormsKept = false;
+    ini.value(MainSection, QStringLiteral("WordForms"), &wordFormsKept);
+    if (wordFormsKept || searchPane->wordForms())
+        ini.setValue(MainSection, QStringLiteral("WordForms"),
+                     searchPane->wordForms() ? QStringLiteral("1") : QStringLiteral("0"));
     ini.save(path);
 }

@@ -147,6 +147,12 @@ int main(int argc, char *argv[])
              window.searchPane->findChild<QPushButton *>("bSearch")->click();
              window.searchPane->findChild<QToolButton *>("sbSExpandAll")->click();
          }},
+        {"main-search-similar",
+         [&] {
+             window.showPage(2);
+             window.searchPane->findChild<QLineEdit *>("eSearchQuery")->setText(QStringLiteral("magnets catalys"));
+             window.searchPane->findChild<QPushButton *>("bSearch")->click();
+         }},
         {"main-atomic-radius",
          [&] {
              navigate("atomicradius:11");
