@@ -18,44 +18,13 @@
         <source>forward ▶</source>
         <translation>vpřed ▶</translation>
     </message>
-</context>
-<context>
-    <name>Parser</name>
     <message>
-        <source>The formula is empty.</source>
-        <translation>Vzorec je prázdný.</translation>
+        <source>&amp;Mass</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>Vzorec končí příliš brzy, za pozicí %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Neočekávaný znak &apos;%1&apos; na pozici %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>Číslo na pozici %1 je příliš velké.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Počet 0 na pozici %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Nespárovaná závorka na pozici %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Prázdné závorky na pozici %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Neznámá značka prvku &apos;%1&apos; na pozici %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Číslo na pozici %1 nemá před sebou nic, k čemu by patřilo.</translation>
+        <source>Molar-mass calculator</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -143,6 +112,68 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Otevřít stránku prvku %1</translation>
+    </message>
+</context>
+<context>
+    <name>Parser</name>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>Vzorec je prázdný.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>Vzorec končí příliš brzy, za pozicí %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>Neočekávaný znak &apos;%1&apos; na pozici %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>Číslo na pozici %1 je příliš velké.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Počet 0 na pozici %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Nespárovaná závorka na pozici %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Prázdné závorky na pozici %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Neznámá značka prvku &apos;%1&apos; na pozici %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>Číslo na pozici %1 nemá před sebou nic, k čemu by patřilo.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPane</name>
+    <message>
+        <source>&amp;word forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also find plurals and the common English endings of each word (metal: metals, metallic is not one). End a word with * to find every word that begins so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match word forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

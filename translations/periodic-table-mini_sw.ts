@@ -18,44 +18,13 @@
         <source>forward ▶</source>
         <translation>framåt ▶</translation>
     </message>
-</context>
-<context>
-    <name>Parser</name>
     <message>
-        <source>The formula is empty.</source>
-        <translation>Formeln är tom.</translation>
+        <source>&amp;Mass</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>Formeln slutar för tidigt, efter position %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Oväntat &apos;%1&apos; på position %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>Talet på position %1 är för stort.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Antal 0 på position %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Obalanserad parentes på position %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Tomma parenteser på position %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Okänt kemiskt tecken &apos;%1&apos; på position %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Talet på position %1 följer inget som det kan räkna.</translation>
+        <source>Molar-mass calculator</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -143,6 +112,68 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Öppna sidan för %1</translation>
+    </message>
+</context>
+<context>
+    <name>Parser</name>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>Formeln är tom.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>Formeln slutar för tidigt, efter position %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>Oväntat &apos;%1&apos; på position %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>Talet på position %1 är för stort.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Antal 0 på position %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Obalanserad parentes på position %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Tomma parenteser på position %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Okänt kemiskt tecken &apos;%1&apos; på position %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>Talet på position %1 följer inget som det kan räkna.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPane</name>
+    <message>
+        <source>&amp;word forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also find plurals and the common English endings of each word (metal: metals, metallic is not one). End a word with * to find every word that begins so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match word forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
