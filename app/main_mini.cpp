@@ -108,6 +108,7 @@ void TfrmMain::buildFrame()
     wirePane(tablePane);
     wirePane(graphPane);
     wirePane(searchPane);
+    connect(searchPane, &SearchPane::hitsRequested, wbMain, &THtmlView::highlightOnNextPage);
     wirePane(radiusPane);
     wirePane(structurePane);
     PerElement<double> weights{};

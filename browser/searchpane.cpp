@@ -7,6 +7,7 @@
 #include "app/utility.h"
 #include "assets/artwork.h"
 #include "browser/wordsearch.h"
+#include "store/codepage.h"
 #include "store/programstate.h"
 
 #include <QApplication>
@@ -253,6 +254,14 @@ void SearchPane::searchClicked()
     if (!index.open())
         throw AppError(index.errorString());
 
+    m_hitWords.clear();
+    for (const QByteArray &word : WordSearch::queryWords(query)) {
+        const bool prefix = word.endsWith('*');
+        const QList<QByteArray> forms =
+            m_wordForms->isChecked() && !prefix ? WordSearch::wordForms(word) : QList<QByteArray>{word};
+        for (const QByteArray &form : forms)
+            m_hitWords.append(CodePage::decode(form, CodePage::Encoding::Windows1252));
+    }
     WordSearch search(WordSearch::queryWords(query), WordSearch::captionsFrom(m_state),
                       SearchOptions{.wordForms = m_wordForms->isChecked()});
     try {
@@ -349,5 +358,6 @@ void SearchPane::resultDoubleClicked()
     if (!rec || rec->IndexLine.isEmpty())
         return;
     const qsizetype colon = rec->IndexLine.indexOf(u':');
+    Q_EMIT hitsRequested(m_hitWords);
     Q_EMIT pageRequested(m_state.dataPath(QStringLiteral("data\\") + rec->IndexLine.mid(colon + 1)));
 }

@@ -30,6 +30,9 @@ public:
 
 Q_SIGNALS:
     void pageRequested(const QString &path);
+    // Sent just before pageRequested for a result: the words to highlight on that page (a word
+    // ending in "*" stands for every word that begins so).
+    void hitsRequested(const QStringList &words);
     void helpRequested(int helpPage);
 
 private:
@@ -58,6 +61,8 @@ private:
     QCheckBox *m_allKeywords = nullptr;
     QCheckBox *m_wordForms = nullptr;
     QTreeWidgetItem *m_suggestionGroup = nullptr;
+    // What the results shown were found for, as words to highlight.
+    QStringList m_hitWords;
     QProgressBar *m_progress = nullptr;
     QTreeWidget *m_results = nullptr;
 };

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void wordForms_data();
     void wordForms();
     void wordFormsAreRemembered();
+    void pageShowsTheWordForms();
     void suggestionSearchesFromTheKeyboard();
 
 private:
@@ -254,7 +255,8 @@ void TestSearchPane::recordsAndHits()
 
 void TestSearchPane::doubleClickOpensPage()
 {
-    m_fixture->write("data\\glossary\\stp.htm", "<html><body><p>STP page</p></body></html>");
+    m_fixture->write("data\\glossary\\stp.htm",
+                     "<html><body><p>STP page: standard temperature and pressure.</p><p>Pressures</p></body></html>");
     search("pressure");
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -271,6 +273,8 @@ void TestSearchPane::doubleClickOpensPage()
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
     QVERIFY(m_window->wbMain->toPlainText().contains("STP page"));
+    // The page shows what was searched for.
+    QCOMPARE(m_window->wbMain->highlightCount(), 1);
     QCOMPARE(m_window->pcMain->currentIndex(), 2);
     QVERIFY(m_reporter->errors.isEmpty());
 }
@@ -400,6 +404,20 @@ void TestSearchPane::wordForms()
     search(query);
     QCOMPARE(this->tree(), tree);
     QCOMPARE(m_reporter->errors, QStringList{});
+}
+
+void TestSearchPane::pageShowsTheWordForms()
+{
+    m_fixture->write("data\\glossary\\stp.htm", "<html><body><p>Gas, gases and gassy.</p></body></html>");
+    pane()->setWordForms(true);
+    search("gas");
+    QTreeWidget *tree = pane()->findChild<QTreeWidget *>("tvSearch");
+    QTreeWidgetItem *glossary = tree->topLevelItem(tree->topLevelItemCount() - 1);
+    QCOMPARE(glossary->text(0), QStringLiteral("Glossary"));
+    tree->setCurrentItem(glossary->child(0));
+    Q_EMIT tree->itemDoubleClicked(glossary->child(0), 0);
+    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
+    QCOMPARE(m_window->wbMain->highlightCount(), 2);
 }
 
 void TestSearchPane::wordFormsAreRemembered()

@@ -153,6 +153,14 @@ int main(int argc, char *argv[])
              window.searchPane->findChild<QLineEdit *>("eSearchQuery")->setText(QStringLiteral("magnets catalys"));
              window.searchPane->findChild<QPushButton *>("bSearch")->click();
          }},
+        {"main-page-find",
+         [&] {
+             window.wbMain->highlightOnNextPage({QStringLiteral("iron"), QStringLiteral("magnet*")});
+             window.wbMain->Navigate(window.state().elementPage(26));
+             window.wbMain->showFindBar();
+             window.wbMain->findChild<QLineEdit *>("eFind")->setText(QStringLiteral("steel"));
+             window.wbMain->findAgain();
+         }},
         {"main-atomic-radius",
          [&] {
              navigate("atomicradius:11");
