@@ -6,6 +6,9 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace CommandLine {
 
@@ -40,7 +43,9 @@ Result parse(const QStringList &arguments)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(state);
+    const QCommandLineOption json(QStringLiteral("json"));
     parser.addOption(molarMass);
+    parser.addOption(json);
 
     // The parser still records the options it knows when it meets one it does not, so
     // "--version --bogus" shows the version like "--bogus --version" does.
@@ -60,17 +65,21 @@ Result parse(const QStringList &arguments)
         return error(QStringLiteral("Give --state or --molar-mass, not both."));
     if (parser.values(state).size() > 1 || parser.values(molarMass).size() > 1)
         return error(QStringLiteral("Give --state or --molar-mass once."));
+    if (parser.isSet(json) && !parser.isSet(state) && !parser.isSet(molarMass))
+        return error(QStringLiteral("--json goes with --state or --molar-mass."));
     if (parser.isSet(state)) {
         const TemperatureText temperature = TemperatureText::parse(parser.value(state));
         if (!temperature.ok)
             return error(QStringLiteral("--state: ") + temperature.error);
         Result result = actionOnly(Action::ShowStates);
         result.kelvin = temperature.sliderKelvin;
+        result.json = parser.isSet(json);
         return result;
     }
     if (parser.isSet(molarMass)) {
         Result result = actionOnly(Action::ShowMolarMass);
         result.formula = parser.value(molarMass);
+        result.json = parser.isSet(json);
         return result;
     }
     return actionOnly(Action::Run);
@@ -97,6 +106,8 @@ QString helpText(const QString &programName)
                           "                          element's symbol, count and mass percentage, and\n"
                           "                          exit; groups and hydrates: Ca(OH)2, K4[Fe(CN)6],\n"
                           "                          CuSO4*5H2O\n"
+                          "  --json                  after --state or --molar-mass: print the answer as\n"
+                          "                          one JSON object\n"
                           "\n"
                           "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n"
                           "Settings are kept in vexa_mini.ini in the user's configuration folder\n"
@@ -115,6 +126,45 @@ QString statesText(int kelvin, const ElementDataTable &data)
     };
     return line("solid", states.solids) + line("liquid", states.liquids) + line("gas", states.gases) +
            line("unknown", states.unknown);
+}
+
+QString statesJson(int kelvin, const ElementDataTable &data)
+{
+    const StatesAt states = StatesAt::at(kelvin, data);
+    const auto symbols = [](const QList<int> &elements) {
+        QJsonArray array;
+        for (int z : elements)
+            array.append(ElementSymbol(z));
+        return array;
+    };
+    const QJsonObject object{{QStringLiteral("temperature_K"), kelvin},
+                             {QStringLiteral("solid"), symbols(states.solids)},
+                             {QStringLiteral("liquid"), symbols(states.liquids)},
+                             {QStringLiteral("gas"), symbols(states.gases)},
+                             {QStringLiteral("unknown"), symbols(states.unknown)}};
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
+}
+
+MolarMassAnswer molarMassJson(const QString &formula, const PerElement<double> &weights)
+{
+    MolarMassAnswer answer;
+    const FormulaResult result = Formula::molarMass(formula, weights);
+    if (!result.ok) {
+        answer.error = result.error;
+        return answer;
+    }
+    QJsonArray composition;
+    for (const FormulaComponent &component : result.components) {
+        composition.append(QJsonObject{{QStringLiteral("symbol"), ElementSymbol(component.atomicNumber)},
+                                       {QStringLiteral("count"), component.count},
+                                       {QStringLiteral("mass_percent"), component.percent}});
+    }
+    const QJsonObject object{{QStringLiteral("formula"), formula},
+                             {QStringLiteral("molar_mass_g_mol"), result.molarMass},
+                             {QStringLiteral("composition"), composition}};
+    answer.ok = true;
+    answer.text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
+    return answer;
 }
 
 MolarMassAnswer molarMassText(const QString &formula, const PerElement<double> &weights)

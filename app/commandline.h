@@ -7,7 +7,7 @@
 
 // The program's few command-line options. Everything the program does is configured by its
 // settings file; the command line answers --version and --help, and two questions about the
-// elements that need no window: --state and --molar-mass.
+// elements that need no window: --state and --molar-mass, with --json as one JSON object.
 namespace CommandLine {
 
 enum class Action {
@@ -26,8 +26,9 @@ struct Result
     // For Error: the arguments were read and one of ours is wrong, so Qt's own options, still
     // among the raw arguments, cannot change the answer.
     bool definite = false;
-    int kelvin = 0;  // for ShowStates: the temperature, whole kelvin as the slider has it
-    QString formula; // for ShowMolarMass
+    int kelvin = 0;    // for ShowStates: the temperature, whole kelvin as the slider has it
+    QString formula;   // for ShowMolarMass
+    bool json = false; // --json: the answer as one JSON object
 };
 
 constexpr int UsageError = 2;
@@ -49,6 +50,9 @@ QString helpText(const QString &programName);
 // "solid: H He ...", "liquid: ...", "gas: ...", "unknown: ..." (symbols in order of atomic
 // number; unknown are the elements with neither melting nor boiling point).
 QString statesText(int kelvin, const ElementDataTable &data);
+// The same as one JSON object and a line end: {"temperature_K": kelvin, "solid": [symbols], "liquid",
+// "gas", "unknown"}.
+QString statesJson(int kelvin, const ElementDataTable &data);
 
 struct MolarMassAnswer
 {
@@ -58,5 +62,8 @@ struct MolarMassAnswer
 };
 // weights in g/mol by atomic number, 0 for unknown.
 MolarMassAnswer molarMassText(const QString &formula, const PerElement<double> &weights);
+// The same as one JSON object and a line end: {"formula", "molar_mass_g_mol", "composition":
+// [{"symbol", "count", "mass_percent"}, ...]}.
+MolarMassAnswer molarMassJson(const QString &formula, const PerElement<double> &weights);
 
 } // namespace CommandLine

@@ -8,6 +8,7 @@
 #include "assets/artwork.h"
 #include "store/languagetexts.h"
 #include "table/tablepane.h"
+#include "views/molarmasspane.h"
 #include "views/radiuspane.h"
 #include "views/structurepane.h"
 
@@ -98,6 +99,10 @@ void MainWindow::retranslateInterface()
 {
     sbWebPrevious->setText(QCoreApplication::translate("MainWindow", "◀ back"));
     sbWebNext->setText(QCoreApplication::translate("MainWindow", "forward ▶"));
+    if (const int tab = pcMain->indexOf(tsMolarMass); tab >= 0) {
+        pcMain->setTabText(tab, QCoreApplication::translate("MainWindow", "&Mass"));
+        pcMain->setTabToolTip(tab, QCoreApplication::translate("MainWindow", "Molar-mass calculator"));
+    }
 }
 
 void MainWindow::languageButtonClicked()
@@ -136,6 +141,8 @@ void MainWindow::loadLanguage(int languageNumber)
             m_structurePane->setElementNames(m_elementNames);
         if (m_radiusPane)
             m_radiusPane->setElementNames(m_elementNames);
+        if (m_molarMassPane)
+            m_molarMassPane->setElementNames(m_state.ElementNames);
     }
 
     QByteArray captions;

@@ -4,6 +4,7 @@
 #include "app/messageboxreporter.h"
 #include "app/splash.h"
 #include "app/utility.h"
+#include "elementfacts.h"
 #include "store/elementdata.h"
 
 #include <QApplication>
@@ -16,22 +17,22 @@ namespace {
 
 constexpr int NeedsApplication = -2;
 
-// Answers --state and --molar-mass from the data folder beside the program, with an application
-// object but no window; returns the exit status.
+// Answers --state from the data folder beside the program and --molar-mass from the atomic weights
+// built in, with an application object but no window; returns the exit status.
 int answerFromData(const CommandLine::Result &result, const QString &programName)
 {
     if (result.action == CommandLine::Action::ShowMolarMass) {
-        // The data folder carries no atomic weights yet; the answer is ready for them
-        // (CommandLine::molarMassText). A formula that cannot be read is told apart already.
-        PerElement<double> anyWeights{};
-        anyWeights.fill(1.0);
-        const CommandLine::MolarMassAnswer answer = CommandLine::molarMassText(result.formula, anyWeights);
+        PerElement<double> weights{};
+        for (int z = 1; z <= ElementCount; ++z)
+            weights[z] = ElementFacts::AtomicWeight[z];
+        const CommandLine::MolarMassAnswer answer = result.json ? CommandLine::molarMassJson(result.formula, weights)
+                                                                : CommandLine::molarMassText(result.formula, weights);
         if (!answer.ok) {
             std::fprintf(stderr, "%s: --molar-mass: %s\n", qPrintable(programName), qPrintable(answer.error));
             return CommandLine::UsageError;
         }
-        std::fprintf(stderr, "%s: --molar-mass: this data folder holds no atomic weights.\n", qPrintable(programName));
-        return 1;
+        std::printf("%s", answer.text.toUtf8().constData());
+        return 0;
     }
     ElementStore store;
     try {
@@ -40,7 +41,9 @@ int answerFromData(const CommandLine::Result &result, const QString &programName
         std::fprintf(stderr, "%s: %s\n", qPrintable(programName), qPrintable(error.message()));
         return 1;
     }
-    std::printf("%s", qPrintable(CommandLine::statesText(result.kelvin, store.ElementData)));
+    const QString answer = result.json ? CommandLine::statesJson(result.kelvin, store.ElementData)
+                                       : CommandLine::statesText(result.kelvin, store.ElementData);
+    std::printf("%s", answer.toUtf8().constData());
     return 0;
 }
 

@@ -12,7 +12,10 @@
 #include "store/titles.h"
 #include "table/helppages.h"
 #include "table/tablepane.h"
+#include "elementfacts.h"
+#include "store/formula.h"
 #include "views/graphpane.h"
+#include "views/molarmasspane.h"
 #include "views/radiuspane.h"
 #include "views/structurepane.h"
 
@@ -73,7 +76,8 @@ void MainWindow::buildFrame()
                           {"tsGraph", &tsGraph, 3},
                           {"tsSearch", &tsSearch, 0},
                           {"tsAtomicRadius", &tsAtomicRadius, 4},
-                          {"tsAtomicStructure", &tsAtomicStructure, 1}};
+                          {"tsAtomicStructure", &tsAtomicStructure, 1},
+                          {"tsMolarMass", &tsMolarMass, 5}};
     for (const Page &page : pages) {
         *page.sheet = new QWidget;
         (*page.sheet)->setObjectName(QString::fromLatin1(page.name));
@@ -97,7 +101,7 @@ void MainWindow::buildFrame()
     connect(wbMain, &HtmlView::commandStateChange, this,
             [this](int command, bool enabled) { historyStateChanged(command, enabled); });
 
-    for (QWidget *sheet : {tsMain, tsGraph, tsSearch, tsAtomicRadius, tsAtomicStructure}) {
+    for (QWidget *sheet : {tsMain, tsGraph, tsSearch, tsAtomicRadius, tsAtomicStructure, tsMolarMass}) {
         auto *layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
     }
@@ -199,7 +203,26 @@ GraphPane *MainWindow::graphPane()
 
 SearchPane *MainWindow::searchPane()
 {
-    return buildPane(m_searchPane, tsSearch);
+    if (!m_searchPane) {
+        buildPane(m_searchPane, tsSearch);
+        connect(m_searchPane, &SearchPane::hitsRequested, wbMain, &HtmlView::highlightOnNextPage);
+    }
+    return m_searchPane;
+}
+
+MolarMassPane *MainWindow::molarMassPane()
+{
+    if (!m_molarMassPane) {
+        PerElement<double> weights{};
+        for (int z = 1; z <= ElementCount; ++z)
+            weights[z] = ElementFacts::AtomicWeight[z];
+        m_molarMassPane = new MolarMassPane(weights, Formula::programSymbols(), m_state.ElementNames,
+                                            m_state.ProgramFolder, tsMolarMass);
+        tsMolarMass->layout()->addWidget(m_molarMassPane);
+        connect(m_molarMassPane, &MolarMassPane::pageRequested, this,
+                [this](const QString &path) { guarded([&] { wbMain->Navigate(path); }); });
+    }
+    return m_molarMassPane;
 }
 
 RadiusPane *MainWindow::radiusPane()
@@ -218,9 +241,10 @@ void MainWindow::preparePane(GraphPane &pane)
         pane.chartProperty(0, 0);
 }
 
-void MainWindow::preparePane(SearchPane &)
+void MainWindow::preparePane(SearchPane &pane)
 {
     applyCaptions();
+    pane.setWordForms(m_wordForms);
 }
 
 void MainWindow::preparePane(RadiusPane &pane)
@@ -251,6 +275,9 @@ void MainWindow::buildPaneOfPage(int index)
         break;
     case AtomicStructurePage:
         structurePane();
+        break;
+    case MolarMassPage:
+        molarMassPane();
         break;
     default:
         break;

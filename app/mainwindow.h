@@ -20,6 +20,7 @@ class GraphPane;
 class SearchPane;
 class RadiusPane;
 class StructurePane;
+class MolarMassPane;
 class AboutWindow;
 
 // The main window: the table and the other panes in the page control on the left, the header bar
@@ -80,6 +81,7 @@ public:
     QWidget *tsSearch = nullptr;
     QWidget *tsAtomicRadius = nullptr;
     QWidget *tsAtomicStructure = nullptr;
+    QWidget *tsMolarMass = nullptr;
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;
     HtmlView *wbMain = nullptr;
@@ -105,6 +107,7 @@ public:
     SearchPane *searchPane();
     RadiusPane *radiusPane();
     StructurePane *structurePane();
+    MolarMassPane *molarMassPane();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -142,11 +145,14 @@ private:
     SearchPane *m_searchPane = nullptr;
     RadiusPane *m_radiusPane = nullptr;
     StructurePane *m_structurePane = nullptr;
+    MolarMassPane *m_molarMassPane = nullptr;
     // Whether the set-up sequence reached the steps that prepare the atom and the graph.
     bool m_panesPrepared = false;
     // The element names and caption lines of the language in force, for panes built later.
     QStringList m_elementNames;
     QList<QString> m_captionLines;
+    // The search's "word forms" choice as the settings gave it, for a search pane built later.
+    bool m_wordForms = false;
     QString m_programFolderOverride;
     AboutWindow *m_about = nullptr;
     bool m_selectingPageFromCode = false;

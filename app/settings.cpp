@@ -4,6 +4,7 @@
 #include "app/inifile.h"
 #include "app/mainwindow.h"
 #include "app/tags.h"
+#include "browser/searchpane.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -59,6 +60,9 @@ void MainWindow::loadSettings()
     move(x(), std::clamp(integerSetting(ini, QStringLiteral("Top"), y()), -PositionLimit, PositionLimit));
     move(std::clamp(integerSetting(ini, QStringLiteral("Left"), x()), -PositionLimit, PositionLimit), y());
     resize(std::clamp(integerSetting(ini, QStringLiteral("Width"), width()), MinimumWidth, MaximumWidth), height());
+    m_wordForms = integerSetting(ini, QStringLiteral("WordForms"), 0) != 0;
+    if (m_searchPane)
+        m_searchPane->setWordForms(m_wordForms);
 }
 
 void MainWindow::saveSettings()
@@ -78,5 +82,12 @@ void MainWindow::saveSettings()
     ini.setValue(MainSection, QStringLiteral("Top"), QString::number(y()));
     ini.setValue(MainSection, QStringLiteral("Left"), QString::number(x()));
     ini.setValue(MainSection, QStringLiteral("Width"), QString::number(width()));
+    // The search's word forms, after the window's keys: written once the box was ticked, so that
+    // the file of a user who never ticks it keeps its four keys.
+    bool wordFormsKept = false;
+    ini.value(MainSection, QStringLiteral("WordForms"), &wordFormsKept);
+    const bool wordForms = m_searchPane ? m_searchPane->wordForms() : m_wordForms;
+    if (wordFormsKept || wordForms)
+        ini.setValue(MainSection, QStringLiteral("WordForms"), wordForms ? QStringLiteral("1") : QStringLiteral("0"));
     ini.save(path);
 }

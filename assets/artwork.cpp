@@ -157,6 +157,24 @@ QImage tabIcon(int index, int size)
         p.drawLine(QPointF(s * 0.05, s * 0.92), QPointF(s * 0.95, s * 0.92));
         break;
     }
+    case 5: { // molar mass: a flask on the pan of a balance
+        p.setPen(QPen(QColor(0x50, 0x50, 0x58), s / 20));
+        p.setBrush(QColor(0xa0, 0xa8, 0xb4));
+        p.drawRect(QRectF(s * 0.1, s * 0.84, s * 0.8, s * 0.08));
+        QPolygonF flask;
+        flask << QPointF(s * 0.42, s * 0.08) << QPointF(s * 0.58, s * 0.08) << QPointF(s * 0.58, s * 0.34)
+              << QPointF(s * 0.8, s * 0.8) << QPointF(s * 0.2, s * 0.8) << QPointF(s * 0.42, s * 0.34);
+        p.setPen(QPen(QColor(0x40, 0x60, 0x80), s / 18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xe8, 0xf2, 0xff));
+        p.drawPolygon(flask);
+        QPolygonF liquid;
+        liquid << QPointF(s * 0.32, s * 0.56) << QPointF(s * 0.68, s * 0.56) << QPointF(s * 0.77, s * 0.77)
+               << QPointF(s * 0.23, s * 0.77);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x3a, 0xa0, 0x5a));
+        p.drawPolygon(liquid);
+        break;
+    }
     default: { // atomic radius: two discs of different size
         ball(p, QPointF(s * 0.36, s * 0.56), s * 0.3, QColor(0x3a, 0x7b, 0xd5));
         ball(p, QPointF(s * 0.76, s * 0.42), s * 0.18, QColor(0xe0, 0x8a, 0x2a));

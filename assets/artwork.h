@@ -7,7 +7,8 @@ namespace Artwork {
 
 // The 600 x 153 picture of the splash window.
 QImage splashPicture();
-// The 32 x 32 tab icons: 0 search, 1 atomic structure, 2 periodic table, 3 graph, 4 atomic radius.
+// The 32 x 32 tab icons: 0 search, 1 atomic structure, 2 periodic table, 3 graph, 4 atomic radius,
+// 5 molar mass.
 QImage tabIcon(int index, int size = 32);
 // The 16 x 16 small images: 0 orange ball (electron), 1 pause bars, 2 green run triangle,
 // 3 green ball, 4 person, 5 blue question mark, 6 atom with red nucleus, 7 atom with magenta

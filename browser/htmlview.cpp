@@ -10,10 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -28,9 +32,9 @@ bool hasScheme(const QString &target)
 
 bool isExternal(const QString &location)
 {
-    return location.startsWith(QLatin1String("http:"), Qt::CaseInsensitive)
-        || location.startsWith(QLatin1String("https:"), Qt::CaseInsensitive)
-        || location.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+    return location.startsWith(QLatin1String("http:"), Qt::CaseInsensitive) ||
+           location.startsWith(QLatin1String("https:"), Qt::CaseInsensitive) ||
+           location.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
 // "file:///x/y.htm#f" or "/x/y.htm#f" -> native file path and fragment.
@@ -102,6 +106,181 @@ HtmlView::HtmlView(QWidget *parent) : QTextBrowser(parent)
     // its column (the page scrolls sideways if it must) instead of splitting the word.
     setWordWrapMode(QTextOption::WordWrap);
     connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkActivated);
+    buildFindBar();
+}
+
+void HtmlView::buildFindBar()
+{
+    m_findBar = new QWidget(this);
+    m_findBar->setObjectName(QStringLiteral("findBar"));
+    m_findBar->setAutoFillBackground(true);
+    m_findBar->setBackgroundRole(QPalette::Window);
+    m_findLabel = new QLabel(m_findBar);
+    m_findText = new QLineEdit(m_findBar);
+    m_findText->setObjectName(QStringLiteral("eFind"));
+    m_findText->setMaxLength(200);
+    m_findText->installEventFilter(this);
+    m_findLabel->setBuddy(m_findText);
+    const auto makeButton = [this](const char *name, const QString &text) {
+        auto *button = new QToolButton(m_findBar);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(text);
+        button->setAutoRaise(true);
+        return button;
+    };
+    m_findPrevious = makeButton("sbFindPrevious", QStringLiteral("\u25B2"));
+    m_findNext = makeButton("sbFindNext", QStringLiteral("\u25BC"));
+    m_findClose = makeButton("sbFindClose", QStringLiteral("\u2715"));
+    m_findCount = new QLabel(m_findBar);
+    m_findCount->setObjectName(QStringLiteral("lFindCount"));
+    auto *layout = new QHBoxLayout(m_findBar);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(4);
+    layout->addWidget(m_findLabel);
+    layout->addWidget(m_findText, 1);
+    layout->addWidget(m_findPrevious);
+    layout->addWidget(m_findNext);
+    layout->addWidget(m_findCount);
+    layout->addWidget(m_findClose);
+    connect(m_findText, &QLineEdit::textEdited, this, [this] {
+        // Typing looks again from the top of the match found so far.
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        setTextCursor(cursor);
+        findAgain();
+    });
+    connect(m_findText, &QLineEdit::returnPressed, this, [this] { findAgain(); });
+    connect(m_findNext, &QToolButton::clicked, this, [this] { findAgain(); });
+    connect(m_findPrevious, &QToolButton::clicked, this, [this] { findAgain(true); });
+    connect(m_findClose, &QToolButton::clicked, this, &HtmlView::hideFindBar);
+    retranslateFindBar();
+    m_findBar->hide();
+}
+
+void HtmlView::retranslateFindBar()
+{
+    m_findLabel->setText(tr("Fi&nd:"));
+    m_findText->setToolTip(tr("Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)"));
+    m_findText->setAccessibleName(tr("Find on page"));
+    m_findPrevious->setToolTip(tr("Previous match (Shift+F3)"));
+    m_findPrevious->setAccessibleName(tr("Previous match"));
+    m_findNext->setToolTip(tr("Next match (F3)"));
+    m_findNext->setAccessibleName(tr("Next match"));
+    m_findClose->setToolTip(tr("Close the find bar (Esc)"));
+    m_findClose->setAccessibleName(tr("Close find bar"));
+    m_findCount->setAccessibleName(tr("Matches"));
+    updateFindCount();
+}
+
+void HtmlView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_findBar)
+        retranslateFindBar();
+    QTextBrowser::changeEvent(event);
+}
+
+void HtmlView::placeFindBar()
+{
+    if (!m_findBar->isVisible()) {
+        setViewportMargins(0, 0, 0, 0);
+        return;
+    }
+    const int height = m_findBar->sizeHint().height();
+    setViewportMargins(0, 0, 0, height);
+    const QRect inside = contentsRect();
+    m_findBar->setGeometry(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
+}
+
+void HtmlView::resizeEvent(QResizeEvent *event)
+{
+    QTextBrowser::resizeEvent(event);
+    placeFindBar();
+}
+
+void HtmlView::showFindBar()
+{
+    m_findBar->show();
+    placeFindBar();
+    m_findText->setFocus(Qt::ShortcutFocusReason);
+    m_findText->selectAll();
+    updateFindCount();
+}
+
+void HtmlView::hideFindBar()
+{
+    m_findBar->hide();
+    placeFindBar();
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool HtmlView::findAgain(bool backward)
+{
+    const QString text = m_findText->text();
+    bool found = false;
+    if (!text.isEmpty()) {
+        const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+        found = find(text, flags);
+        if (!found) {
+            // Round the end of the page.
+            QTextCursor cursor = textCursor();
+            cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+            setTextCursor(cursor);
+            found = find(text, flags);
+        }
+    }
+    updateFindCount();
+    return found;
+}
+
+void HtmlView::updateFindCount()
+{
+    const QString text = m_findText->text();
+    if (text.isEmpty()) {
+        m_findCount->clear();
+        return;
+    }
+    int total = 0;
+    int current = 0;
+    const QTextCursor selection = textCursor();
+    for (QTextCursor cursor = document()->find(text); !cursor.isNull(); cursor = document()->find(text, cursor)) {
+        ++total;
+        if (selection.hasSelection() && cursor.selectionStart() == selection.selectionStart())
+            current = total;
+    }
+    m_findCount->setText(total == 0     ? tr("No matches")
+                         : current == 0 ? tr("%1 found").arg(total)
+                                        : tr("%1 of %2").arg(current).arg(total));
+}
+
+void HtmlView::highlightOnNextPage(const QStringList &words)
+{
+    m_pendingHighlight = words;
+}
+
+void HtmlView::highlightWords(const QStringList &words)
+{
+    m_highlights.clear();
+    QStringList alternatives;
+    for (const QString &word : words) {
+        if (word.endsWith(u'*') && word.size() > 1)
+            alternatives.append(QRegularExpression::escape(word.chopped(1)) + QStringLiteral("\\w*"));
+        else if (!word.isEmpty())
+            alternatives.append(QRegularExpression::escape(word));
+    }
+    if (!alternatives.isEmpty()) {
+        const QRegularExpression pattern(QStringLiteral("\\b(?:") + alternatives.join(u'|') + QStringLiteral(")\\b"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::UseUnicodePropertiesOption);
+        // A fixed pair of colours that reads in light and dark palettes alike.
+        QTextCharFormat marked;
+        marked.setBackground(QColor(0xFF, 0xE0, 0x66));
+        marked.setForeground(Qt::black);
+        for (QTextCursor cursor = document()->find(pattern); !cursor.isNull() && cursor.hasSelection();
+             cursor = document()->find(pattern, cursor)) {
+            m_highlights.append({cursor, marked});
+        }
+    }
+    setExtraSelections(m_highlights);
 }
 
 void HtmlView::setDataFolder(const QString &folder)
@@ -226,6 +405,19 @@ void HtmlView::display(const QString &location)
             }
         }
     }
+    if (!samePage) {
+        highlightWords(m_pendingHighlight);
+        if (!m_highlights.isEmpty() && fragment.isEmpty()) {
+            // The first hit in view.
+            QTextCursor first = m_highlights.constFirst().cursor;
+            first.setPosition(first.selectionStart());
+            setTextCursor(first);
+            ensureCursorVisible();
+        }
+    }
+    m_pendingHighlight.clear();
+    if (m_findBar->isVisible())
+        updateFindCount();
     if (!fragment.isEmpty())
         scrollToAnchor(fragment);
 }
@@ -272,8 +464,41 @@ void HtmlView::mouseReleaseEvent(QMouseEvent *event)
     m_pendingHref.clear();
 }
 
+bool HtmlView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_findText && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape) {
+            hideFindBar();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
+            findAgain(true);
+            return true;
+        }
+        if (key->matches(QKeySequence::FindNext) || key->matches(QKeySequence::FindPrevious)) {
+            findAgain(key->matches(QKeySequence::FindPrevious));
+            return true;
+        }
+    }
+    return QTextBrowser::eventFilter(watched, event);
+}
+
 void HtmlView::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Find)) {
+        showFindBar();
+        return;
+    }
+    if (m_findBar->isVisible() &&
+        (event->matches(QKeySequence::FindNext) || event->matches(QKeySequence::FindPrevious))) {
+        findAgain(event->matches(QKeySequence::FindPrevious));
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_findBar->isVisible()) {
+        hideFindBar();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         m_pendingHref = textCursor().charFormat().anchorHref();
     QTextBrowser::keyPressEvent(event);

@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <QTextBrowser>
 
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
 // The embedded HTML view. Every navigation -- from code, a clicked link, back or forward -- is first
 // offered to beforeNavigate with the target as text, which may cancel it. Local pages only: links to
 // http:, https: and mailto: are handed to the desktop and never load here; nothing remote is fetched.
@@ -37,6 +41,18 @@ public:
     // absolute path stands as it is, a relative one is resolved against the page's folder.
     QString resolveLink(const QString &href) const;
 
+    // The find bar under the page (Ctrl+F): its text selected and focused.
+    void showFindBar();
+    void hideFindBar();
+    // Selects the next (or previous) place of the find bar's text from the cursor, round the end
+    // of the page; false when the page does not hold it.
+    bool findAgain(bool backward = false);
+    // The next page Navigate shows gets these words highlighted, whole words, case ignored; a word
+    // ending in "*" stands for every word that begins so. Any later page is shown plain.
+    void highlightOnNextPage(const QStringList &words);
+    // The places highlighted on the page shown.
+    qsizetype highlightCount() const { return m_highlights.size(); }
+
 Q_SIGNALS:
     // Command 2 is back, command 1 forward; enabled tells whether it is available.
     void commandStateChange(int command, bool enabled);
@@ -45,6 +61,9 @@ protected:
     QVariant loadResource(int type, const QUrl &name) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class HistoryMove { Push, Back, Forward };
@@ -54,6 +73,11 @@ private:
     void reportCommandStates();
     void linkActivated(const QUrl &url);
     bool mayOpen(const QString &file) const;
+    void buildFindBar();
+    void retranslateFindBar();
+    void placeFindBar();
+    void updateFindCount();
+    void highlightWords(const QStringList &words);
 
     BeforeNavigate m_beforeNavigate;
     QStringList m_history;
@@ -64,4 +88,14 @@ private:
     QString m_pendingHref;
     bool m_lastBack = false;
     bool m_lastForward = false;
+
+    QWidget *m_findBar = nullptr;
+    QLabel *m_findLabel = nullptr;
+    QLineEdit *m_findText = nullptr;
+    QToolButton *m_findPrevious = nullptr;
+    QToolButton *m_findNext = nullptr;
+    QToolButton *m_findClose = nullptr;
+    QLabel *m_findCount = nullptr;
+    QStringList m_pendingHighlight;
+    QList<QTextEdit::ExtraSelection> m_highlights;
 };

@@ -7,10 +7,12 @@
 #include "app/utility.h"
 #include "assets/artwork.h"
 #include "browser/wordsearch.h"
+#include "store/codepage.h"
 #include "store/programstate.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -40,9 +42,18 @@ public:
     explicit TSearchItem(const QString &caption) { setText(0, caption); }
     bool operator<(const QTreeWidgetItem &other) const override
     {
+        // The similar words stay below the pages found, and in the order of the search.
+        const auto *item = dynamic_cast<const TSearchItem *>(&other);
+        const bool otherKeepsPlace = item && item->keepsPlace;
+        if (keepsPlace || otherKeepsPlace)
+            return !keepsPlace && otherKeepsPlace;
         return QString::localeAwareCompare(text(0), other.text(0)) < 0;
     }
     std::optional<TSearchRec> rec;
+    bool keepsPlace = false;
+    // For a suggestion: the query word it stands for and the index word suggested.
+    QString queryWord;
+    QString suggestedWord;
 };
 
 constexpr int SmallIconCount = 9;
@@ -76,6 +87,9 @@ SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(par
 
     m_allKeywords = new QCheckBox(QStringLiteral("....."), this);
     m_allKeywords->setObjectName(QStringLiteral("cbSAllKeywords"));
+
+    m_wordForms = new QCheckBox(this);
+    m_wordForms->setObjectName(QStringLiteral("cbWordForms"));
 
     auto *bSearch = new QPushButton(QStringLiteral("GO!"), this);
     bSearch->setObjectName(QStringLiteral("bSearch"));
@@ -125,6 +139,7 @@ SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(par
     left->addWidget(m_query);
     left->addWidget(m_resultText);
     left->addWidget(m_allKeywords);
+    left->addWidget(m_wordForms);
     left->addWidget(bSearch);
     left->addWidget(m_progress);
     left->addWidget(SpeedButton2, 0, Qt::AlignLeft);
@@ -155,6 +170,12 @@ SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(par
     // Enter in the query box searches; the key goes on to the box as usual.
     connectGuarded(m_query, &QLineEdit::returnPressed, this, [this] { searchClicked(); });
     connectGuarded(m_results, &QTreeWidget::itemDoubleClicked, this, [this] { resultDoubleClicked(); });
+    // A similar word searches when it is double-clicked or Enter is pressed on it.
+    connect(m_results, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
+        if (item && item->parent() && item->parent() == m_suggestionGroup)
+            searchSuggestion(item);
+    });
+    retranslate();
     connect(sbSExpandAll, &QToolButton::clicked, m_results, &QTreeWidget::expandAll);
     connect(sbSCollapseAll, &QToolButton::clicked, m_results, &QTreeWidget::collapseAll);
 }
@@ -163,6 +184,33 @@ const TSearchRec *SearchPane::searchRec(const QTreeWidgetItem *item)
 {
     const auto *searchItem = dynamic_cast<const TSearchItem *>(item);
     return searchItem && searchItem->rec ? &*searchItem->rec : nullptr;
+}
+
+bool SearchPane::wordForms() const
+{
+    return m_wordForms->isChecked();
+}
+
+void SearchPane::setWordForms(bool on)
+{
+    m_wordForms->setChecked(on);
+}
+
+void SearchPane::retranslate()
+{
+    m_wordForms->setText(tr("&word forms"));
+    m_wordForms->setToolTip(tr("Also find plurals and the common English endings of each word (metal: metals, "
+                               "metallic is not one). End a word with * to find every word that begins so."));
+    m_wordForms->setAccessibleName(tr("Match word forms"));
+    if (m_suggestionGroup)
+        m_suggestionGroup->setText(0, tr("Similar words"));
+}
+
+void SearchPane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void SearchPane::setBusy(bool busy)
@@ -199,13 +247,23 @@ void SearchPane::searchClicked()
     const int bound = WordSearch::progressBound(query);
     m_progress->setRange(0, bound);
     m_results->clear();
+    m_suggestionGroup = nullptr;
 
     const QString path = Utility::nativePath(m_state.dataPath(QStringLiteral("data\\index\\idx001.idx")));
     BoundedFile index(path, ReadLimit::WordIndex);
     if (!index.open())
         throw AppError(index.errorString());
 
-    WordSearch search(WordSearch::queryWords(query), WordSearch::captionsFrom(m_state));
+    m_hitWords.clear();
+    for (const QByteArray &word : WordSearch::queryWords(query)) {
+        const bool prefix = word.endsWith('*');
+        const QList<QByteArray> forms =
+            m_wordForms->isChecked() && !prefix ? WordSearch::wordForms(word) : QList<QByteArray>{word};
+        for (const QByteArray &form : forms)
+            m_hitWords.append(CodePage::decode(form, CodePage::Encoding::Windows1252));
+    }
+    WordSearch search(WordSearch::queryWords(query), WordSearch::captionsFrom(m_state),
+                      SearchOptions{.wordForms = m_wordForms->isChecked()});
     try {
         search.run(index, [this, bound](int letter) {
             m_progress->setValue(std::clamp(letter, 0, bound));
@@ -229,6 +287,7 @@ void SearchPane::searchClicked()
     } else {
         m_resultText->setText(QStringLiteral("Found ") + QString::number(found) + QStringLiteral(" matching items."));
     }
+    showSuggestions(search);
     QApplication::beep();
 }
 
@@ -250,14 +309,55 @@ void SearchPane::showResults(const WordSearch &search, bool marked)
     m_results->addTopLevelItems(groups);
 }
 
+void SearchPane::showSuggestions(const WordSearch &search)
+{
+    if (search.suggestions().isEmpty())
+        return;
+    auto *group = new TSearchItem(QString());
+    group->keepsPlace = true;
+    group->setIcon(0, m_icons.value(NoMatchIcon));
+    for (const SearchSuggestion &suggestion : search.suggestions()) {
+        auto *item = new TSearchItem(WordSearch::suggestionText(suggestion));
+        item->keepsPlace = true;
+        item->queryWord = suggestion.queryWord;
+        item->suggestedWord = suggestion.word;
+        item->setToolTip(0, tr("Nothing was found for \"%1\". Double-click or press Enter to search for \"%2\".")
+                                .arg(suggestion.queryWord, suggestion.word));
+        group->addChild(item);
+    }
+    m_results->addTopLevelItem(group);
+    m_suggestionGroup = group;
+    retranslate();
+    group->setExpanded(true);
+}
+
+void SearchPane::searchSuggestion(const QTreeWidgetItem *item)
+{
+    const auto *suggestion = dynamic_cast<const TSearchItem *>(item);
+    if (!suggestion || suggestion->suggestedWord.isEmpty())
+        return;
+    // The query word is replaced where it stands, as typed in any case; the other words stay.
+    QStringList words = m_query->text().split(u' ', Qt::SkipEmptyParts);
+    for (QString &word : words) {
+        if (word.toLower() == suggestion->queryWord)
+            word = suggestion->suggestedWord;
+    }
+    m_query->setText(words.join(u' '));
+    // After the tree has finished with the item: the search clears the tree.
+    QMetaObject::invokeMethod(
+        this, [this] { guarded([this] { searchClicked(); }); }, Qt::QueuedConnection);
+}
+
 void SearchPane::resultDoubleClicked()
 {
     const QTreeWidgetItem *item = m_results->currentItem();
     if (!item || !item->parent())
         return;
+
     const TSearchRec *rec = searchRec(item);
     if (!rec || rec->IndexLine.isEmpty())
         return;
     const qsizetype colon = rec->IndexLine.indexOf(u':');
+    Q_EMIT hitsRequested(m_hitWords);
     Q_EMIT pageRequested(m_state.dataPath(QStringLiteral("data\\") + rec->IndexLine.mid(colon + 1)));
 }

@@ -24,8 +24,15 @@ public:
     // The record a page item carries; nullptr for a group item or the no-match item.
     static const TSearchRec *searchRec(const QTreeWidgetItem *item);
 
+    // Whether a query word also finds its common English forms (the "word forms" box).
+    bool wordForms() const;
+    void setWordForms(bool on);
+
 Q_SIGNALS:
     void pageRequested(const QString &path);
+    // Sent just before pageRequested for a result: the words to highlight on that page (a word
+    // ending in "*" stands for every word that begins so).
+    void hitsRequested(const QStringList &words);
     void helpRequested(int helpPage);
 
 private:
@@ -36,13 +43,26 @@ private:
     void setBusy(bool busy);
     // Moves what the search found into the tree; with marked, page items get their match icon.
     void showResults(const WordSearch &search, bool marked);
+    // The index words close to the query words that found nothing, as one group at the end.
+    void showSuggestions(const WordSearch &search);
+    // Searches again with the suggested word in place of the query word it stands for.
+    void searchSuggestion(const QTreeWidgetItem *item);
+    void retranslate();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
     const ProgramState &m_state;
     // The small icons of the result items.
     QList<QIcon> m_icons;
     QLineEdit *m_query = nullptr;
     QLabel *m_resultText = nullptr;
     QCheckBox *m_allKeywords = nullptr;
+    QCheckBox *m_wordForms = nullptr;
+    QTreeWidgetItem *m_suggestionGroup = nullptr;
+    // What the results shown were found for, as words to highlight.
+    QStringList m_hitWords;
     QProgressBar *m_progress = nullptr;
     QTreeWidget *m_results = nullptr;
 };

@@ -24,7 +24,7 @@ QString number(double value, int decimals)
 } // namespace
 
 MolarMassPane::MolarMassPane(const PerElement<double> &weights, const PerElement<QString> &symbols,
-                               const PerElement<QString> &names, const QString &programFolder, QWidget *parent)
+                             const PerElement<QString> &names, const QString &programFolder, QWidget *parent)
     : QWidget(parent), m_weights(weights), m_symbols(symbols), m_names(names), m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("molarMassPane"));

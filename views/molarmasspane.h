@@ -24,7 +24,10 @@ public:
     // weights in g/mol (0 = unknown), symbols and names by atomic number; programFolder is
     // ProgramState::ProgramFolder, which the page paths begin with.
     MolarMassPane(const PerElement<double> &weights, const PerElement<QString> &symbols,
-                   const PerElement<QString> &names, const QString &programFolder, QWidget *parent = nullptr);
+                  const PerElement<QString> &names, const QString &programFolder, QWidget *parent = nullptr);
+
+    // The folder the page paths begin with, once the owner knows it.
+    void setProgramFolder(const QString &programFolder) { m_programFolder = programFolder; }
 
     // The names in a new interface language; a shown composition is renamed.
     void setElementNames(const PerElement<QString> &names);

@@ -2,17 +2,22 @@
 
 #include "app/tags.h"
 #include "browser/htmlview.h"
+#include "support/factstable.h"
 #include "support/testsupport.h"
+#include "views/molarmasspane.h"
 #include "views/structurepane.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 class TestMainWindow : public QObject
 {
@@ -28,6 +33,7 @@ private Q_SLOTS:
     void pageFromCodeRaisesNoTabChange();
     void hiddenPanesAreBuiltWhenFirstNeeded_data();
     void hiddenPanesAreBuiltWhenFirstNeeded();
+    void molarMassTabOpensElementPages();
 };
 
 namespace {
@@ -49,6 +55,21 @@ void clickTab(QTabWidget *tabs, int index)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
+// The name of element z in language column code ("uk", "de", ...) of content/element_names.tsv.
+QString elementName(int z, const QString &code)
+{
+    QFile file(sourceRoot() + QStringLiteral("content/element_names.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read content/element_names.tsv");
+    const QStringList header = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+        if (fields.value(0).toInt() == z)
+            return fields.value(header.indexOf(code));
+    }
+    return QString();
+}
+
 } // namespace
 
 void TestMainWindow::initTestCase()
@@ -66,8 +87,8 @@ void TestMainWindow::frameAndCaption()
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Periodic Table (mini)"));
     QCOMPARE(window.size(), QSize(798, 608));
     QCOMPARE(window.pcMain->width(), 415);
-    QCOMPARE(window.pcMain->count(), 5);
-    const QStringList sheets = {"tsMain", "tsGraph", "tsSearch", "tsAtomicRadius", "tsAtomicStructure"};
+    QCOMPARE(window.pcMain->count(), 6);
+    const QStringList sheets = {"tsMain", "tsGraph", "tsSearch", "tsAtomicRadius", "tsAtomicStructure", "tsMolarMass"};
     for (int i = 0; i < sheets.size(); ++i) {
         QCOMPARE(window.pcMain->widget(i)->objectName(), sheets.at(i));
         QVERIFY(!window.pcMain->tabIcon(i).isNull());
@@ -213,6 +234,43 @@ void TestMainWindow::hiddenPanesAreBuiltWhenFirstNeeded()
     QCOMPARE(caption->text(), QStringLiteral("Name1 (H)"));
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("graphMain")));
     QCOMPARE(reporter.errors, QStringList());
+}
+
+void TestMainWindow::molarMassTabOpensElementPages()
+{
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    fixture.copyShippedData();
+    MainWindow window(fixture.programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickTab(window.pcMain, 5);
+    QCOMPARE(window.pcMain->currentWidget()->objectName(), QStringLiteral("tsMolarMass"));
+    QVERIFY(!window.pcMain->tabText(5).isEmpty());
+    QVERIFY(!window.pcMain->tabToolTip(5).isEmpty());
+
+    auto *formula = window.findChild<QLineEdit *>("eFormula");
+    auto *tree = window.findChild<QTreeWidget *>("tvComposition");
+    QVERIFY(formula && tree);
+    QVERIFY(formula->isVisible());
+    QTest::keyClicks(formula, QStringLiteral("H2O"));
+    QTest::keyClick(formula, Qt::Key_Return);
+    const PerElement<double> &weights = FactsTable::atomicWeights();
+    QCOMPARE(window.findChild<QLabel *>("lMolarMass")->text(),
+             QLocale().toString(2 * weights[1] + weights[8], 'f', 3) + QStringLiteral(" g/mol"));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem *oxygen = tree->topLevelItem(1);
+    QCOMPARE(oxygen->text(MolarMassPane::NameColumn), elementName(8, QStringLiteral("uk")));
+
+    // A click on the name opens the element's page in the HTML view.
+    const int nameX = tree->header()->sectionPosition(MolarMassPane::NameColumn) + 10;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(nameX, tree->visualItemRect(oxygen).center().y()));
+    QCOMPARE(window.wbMain->currentLocation(), window.state().elementPage(8));
+
+    // A new interface language renames the rows.
+    window.loadLanguage(3);
+    QCOMPARE(tree->topLevelItem(1)->text(MolarMassPane::NameColumn), elementName(8, QStringLiteral("de")));
+    QVERIFY(reporter.errors.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

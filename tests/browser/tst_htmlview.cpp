@@ -2,13 +2,17 @@
 
 #include "support/testsupport.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 
 // Receives URLs that the view hands to the desktop.
 class UrlCatcher : public QObject
@@ -36,6 +40,8 @@ private Q_SLOTS:
     void missingPageShowsMessage();
     void decodesCodePages();
     void tableCellsBreakBetweenWordsOnly();
+    void findBar();
+    void highlightsOnlyTheNextPage();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -49,8 +55,9 @@ private:
 void TestHtmlView::init()
 {
     m_fixture = std::make_unique<FixtureFolder>();
-    m_fixture->write("data/a.htm", "<html><body><p>Page A <a href=\"b.htm\">to b</a> <a href=\"electron:26\">Fe</a> "
-                                   "<a href=\"sub/c.htm#x\">c</a> <a href=\"http://example.invalid/x\">web</a></p></body></html>");
+    m_fixture->write("data/a.htm",
+                     "<html><body><p>Page A <a href=\"b.htm\">to b</a> <a href=\"electron:26\">Fe</a> "
+                     "<a href=\"sub/c.htm#x\">c</a> <a href=\"http://example.invalid/x\">web</a></p></body></html>");
     m_fixture->write("data/b.htm", "<html><body><p>Page B</p></body></html>");
     m_fixture->write("data/sub/c.htm", "<html><body><p>Page C</p><a name=\"x\">X</a></body></html>");
     m_view = std::make_unique<HtmlView>();
@@ -87,9 +94,12 @@ void TestHtmlView::clickedLinkReportsRawHref_data()
 {
     QTest::addColumn<QString>("linkText");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("command kept whole") << "Fe" << "electron:26";
-    QTest::newRow("relative link resolved") << "to b" << "@data/b.htm";
-    QTest::newRow("sub folder with fragment") << "c" << "@data/sub/c.htm#x";
+    QTest::newRow("command kept whole") << "Fe"
+                                        << "electron:26";
+    QTest::newRow("relative link resolved") << "to b"
+                                            << "@data/b.htm";
+    QTest::newRow("sub folder with fragment") << "c"
+                                              << "@data/sub/c.htm#x";
 }
 
 void TestHtmlView::clickedLinkReportsRawHref()
@@ -191,8 +201,10 @@ void TestHtmlView::missingPageShowsMessage()
 
 void TestHtmlView::decodesCodePages()
 {
-    m_fixture->write("data/de.htm", "<html><body><p>M\xFC" "nchen</p></body></html>");
-    m_fixture->write("data/help/cz/x.htm", "<html><body><p>\x8E" "elezo</p></body></html>");
+    m_fixture->write("data/de.htm", "<html><body><p>M\xFC"
+                                    "nchen</p></body></html>");
+    m_fixture->write("data/help/cz/x.htm", "<html><body><p>\x8E"
+                                           "elezo</p></body></html>");
     m_view->Navigate(page("de.htm"));
     QVERIFY(m_view->toPlainText().contains(QString::fromUtf8("München")));
     m_view->Navigate(page("help\\cz\\x.htm"));
@@ -223,6 +235,79 @@ void TestHtmlView::tableCellsBreakBetweenWordsOnly()
     }
     QVERIFY(lines > 0); // the cells did wrap, between their words
     QVERIFY(m_view->horizontalScrollBar()->maximum() > 0);
+}
+
+void TestHtmlView::findBar()
+{
+    m_fixture->write("data/iron.htm", "<html><body><p>Iron is a metal.</p><p>Cast iron, wrought IRON.</p>"
+                                      "<p>Irony is no metal.</p></body></html>");
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->Navigate(page("iron.htm"));
+    auto *bar = m_view->findChild<QWidget *>("findBar");
+    auto *text = m_view->findChild<QLineEdit *>("eFind");
+    auto *count = m_view->findChild<QLabel *>("lFindCount");
+    QVERIFY(bar && text && count);
+    QVERIFY(!bar->isVisible());
+    for (const char *name : {"eFind", "sbFindPrevious", "sbFindNext", "sbFindClose"}) {
+        auto *control = m_view->findChild<QWidget *>(name);
+        QVERIFY2(!control->toolTip().isEmpty() && !control->accessibleName().isEmpty(), name);
+    }
+
+    m_view->setFocus();
+    QTest::keyClick(m_view.get(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(bar->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    // Below the page, not over it.
+    QVERIFY(m_view->viewport()->geometry().bottom() < bar->geometry().top());
+    QTest::keyClicks(text, "iron");
+    QCOMPARE(count->text(), QStringLiteral("1 of 4"));
+    QCOMPARE(m_view->textCursor().selectedText(), QStringLiteral("Iron"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(count->text(), QStringLiteral("2 of 4"));
+    QTest::keyClick(text, Qt::Key_F3);
+    QTest::keyClick(text, Qt::Key_F3);
+    QCOMPARE(count->text(), QStringLiteral("4 of 4"));
+    QCOMPARE(m_view->textCursor().selectedText(), QStringLiteral("Iron"));
+    // Round the end, and back again.
+    QTest::mouseClick(m_view->findChild<QToolButton *>("sbFindNext"), Qt::LeftButton);
+    QCOMPARE(count->text(), QStringLiteral("1 of 4"));
+    QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(count->text(), QStringLiteral("4 of 4"));
+    QTest::keyClicks(text, "x");
+    QCOMPARE(count->text(), QStringLiteral("No matches"));
+    QVERIFY(!m_view->findAgain());
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(QApplication::focusWidget(), m_view.get());
+    QCOMPARE(m_view->viewport()->geometry().bottom(), m_view->contentsRect().bottom());
+    // Shown again, it holds the last text, selected for a new one.
+    QTest::keyClick(m_view.get(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(text->selectedText(), QStringLiteral("ironx"));
+}
+
+void TestHtmlView::highlightsOnlyTheNextPage()
+{
+    m_fixture->write("data/iron.htm", "<html><body><p>Iron is a metal.</p><p>Cast iron, wrought IRON.</p>"
+                                      "<p>Irony and metallic ironwork.</p></body></html>");
+    m_view->highlightOnNextPage({QStringLiteral("iron"), QStringLiteral("metal*")});
+    m_view->Navigate(page("iron.htm"));
+    // Whole words: not "Irony" nor "ironwork"; the star takes "metallic".
+    QCOMPARE(m_view->highlightCount(), 5);
+    const QList<QTextEdit::ExtraSelection> marks = m_view->extraSelections();
+    QCOMPARE(marks.size(), 5);
+    QCOMPARE(marks.at(0).cursor.selectedText(), QStringLiteral("Iron"));
+    QCOMPARE(marks.at(4).cursor.selectedText(), QStringLiteral("metallic"));
+    m_view->Navigate(page("b.htm"));
+    QCOMPARE(m_view->highlightCount(), 0);
+    QVERIFY(m_view->extraSelections().isEmpty());
+    m_view->Navigate(page("iron.htm"));
+    QCOMPARE(m_view->highlightCount(), 0);
+    // Nothing to find: nothing marked, whatever the words hold.
+    m_view->highlightOnNextPage({QStringLiteral("*"), QStringLiteral("a(b"), QString()});
+    m_view->Navigate(page("b.htm"));
+    QCOMPARE(m_view->highlightCount(), 0);
 }
 
 QTEST_MAIN(TestHtmlView)

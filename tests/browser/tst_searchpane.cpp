@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/settings.h"
 
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
@@ -84,6 +85,11 @@ private Q_SLOTS:
     void helpButtonOpensSearchHelp();
     void badAtomicNumberEndsSearch();
     void missingIndex();
+    void wordForms_data();
+    void wordForms();
+    void wordFormsAreRemembered();
+    void pageShowsTheWordForms();
+    void suggestionSearchesFromTheKeyboard();
 
 private:
     void search(const QString &query, bool allKeywords = false);
@@ -174,8 +180,20 @@ void TestSearchPane::results_data()
         << "carbon" << false
         << QStringList{"Allotrope 6", "  Carbon 3", "Element 6", "  Carbon 3", "Isotopes 7", "  Carbon 3"}
         << "Found 3 matching items.";
+    // A word that finds nothing is answered with the index words that begin with it.
     QTest::newRow("word beginning finds nothing")
-        << "carb" << false << QStringList{"No matches found 0"} << "No matches found.";
+        << "carb" << false
+        << QStringList{"No matches found 0", "Similar words 0", "  carbon: 3 pages -", "  carbonate: 1 page -"}
+        << "No matches found.";
+    QTest::newRow("the word found, the other one suggested")
+        << "pressure metals" << false
+        << QStringList{"Glossary 5", "  Standard temperature and pressure 8", "Similar words 0", "  metal: 3 pages -"}
+        << "Found 1 matching items.";
+    QTest::newRow("star: every word that begins so")
+        << "carb*" << false << QStringList{"Allotrope 6", "  Carbon 3", "Element 6",
+                                           "  Carbon 3",  "Glossary 5", "  Standard temperature and pressure 3",
+                                           "Isotopes 7",  "  Carbon 3"}
+        << "Found 4 matching items.";
     QTest::newRow("no match") << "xyz" << false << QStringList{"No matches found 0"} << "No matches found.";
     QTest::newRow("all keywords leaves nothing")
         << "iron carbon" << true << QStringList{"No matches found 0"} << "No matches found.";
@@ -203,8 +221,11 @@ void TestSearchPane::results()
     QCOMPARE(pane()->findChild<QProgressBar *>("pbSearch")->value(), 0);
     QVERIFY(pane()->findChild<QProgressBar *>("pbSearch")->maximum() >= 0 &&
             pane()->findChild<QProgressBar *>("pbSearch")->maximum() <= 26);
-    for (int i = 0; i < pane()->findChild<QTreeWidget *>("tvSearch")->topLevelItemCount(); ++i)
-        QVERIFY(!pane()->findChild<QTreeWidget *>("tvSearch")->topLevelItem(i)->isExpanded());
+    // The similar words are shown open.
+    for (int i = 0; i < pane()->findChild<QTreeWidget *>("tvSearch")->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *group = pane()->findChild<QTreeWidget *>("tvSearch")->topLevelItem(i);
+        QCOMPARE(group->isExpanded(), group->text(0) == QStringLiteral("Similar words"));
+    }
 }
 
 void TestSearchPane::capitalsFindTheSame()
@@ -234,7 +255,8 @@ void TestSearchPane::recordsAndHits()
 
 void TestSearchPane::doubleClickOpensPage()
 {
-    m_fixture->write("data\\glossary\\stp.htm", "<html><body><p>STP page</p></body></html>");
+    m_fixture->write("data\\glossary\\stp.htm",
+                     "<html><body><p>STP page: standard temperature and pressure.</p><p>Pressures</p></body></html>");
     search("pressure");
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -251,6 +273,8 @@ void TestSearchPane::doubleClickOpensPage()
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
     QVERIFY(m_window->wbMain->toPlainText().contains("STP page"));
+    // The page shows what was searched for.
+    QCOMPARE(m_window->wbMain->highlightCount(), 1);
     QCOMPARE(m_window->pcMain->currentIndex(), 2);
     QVERIFY(m_reporter->errors.isEmpty());
 }
@@ -337,6 +361,108 @@ void TestSearchPane::missingIndex()
     QCOMPARE(pane()->findChild<QLabel *>("lSearchResults")->text(), QStringLiteral("Found 3 matching items."));
     QCOMPARE(pane()->findChild<QLineEdit *>("eSearchQuery")->palette().color(QPalette::Base), QColor(255, 255, 255));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestSearchPane::wordForms_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("tree");
+    const QStringList metal = {"Biography 4", "  Humphry Davy 3", "Element 6",
+                               "  Iron 3",    "Glossary 5",       "  Alloy (mixture) 3"};
+    QTest::newRow("plural finds the word") << "metals" << metal;
+    QTest::newRow("the word itself") << "metal" << metal;
+    QTest::newRow("capitals") << "METALS" << metal;
+    // "carbonate" is no form of "carbon"; "gases" finds "gas".
+    QTest::newRow("two words") << "carbons gases"
+                               << QStringList{"Allotrope 6",  "  Carbon 8",
+                                              "Element 6",    "  Carbon 8",
+                                              "  Hydrogen 8", "  Oxygen 8",
+                                              "Glossary 5",   "  Standard temperature and pressure 8",
+                                              "Isotopes 7",   "  Carbon 8"};
+}
+
+void TestSearchPane::wordForms()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, tree);
+    auto *box = pane()->findChild<QCheckBox *>("cbWordForms");
+    QVERIFY(box);
+    QVERIFY(!box->isChecked());
+    QVERIFY(!box->toolTip().isEmpty());
+    QVERIFY(!box->accessibleName().isEmpty());
+    QVERIFY(box->text().contains(u'&'));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(box->width() >= box->sizeHint().width());
+    // Alt and the marked letter ticks the box from the query box.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *queryBox = pane()->findChild<QLineEdit *>("eSearchQuery");
+    queryBox->setFocus();
+    QTest::keyClick(queryBox, Qt::Key_W, Qt::AltModifier);
+    QTRY_VERIFY(box->isChecked());
+    search(query);
+    QCOMPARE(this->tree(), tree);
+    QCOMPARE(m_reporter->errors, QStringList{});
+}
+
+void TestSearchPane::pageShowsTheWordForms()
+{
+    m_fixture->write("data\\glossary\\stp.htm", "<html><body><p>Gas, gases and gassy.</p></body></html>");
+    pane()->setWordForms(true);
+    search("gas");
+    QTreeWidget *tree = pane()->findChild<QTreeWidget *>("tvSearch");
+    QTreeWidgetItem *glossary = tree->topLevelItem(tree->topLevelItemCount() - 1);
+    QCOMPARE(glossary->text(0), QStringLiteral("Glossary"));
+    tree->setCurrentItem(glossary->child(0));
+    Q_EMIT tree->itemDoubleClicked(glossary->child(0), 0);
+    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
+    QCOMPARE(m_window->wbMain->highlightCount(), 2);
+}
+
+void TestSearchPane::wordFormsAreRemembered()
+{
+    const QString path = settingsFilePath();
+    QFile::remove(path);
+    auto *box = pane()->findChild<QCheckBox *>("cbWordForms");
+    box->setChecked(true);
+    m_window->close();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray ini = file.readAll();
+    file.close();
+    QVERIFY2(ini.contains("Width=798\r\nWordForms=1\r\n"), ini.constData());
+
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
+    box = pane()->findChild<QCheckBox *>("cbWordForms");
+    QVERIFY(box->isChecked());
+    // Turned off again, the key stays and says so.
+    box->setChecked(false);
+    m_window->close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().contains("WordForms=0\r\n"), ini.constData());
+    file.close();
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
+    QVERIFY(!pane()->findChild<QCheckBox *>("cbWordForms")->isChecked());
+}
+
+void TestSearchPane::suggestionSearchesFromTheKeyboard()
+{
+    search("iron Metals");
+    QTreeWidget *tree = pane()->findChild<QTreeWidget *>("tvSearch");
+    const QTreeWidgetItem *group = tree->topLevelItem(tree->topLevelItemCount() - 1);
+    QCOMPARE(group->text(0), QStringLiteral("Similar words"));
+    QVERIFY(!group->child(0)->toolTip(0).isEmpty());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    tree->setFocus();
+    tree->setCurrentItem(group->child(0));
+    QTest::keyClick(tree, Qt::Key_Return);
+    // The suggested word takes the place of the one that found nothing.
+    QTRY_COMPARE(pane()->findChild<QLineEdit *>("eSearchQuery")->text(), QStringLiteral("iron metal"));
+    QTRY_COMPARE(this->tree(), (QStringList{"Biography 4", "  Humphry Davy 3", "Element 6", "  Iron 3", "Glossary 5",
+                                            "  Alloy (mixture) 8"}));
+    QVERIFY(m_reporter->errors.isEmpty());
 }
 
 QTEST_MAIN(TestSearchPane)

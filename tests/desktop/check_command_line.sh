@@ -53,10 +53,22 @@ if run 0 --state "-40 °C"; then
     # 233 K: chlorine melts at 172 K and boils at 239 K, mercury melts at 234 K.
     grep -qx 'liquid: Cl' "$out" || fail "--state -40 °C: chlorine is not the one liquid: $(cat "$out")"
 fi
-# The data folder holds no atomic weights: --molar-mass says so and fails.
-if run 1 --molar-mass H2O; then
-    grep -qF "atomic weights" "$err" || fail "--molar-mass did not say why it failed: $(cat "$err")"
-    [ ! -s "$out" ] || fail "--molar-mass wrote to standard output: $(cat "$out")"
+if run 0 --molar-mass "Ca(OH)2"; then
+    [ "$(sed -n 1p "$out")" = "74.092 g/mol" ] || fail "--molar-mass Ca(OH)2 printed: $(cat "$out")"
+    [ "$(sed -n '2,$s/ .*//p' "$out" | tr '\n' ' ')" = "Ca O H " ] || fail "--molar-mass Ca(OH)2 composition: $(cat "$out")"
+fi
+# --json: one JSON object on standard output.
+json_check() {
+    python3 -c "import json, sys; d = json.load(open(sys.argv[1])); sys.exit(0 if ($1) else 1)" "$out"
+}
+if run 0 --molar-mass H2O --json; then
+    json_check "d['formula'] == 'H2O' and abs(d['molar_mass_g_mol'] - 18.015) < 0.001 and \
+[c['symbol'] for c in d['composition']] == ['H', 'O'] and d['composition'][0]['count'] == 2" ||
+        fail "--molar-mass H2O --json printed: $(cat "$out")"
+fi
+if run 0 --json --state 300; then
+    json_check "d['temperature_K'] == 300 and d['liquid'] == ['Br', 'Hg'] and 'Fe' in d['solid'] and \
+'N' in d['gas'] and isinstance(d['unknown'], list)" || fail "--state 300 --json printed: $(cat "$out")"
 fi
 if run 2 --molar-mass "Ca(OH"; then
     grep -qF "Unbalanced bracket at position 3." "$err" || fail "--molar-mass Ca(OH said: $(cat "$err")"
@@ -77,6 +89,7 @@ check_error "Unexpected argument 'iron'." iron
 check_error "is below absolute zero" --state=-300C
 check_error "Type a temperature" --state warm
 check_error "not both" --state 300 --molar-mass H2O
+check_error "goes with --state" --json
 # Qt's own options are taken by Qt, so only the unknown one is reported.
 check_error "Unknown option 'bogus'." -platform offscreen -reverse --bogus
 

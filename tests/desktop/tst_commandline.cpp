@@ -1,6 +1,9 @@
 #include "app/commandline.h"
 #include "support/factstable.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using CommandLine::Action;
@@ -19,6 +22,10 @@ private Q_SLOTS:
     void statesText();
     void molarMassText_data();
     void molarMassText();
+    void jsonOption_data();
+    void jsonOption();
+    void statesJson();
+    void molarMassJson();
 };
 
 void TestCommandLine::parse_data()
@@ -64,6 +71,7 @@ void TestCommandLine::texts()
     QVERIFY(help.contains(QStringLiteral("vexa_mini.ini")));
     QVERIFY(help.contains(QStringLiteral("--state TEMPERATURE")));
     QVERIFY(help.contains(QStringLiteral("--molar-mass FORMULA")));
+    QVERIFY(help.contains(QStringLiteral("--json")));
 }
 
 void TestCommandLine::dataOptions_data()
@@ -172,6 +180,90 @@ void TestCommandLine::molarMassText()
     QCOMPARE(answer.error, error);
     if (answer.ok)
         QVERIFY(answer.text.startsWith(QStringLiteral("18.015 g/mol\n")));
+}
+
+void TestCommandLine::jsonOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("json");
+    QTest::newRow("state") << QStringList{"--state", "300"} << Action::ShowStates << false;
+    QTest::newRow("state, json after") << QStringList{"--state", "300", "--json"} << Action::ShowStates << true;
+    QTest::newRow("molar mass, json before")
+        << QStringList{"--json", "--molar-mass", "H2O"} << Action::ShowMolarMass << true;
+    QTest::newRow("json alone") << QStringList{"--json"} << Action::Error << false;
+    QTest::newRow("json with a value") << QStringList{"--json=yes", "--state", "300"} << Action::Error << false;
+}
+
+void TestCommandLine::jsonOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(bool, json);
+    arguments.prepend(QStringLiteral("periodic-table-mini"));
+    const CommandLine::Result result = CommandLine::parse(arguments);
+    QCOMPARE(result.action, action);
+    QCOMPARE(result.json, json);
+    if (action == Action::Error)
+        QVERIFY(!result.message.isEmpty());
+}
+
+void TestCommandLine::statesJson()
+{
+    ElementDataTable data;
+    data.MeltingPoint[1] = 14;
+    data.BoilingPoint[1] = 20;
+    data.MeltingPoint[26] = 1811;
+    data.BoilingPoint[26] = 3134;
+    data.MeltingPoint[80] = 234;
+    data.BoilingPoint[80] = 630;
+    const QString text = CommandLine::statesJson(300, data);
+    QVERIFY(text.endsWith(u'\n'));
+    QCOMPARE(text.count(u'\n'), 1);
+    QJsonParseError parseError;
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8(), &parseError).object();
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+    QCOMPARE(object.value("temperature_K").toInt(), 300);
+    QCOMPARE(object.value("solid").toArray(), QJsonArray{"Fe"});
+    QCOMPARE(object.value("liquid").toArray(), QJsonArray{"Hg"});
+    QCOMPARE(object.value("gas").toArray(), QJsonArray{"H"});
+    const QJsonArray unknown = object.value("unknown").toArray();
+    QCOMPARE(unknown.size(), ElementCount - 3);
+    QCOMPARE(unknown.first().toString(), ElementSymbol(2));
+    // The same answer as the text lines.
+    const QStringList lines = CommandLine::statesText(300, data).split(u'\n');
+    QCOMPARE(lines.at(3), QStringLiteral("unknown: ") + QVariant(unknown.toVariantList()).toStringList().join(u' '));
+}
+
+void TestCommandLine::molarMassJson()
+{
+    const PerElement<double> &w = FactsTable::atomicWeights();
+    const QString formula = QString::fromUtf8("CuSO4·5H2O");
+    const CommandLine::MolarMassAnswer answer = CommandLine::molarMassJson(formula, w);
+    QVERIFY(answer.ok);
+    QJsonParseError parseError;
+    const QJsonObject object = QJsonDocument::fromJson(answer.text.toUtf8(), &parseError).object();
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+    QCOMPARE(object.value("formula").toString(), formula);
+    const double mass = w[29] + w[16] + 9 * w[8] + 10 * w[1];
+    QCOMPARE(object.value("molar_mass_g_mol").toDouble(), mass);
+    const QJsonArray composition = object.value("composition").toArray();
+    const QList<std::pair<QString, int>> expected{{"Cu", 1}, {"S", 1}, {"O", 9}, {"H", 10}};
+    QCOMPARE(composition.size(), expected.size());
+    double percents = 0;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const QJsonObject row = composition.at(i).toObject();
+        QCOMPARE(row.value("symbol").toString(), expected.at(i).first);
+        QCOMPARE(row.value("count").toInt(), expected.at(i).second);
+        percents += row.value("mass_percent").toDouble();
+    }
+    QCOMPARE(composition.at(2).toObject().value("mass_percent").toDouble(), 100 * 9 * w[8] / mass);
+    QVERIFY(qAbs(percents - 100) < 1e-9);
+
+    const CommandLine::MolarMassAnswer wrong = CommandLine::molarMassJson(QStringLiteral("Xy2"), w);
+    QVERIFY(!wrong.ok);
+    QVERIFY(wrong.text.isEmpty());
+    QCOMPARE(wrong.error, CommandLine::molarMassText(QStringLiteral("Xy2"), w).error);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

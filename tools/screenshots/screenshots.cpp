@@ -8,9 +8,10 @@
 #include "app/utility.h"
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
-#include "table/tablepane.h"
 #include "extras/about.h"
 #include "extras/checkversion.h"
+#include "table/tablepane.h"
+#include "views/molarmasspane.h"
 #include "views/radiuspane.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <functional>
@@ -84,17 +86,33 @@ int main(int argc, char *argv[])
     window.show();
 
     // Each tab in a state that shows what it does, reached the way a user or a page gets there.
-    auto navigate = [&window](const char *target) { window.wbMain->Navigate(QString::fromLatin1(target)); };
+    auto navigate = [&window](const char *target) {
+        window.wbMain->Navigate(QString::fromLatin1(target));
+    };
     auto clickTableButton = [&window](const char *name) {
         if (auto *button = window.tablePane()->findChild<QToolButton *>(QString::fromLatin1(name)))
             button->click();
     };
-    auto startPage = [&window] { window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm"))); };
+    auto startPage = [&window] {
+        window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
+    };
     const std::pair<const char *, std::function<void()>> scenes[] = {
-        {"main-table", [&] { window.showPage(0); }},
-        {"main-table-melting-point", [&] { navigate("dm:0"); }},
-        {"main-table-temperature", [&] { navigate("temp:1800"); }},
-        {"main-table-default", [&] { navigate("dm:3"); }},
+        {"main-table",
+         [&] {
+             window.showPage(0);
+         }},
+        {"main-table-melting-point",
+         [&] {
+             navigate("dm:0");
+         }},
+        {"main-table-temperature",
+         [&] {
+             navigate("temp:1800");
+         }},
+        {"main-table-default",
+         [&] {
+             navigate("dm:3");
+         }},
         {"main-table-back-from-melting-point",
          [&] {
              navigate("dm:0");
@@ -106,16 +124,42 @@ int main(int argc, char *argv[])
              navigate("dm:3");
              clickTableButton("sbStateGas");
          }},
-        {"main-graph", [&] { navigate("graph:00:00"); }},
-        {"main-graph-ionisation", [&] { navigate("ion:26"); }},
-        {"main-graph-transition-metals", [&] { navigate("graph:00-01"); }},
-        {"main-graph-empty", [&] { navigate("graph:03-03"); }},
+        {"main-graph",
+         [&] {
+             navigate("graph:00:00");
+         }},
+        {"main-graph-ionisation",
+         [&] {
+             navigate("ion:26");
+         }},
+        {"main-graph-transition-metals",
+         [&] {
+             navigate("graph:00-01");
+         }},
+        {"main-graph-empty",
+         [&] {
+             navigate("graph:03-03");
+         }},
         {"main-search",
          [&] {
              window.showPage(2);
              window.searchPane()->findChild<QLineEdit *>("eSearchQuery")->setText(QStringLiteral("iron magnet"));
              window.searchPane()->findChild<QPushButton *>("bSearch")->click();
              window.searchPane()->findChild<QToolButton *>("sbSExpandAll")->click();
+         }},
+        {"main-search-similar",
+         [&] {
+             window.showPage(2);
+             window.searchPane()->findChild<QLineEdit *>("eSearchQuery")->setText(QStringLiteral("magnets catalys"));
+             window.searchPane()->findChild<QPushButton *>("bSearch")->click();
+         }},
+        {"main-page-find",
+         [&] {
+             window.wbMain->highlightOnNextPage({QStringLiteral("iron"), QStringLiteral("magnet*")});
+             window.wbMain->Navigate(window.state().elementPage(26));
+             window.wbMain->showFindBar();
+             window.wbMain->findChild<QLineEdit *>("eFind")->setText(QStringLiteral("steel"));
+             window.wbMain->findAgain();
          }},
         {"main-atomic-radius",
          [&] {
@@ -125,6 +169,14 @@ int main(int argc, char *argv[])
         {"main-atomic-structure",
          [&] {
              navigate("electron:26");
+         }},
+        {"main-molar-mass",
+         [&] {
+             window.showPage(5);
+             window.findChild<QLineEdit *>("eFormula")->setText(QStringLiteral("K4[Fe(CN)6]"));
+             window.molarMassPane()->calculate();
+             window.findChild<QTreeWidget *>("tvComposition")->topLevelItem(1)->setSelected(true);
+             window.wbMain->Navigate(window.state().elementPage(26));
          }},
     };
     for (const auto &[name, scene] : scenes) {
