@@ -221,6 +221,8 @@ void VersionCheckWindow::startCheck()
         return;
     }
     m_checking = true;
+    m_verdict->setToolTip(QString());
+    m_verdict->setTextInteractionFlags(Qt::NoTextInteraction);
     setCursor(Qt::WaitCursor);
     setVerdict(tr("Waiting for the update server %1…").arg(m_updateServerHost));
     // Asked once the window is on screen, so that it shows what it waits for and can be closed.
@@ -255,7 +257,6 @@ void VersionCheckWindow::checkForUpdate()
             return;
         }
         const QString newVersion = QStringLiteral("A new version is available!");
-        setVerdict(newVersion);
         m_historyButton->setEnabled(true);
         setVerdict(newVersion + u' ' + tr("Waiting for the version history…"));
         QString history = fetch(QStringLiteral("/versions/history") + m_fileName, deadline);
