@@ -190,6 +190,8 @@ template <typename Pane> Pane *MainWindow::buildPane(Pane *&pane, QWidget *sheet
     if (!pane) {
         pane = new Pane(m_state, sheet);
         sheet->layout()->addWidget(pane);
+        // A child made after its window was shown stays hidden until it is shown itself.
+        pane->show();
         wirePane(pane);
         preparePane(*pane);
     }
@@ -219,6 +221,7 @@ MolarMassPane *MainWindow::molarMassPane()
         m_molarMassPane = new MolarMassPane(weights, Formula::programSymbols(), m_state.ElementNames,
                                             m_state.ProgramFolder, tsMolarMass);
         tsMolarMass->layout()->addWidget(m_molarMassPane);
+        m_molarMassPane->show();
         connect(m_molarMassPane, &MolarMassPane::pageRequested, this,
                 [this](const QString &path) { guarded([&] { wbMain->Navigate(path); }); });
     }

@@ -7,6 +7,8 @@
 #include "browser/searchpane.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolButton>
 
@@ -16,12 +18,33 @@ namespace {
 
 const QString MainSection = QStringLiteral("Main");
 constexpr int MinimumWidth = 798;
-// An edited file may hold any number. No screen is wider than this; a window of the largest
-// integer width could not be drawn at all.
-constexpr int MaximumWidth = 16384;
-// Far beyond any screen, and far enough from the ends of the integer range that the window's
-// edges can still be computed.
-constexpr int PositionLimit = 1 << 20;
+
+// The window (left, top, width; the height as it is) brought inside the available area of its
+// screen: no wider than that area, unless the minimum width is wider still, and moved in from any
+// edge it crosses. The width is the one the settings hold, without the frame, which is not known
+// before the window is first shown.
+QRect fittedWindow(qint64 left, qint64 top, qint64 width, int height, const QRect &available)
+{
+    const qint64 widest = std::max<qint64>(MinimumWidth, available.width());
+    width = std::clamp<qint64>(width, MinimumWidth, widest);
+    left = std::clamp<qint64>(left, available.left(),
+                              std::max<qint64>(available.left(), available.left() + available.width() - width));
+    top = std::clamp<qint64>(top, available.top(),
+                             std::max<qint64>(available.top(), available.top() + available.height() - height));
+    return QRect(int(left), int(top), int(width), height);
+}
+
+// The available area of the screen a window at point would be on.
+QRect availableArea(const QPoint &point, const QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    // Without a screen nothing limits the window but the integer range.
+    return screen ? screen->availableGeometry() : QRect(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
+}
 
 // An integer setting, or fallback when the key is missing or not an integer.
 int integerSetting(const IniFile &ini, const QString &key, int fallback)
@@ -47,7 +70,8 @@ QString configuredUpdateServerHost()
     ini.load(settingsFilePath());
     bool found = false;
     const QString host = ini.value(MainSection, QStringLiteral("UpdateServerHost"), &found);
-    return found && !host.isEmpty() ? host : QStringLiteral(PT_UPDATE_SERVER_HOST);
+    // An empty build setting means that no update server has been set up.
+    return found && !host.trimmed().isEmpty() ? host.trimmed() : QStringLiteral(PT_UPDATE_SERVER_HOST);
 }
 
 void MainWindow::loadSettings()
@@ -57,9 +81,16 @@ void MainWindow::loadSettings()
     ini.load(settingsFilePath());
     m_settingsLoaded = true;
     setTag(sbLanguage, integerSetting(ini, QStringLiteral("Language"), 0));
-    move(x(), std::clamp(integerSetting(ini, QStringLiteral("Top"), y()), -PositionLimit, PositionLimit));
-    move(std::clamp(integerSetting(ini, QStringLiteral("Left"), x()), -PositionLimit, PositionLimit), y());
-    resize(std::clamp(integerSetting(ini, QStringLiteral("Width"), width()), MinimumWidth, MaximumWidth), height());
+    const int top = integerSetting(ini, QStringLiteral("Top"), y());
+    const int left = integerSetting(ini, QStringLiteral("Left"), x());
+    const int storedWidth = integerSetting(ini, QStringLiteral("Width"), width());
+    // An edited file, or one from a larger screen, may hold a window that does not fit this
+    // screen: it is brought inside the screen's available area, so that the whole window can be
+    // reached.
+    const QRect fitted = fittedWindow(left, top, storedWidth, height(), availableArea(QPoint(left, top), this));
+    move(x(), fitted.top());
+    move(fitted.left(), y());
+    resize(fitted.width(), height());
     m_wordForms = integerSetting(ini, QStringLiteral("WordForms"), 0) != 0;
     if (m_searchPane)
         m_searchPane->setWordForms(m_wordForms);
@@ -78,10 +109,13 @@ void MainWindow::saveSettings()
     // alone: writing would replace what it holds with the four keys.
     if (!ini.load(path) && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
         return;
+    // What is written fits the screen the window is on: a window dragged partly off it, or made
+    // wider than it, comes back inside.
+    const QRect fitted = fittedWindow(x(), y(), width(), height(), availableArea(frameGeometry().center(), this));
     ini.setValue(MainSection, QStringLiteral("Language"), QString::number(Tag(sbLanguage)));
-    ini.setValue(MainSection, QStringLiteral("Top"), QString::number(y()));
-    ini.setValue(MainSection, QStringLiteral("Left"), QString::number(x()));
-    ini.setValue(MainSection, QStringLiteral("Width"), QString::number(width()));
+    ini.setValue(MainSection, QStringLiteral("Top"), QString::number(fitted.top()));
+    ini.setValue(MainSection, QStringLiteral("Left"), QString::number(fitted.left()));
+    ini.setValue(MainSection, QStringLiteral("Width"), QString::number(fitted.width()));
     // The search's word forms, after the window's keys: written once the box was ticked, so that
     // the file of a user who never ticks it keeps its four keys.
     bool wordFormsKept = false;

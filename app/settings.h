@@ -6,5 +6,6 @@
 QString settingsFilePath();
 
 // The update server's host (optionally with ":port"): the key UpdateServerHost in section Main of
-// the settings file when present, otherwise the build setting. Read, never written.
+// the settings file when present, otherwise the build setting; empty when none is set up. Read,
+// never written.
 QString configuredUpdateServerHost();

@@ -8,14 +8,17 @@
 #include "extras/versioncompare.h"
 #include "store/codepage.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <memory>
 
@@ -87,6 +90,8 @@ VersionCheckWindow::VersionCheckWindow(QWidget *parent)
       m_updateServerHost(configuredUpdateServerHost()), m_fileName(versionFileName())
 {
     setObjectName(QStringLiteral("frmCheckVersion"));
+    // The window handles being closed while it waits: it ends the wait.
+    m_http.setUserInputAllowed(true);
     buildWindow();
 }
 
@@ -147,6 +152,8 @@ void VersionCheckWindow::buildWindow()
     auto *BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(288, 192, 75, 25);
+    // Stays the ordinary pointer while the window waits: it can always be pressed.
+    BitBtn1->setCursor(Qt::ArrowCursor);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(1); });
 
     m_historyButton = new QPushButton(QStringLiteral("&History >>"), this);
@@ -178,40 +185,105 @@ QUrl VersionCheckWindow::requestUrl(const QString &path) const
     return url;
 }
 
-QString VersionCheckWindow::fetch(const QString &path)
+QString VersionCheckWindow::fetch(const QString &path, const QDeadlineTimer &deadline)
 {
     const QUrl url = requestUrl(path);
     if (!url.isValid())
         throw AppError(QStringLiteral("Invalid update server"));
+    const qint64 left = deadline.remainingTime();
+    if (left == 0)
+        throw AppError(QStringLiteral("The server did not answer in time"));
+    m_http.setTimeout(std::chrono::milliseconds(left));
     const HttpClient::Result result = m_http.get(url);
+    if (result.cancelled)
+        throw Cancelled();
     if (!result.ok)
         throw AppError(result.error);
     return CodePage::decode(result.body, CodePage::Encoding::Windows1252);
 }
 
+void VersionCheckWindow::startCheck()
+{
+    if (m_checking)
+        return;
+    if (m_updateServerHost.trimmed().isEmpty()) {
+        // Nothing to ask: the window says where the server is set, and the file can be found.
+        QString path = QDir::toNativeSeparators(settingsFilePath());
+        const QString home = QDir::homePath();
+        if (home.size() > 1 && path.startsWith(home + u'/'))
+            path = u'~' + path.mid(home.size());
+        setVerdict(tr("No update server has been set up. To check for new versions, set UpdateServerHost in "
+                      "the [Main] section of %1.")
+                       .arg(path));
+        m_verdict->setToolTip(QDir::toNativeSeparators(settingsFilePath()));
+        m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        Q_EMIT checkFinished();
+        return;
+    }
+    m_checking = true;
+    m_verdict->setToolTip(QString());
+    m_verdict->setTextInteractionFlags(Qt::NoTextInteraction);
+    setCursor(Qt::WaitCursor);
+    setVerdict(tr("Waiting for the update server %1…").arg(m_updateServerHost));
+    // Asked once the window is on screen, so that it shows what it waits for and can be closed.
+    QTimer::singleShot(0, this, [this] { checkForUpdate(); });
+}
+
+void VersionCheckWindow::endCheck()
+{
+    m_checking = false;
+    unsetCursor();
+    Q_EMIT checkFinished();
+}
+
 void VersionCheckWindow::checkForUpdate()
 {
+    if (!isVisible()) {
+        endCheck(); // closed before the first request
+        return;
+    }
+    const QDeadlineTimer deadline(m_checkLimit);
+    const QPointer<VersionCheckWindow> alive(this);
     try {
-        const QString text = fetch(QStringLiteral("/versions/") + m_fileName);
+        const QString text = fetch(QStringLiteral("/versions/") + m_fileName, deadline);
         const std::optional<VersionCompare::Release> latest = VersionCompare::parseVersionFile(text);
         if (!latest)
             throw AppError(QStringLiteral("The version file is incomplete"));
         setCaption(m_latestDate, latest->date);
         setCaption(m_latestVersion, latest->version);
         if (VersionCompare::isSameRelease({m_installedDate->text(), m_installedVersion->text()}, *latest)) {
-            setCaption(m_verdict, QStringLiteral("No new version is available!"));
+            setVerdict(QStringLiteral("No new version is available!"));
+            endCheck();
             return;
         }
-        setCaption(m_verdict, QStringLiteral("A new version is available!"));
+        const QString newVersion = QStringLiteral("A new version is available!");
         m_historyButton->setEnabled(true);
-        QString history = fetch(QStringLiteral("/versions/history") + m_fileName);
+        setVerdict(newVersion + u' ' + tr("Waiting for the version history…"));
+        QString history = fetch(QStringLiteral("/versions/history") + m_fileName, deadline);
         history.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
         m_history->setPlainText(history);
+        setVerdict(newVersion);
+    } catch (const Cancelled &) {
+        // Closed while waiting: the window is going, nothing more is shown.
+        if (!alive)
+            return; // destroyed meanwhile
     } catch (const std::exception &) {
         // Every failure of the check is shown in the window; it stays open and usable.
         setCaption(m_latestDate, QStringLiteral("Error"));
         setCaption(m_latestVersion, QStringLiteral("Error"));
-        setCaption(m_verdict, QStringLiteral("Unable to connect to ") + m_updateServerHost + u'!');
+        setVerdict(QStringLiteral("Unable to connect to ") + m_updateServerHost + u'!');
+    }
+    endCheck();
+}
+
+void VersionCheckWindow::setVerdict(const QString &text)
+{
+    m_verdict->setText(text);
+    QFont font = this->font();
+    m_verdict->setFont(font);
+    while (font.pixelSize() > 8 && m_verdict->heightForWidth(m_verdict->width()) > m_verdict->height()) {
+        font.setPixelSize(font.pixelSize() - 1);
+        m_verdict->setFont(font);
     }
 }
 
@@ -229,5 +301,13 @@ void VersionCheckWindow::showEvent(QShowEvent *event)
         return;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    checkForUpdate();
+    startCheck();
+}
+
+void VersionCheckWindow::hideEvent(QHideEvent *event)
+{
+    // Closed (close button, Escape, Close) while waiting: the wait ends now.
+    if (!event->spontaneous() && m_checking)
+        m_http.cancel();
+    QDialog::hideEvent(event);
 }

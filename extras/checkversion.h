@@ -2,6 +2,7 @@
 
 #include "extras/httpclient.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QString>
 
@@ -15,9 +16,11 @@ void ShowVersionCheck(const QString &version, const QString &date, const QString
 // The name of the version file on the update server, as last passed to ShowVersionCheck.
 QString VersionFileName();
 
-// The new-version check window: as it is shown it asks the update server for the latest release,
+// The new-version check window: once it is shown it asks the update server for the latest release,
 // puts it beside the installed one, says whether a new version is available and, if so, fetches
-// the history that the History button unfolds below.
+// the history that the History button unfolds below. While it waits for the server it says so and
+// shows the wait cursor; closing it ends the wait at once. Without an update server set up it
+// says where to set one.
 class VersionCheckWindow : public QDialog
 {
     Q_OBJECT
@@ -36,27 +39,45 @@ public:
     // The name of the version file fetched by the check.
     void setFileName(const QString &fileName) { m_fileName = fileName; }
     QString fileName() const { return m_fileName; }
-    // The longest each request of the check may take.
-    void setTimeout(std::chrono::milliseconds timeout) { m_http.setTimeout(timeout); }
-    std::chrono::milliseconds timeout() const { return m_http.timeout(); }
+    // The longest the whole check may take, both requests together.
+    void setTimeout(std::chrono::milliseconds timeout) { m_checkLimit = timeout; }
+    std::chrono::milliseconds timeout() const { return m_checkLimit; }
+    // Whether the check is waiting for the update server.
+    bool isChecking() const { return m_checking; }
     // Whether the history below the buttons is unfolded.
     bool isHistoryShown() const { return m_historyShown; }
 
+Q_SIGNALS:
+    // The check has ended: answered, failed, not set up, or cancelled by closing the window.
+    void checkFinished();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    struct Cancelled
+    {
+    };
+
     void buildWindow();
-    // The check; runs each time the window is shown, before it becomes visible.
+    // Starts the check each time the window is shown; it runs once the window is on screen.
+    void startCheck();
     void checkForUpdate();
+    void endCheck();
     void historyClicked();
+    // Sets the verdict's text, made smaller where the machine's font would not fit it in its box.
+    void setVerdict(const QString &text);
     QUrl requestUrl(const QString &path) const;
-    // GETs path from the update server as text; throws AppError on every failure.
-    QString fetch(const QString &path);
+    // GETs path from the update server as text within what is left of the check's time; throws
+    // AppError on every failure and Cancelled when the window was closed meanwhile.
+    QString fetch(const QString &path, const QDeadlineTimer &deadline);
 
     QString m_updateServerHost;
     QString m_fileName;
     HttpClient m_http;
+    std::chrono::milliseconds m_checkLimit = HttpClient::DefaultTimeout;
+    bool m_checking = false;
     bool m_historyShown = false;
     QLabel *m_installedDate = nullptr;
     QLabel *m_installedVersion = nullptr;

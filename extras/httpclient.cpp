@@ -22,9 +22,32 @@ QByteArray hostHeader(const QUrl &url)
 
 } // namespace
 
+// The state of a request's wait that cancel() reaches; it lives on the waiting request's stack.
+struct HttpClient::Wait
+{
+    QEventLoop loop;
+    bool cancelled = false;
+    // Set when the client is destroyed while its request still waits.
+    bool clientGone = false;
+};
+
 HttpClient::HttpClient() = default;
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient()
+{
+    if (m_wait) {
+        m_wait->clientGone = true;
+        cancel();
+    }
+}
+
+void HttpClient::cancel()
+{
+    if (!m_wait)
+        return;
+    m_wait->cancelled = true;
+    m_wait->loop.quit();
+}
 
 HttpClient::Result HttpClient::get(const QUrl &url)
 {
@@ -59,7 +82,8 @@ HttpClient::Result HttpClient::get(const QUrl &url)
     socket.setProxy(QNetworkProxy::NoProxy);
     HttpResponseParser parser(BodyLimit);
     QByteArray received;
-    QEventLoop loop;
+    Wait wait;
+    QEventLoop &loop = wait.loop;
     bool done = false;
     const auto finish = [&] {
         done = true;
@@ -104,11 +128,22 @@ HttpClient::Result HttpClient::get(const QUrl &url)
 
     deadline.start(m_timeout);
     socket.connectToHost(url.host(), quint16(url.port(80)));
-    if (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!done) {
+        m_wait = &wait;
+        loop.exec(m_userInputAllowed ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        // A client destroyed meanwhile is not touched again.
+        if (!wait.clientGone)
+            m_wait = nullptr;
+    }
     deadline.stop();
     QObject::disconnect(&socket, nullptr, &loop, nullptr);
     socket.abort();
+
+    if (wait.cancelled) {
+        result.cancelled = true;
+        result.error = QStringLiteral("Cancelled");
+        return result;
+    }
 
     if (state != HttpResponseParser::State::Complete) {
         if (timedOut)

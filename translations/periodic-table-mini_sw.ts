@@ -234,4 +234,19 @@
         <translation>%1 är över 6000 K, skalans högsta temperatur.</translation>
     </message>
 </context>
+<context>
+    <name>VersionCheckWindow</name>
+    <message>
+        <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the update server %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the version history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,4 @@
+#include "app/inifile.h"
 #include "app/mainwindow.h"
 
 #include "app/settings.h"
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -18,6 +20,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 class TestLanguageSettings : public QObject
 {
@@ -33,6 +37,7 @@ private Q_SLOTS:
     void firstRunCreatesSettings();
     void storedSettings_data();
     void storedSettings();
+    void windowLeftOffTheScreenIsSavedOnIt();
     void unknownContentIsKept();
     void unwritableFolderLosesNothing();
 
@@ -227,7 +232,7 @@ void TestLanguageSettings::storedSettings_data()
 {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("width"); // as stored; the window keeps it where it fits the screen
     QTest::newRow("Svenska") << QByteArray("[Main]\r\nLanguage=7\r\n") << "Svenska" << 798;
     QTest::newRow("wide window") << QByteArray("[Main]\r\nWidth=1200\r\n") << "English" << 1200;
     QTest::newRow("hexadecimal") << QByteArray("[Main]\r\nLanguage=0x3\r\nWidth=$4B0\r\n") << "Deutsch" << 1200;
@@ -235,6 +240,12 @@ void TestLanguageSettings::storedSettings_data()
     QTest::newRow("not a number") << QByteArray("[Main]\r\nLanguage=abc\r\nWidth=wide\r\n") << "English" << 798;
     QTest::newRow("language out of range") << QByteArray("[Main]\r\nLanguage=12\r\n") << "English" << 798;
     QTest::newRow("narrow width raised") << QByteArray("[Main]\r\nWidth=300\r\n") << "English" << 798;
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    QTest::newRow("as wide as the screen")
+        << QByteArray("[Main]\r\nWidth=" + QByteArray::number(screenWidth) + "\r\n") << "English" << screenWidth;
+    QTest::newRow("wider than the screen")
+        << QByteArray("[Main]\r\nWidth=" + QByteArray::number(screenWidth + 200) + "\r\n") << "English"
+        << screenWidth + 200;
 }
 
 void TestLanguageSettings::storedSettings()
@@ -246,8 +257,10 @@ void TestLanguageSettings::storedSettings()
     m_fixture->write("data\\language\\language_sw.txt", names("sw"));
     RecordingReporter reporter;
     MainWindow window(m_fixture->programFolder());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int fitted = std::clamp(width, 798, std::max(798, screen.width()));
     QCOMPARE(window.sbLanguage->text(), language);
-    QCOMPARE(window.width(), width);
+    QCOMPARE(window.width(), fitted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Centred whatever the stored position (the window frame may shift it by a few pixels).
@@ -255,6 +268,33 @@ void TestLanguageSettings::storedSettings()
     QVERIFY(qAbs(window.geometry().center().x() - centre.x()) <= 4);
     QVERIFY(qAbs(window.geometry().center().y() - centre.y()) <= 4);
     QVERIFY(reporter.errors.isEmpty());
+    // What is written back fits the screen too.
+    window.close();
+    QVERIFY(readIni().contains(QByteArray("\r\nWidth=" + QByteArray::number(fitted) + "\r\n")));
+}
+
+void TestLanguageSettings::windowLeftOffTheScreenIsSavedOnIt()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        MainWindow window(m_fixture->programFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Dragged past the right and bottom edges and made wider than the screen.
+        window.resize(screen.width() + 300, window.height());
+        window.move(screen.right() - 20, screen.bottom() - 20);
+        window.close();
+    }
+    IniFile ini;
+    QVERIFY(ini.load(iniPath()));
+    const auto setting = [&](const char *key) {
+        return ini.value(QStringLiteral("Main"), QString::fromLatin1(key)).toInt();
+    };
+    const int width = setting("Width");
+    QCOMPARE(width, std::max(798, screen.width()));
+    QCOMPARE(setting("Left"), screen.left());
+    QVERIFY(setting("Top") >= screen.top());
+    QVERIFY(setting("Top") <= screen.bottom());
 }
 
 void TestLanguageSettings::unknownContentIsKept()

@@ -227,6 +227,7 @@ void TestMainWindow::hiddenPanesAreBuiltWhenFirstNeeded()
         window.wbMain->Navigate(QStringLiteral("electron:1"));
     auto *list = window.findChild<QListWidget *>(QStringLiteral("lbElectronShell"));
     QVERIFY(list);
+    QVERIFY(list->isVisible());
     QCOMPARE(list->count(), 118);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Name1"));
     auto *caption = window.findChild<QLabel *>(QStringLiteral("lElectronShellName"));

@@ -8,9 +8,10 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 // A small HTTP server on 127.0.0.1 for the tests: it answers each path with a canned response,
-// records the requests it received, and can hold a connection open without ever answering.
+// records the requests it received, can answer after a pause, and can hold a connection open without ever answering.
 class HttpTestServer : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,12 @@ public:
     void setResponse(const QByteArray &path, const QByteArray &response) { m_responses.insert(path, response); }
     // Requests for path are read but never answered; the connection stays open.
     void setSilent(const QByteArray &path) { m_responses.insert(path, QByteArray()); }
+    // Requests for path are answered with response after a pause of delayMs.
+    void setDelayed(const QByteArray &path, const QByteArray &response, int delayMs)
+    {
+        m_responses.insert(path, response);
+        m_delays.insert(path, delayMs);
+    }
 
     void stop()
     {
@@ -98,12 +105,20 @@ private:
         const auto found = m_responses.constFind(request.path);
         if (found != m_responses.constEnd() && found->isEmpty())
             return; // silent: never answers
-        socket->write(found != m_responses.constEnd() ? *found : status(404, "Not Found"));
-        socket->disconnectFromHost();
+        const QByteArray response = found != m_responses.constEnd() ? *found : status(404, "Not Found");
+        const auto answer = [socket, response] {
+            socket->write(response);
+            socket->disconnectFromHost();
+        };
+        if (const int delay = m_delays.value(request.path); delay > 0)
+            QTimer::singleShot(delay, socket, answer);
+        else
+            answer();
     }
 
     QTcpServer m_server;
     QHash<QByteArray, QByteArray> m_responses;
+    QHash<QByteArray, int> m_delays;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_held;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +30,10 @@ private Q_SLOTS:
     void serverThatNeverAnswers_data();
     void serverThatNeverAnswers();
     void serverNotListening();
+    void noUpdateServerSetUp();
+    void closingEndsTheWait_data();
+    void closingEndsTheWait();
+    void oneLimitForBothRequests();
     void requestsSentToTheServer();
     void serverTextStaysPlainText();
     void historyFolding();
@@ -53,6 +58,14 @@ std::unique_ptr<VersionCheckWindow> makeWindow(const HttpTestServer &server)
     window->setFileName(QStringLiteral("pt.dat"));
     window->setInstalledRelease(InstalledVersion, InstalledDate);
     return window;
+}
+
+// Shows window and returns once its check has ended.
+bool showAndWait(VersionCheckWindow &window)
+{
+    QSignalSpy finished(&window, &VersionCheckWindow::checkFinished);
+    window.show();
+    return !finished.isEmpty() || finished.wait(20000);
 }
 
 QByteArrayList paths(const HttpTestServer &server)
@@ -191,7 +204,7 @@ void TestCheckVersion::check()
     server.setResponse(VersionPath, versionResponse);
     server.setResponse(HistoryPath, historyResponse);
     auto window = makeWindow(server);
-    window->show();
+    QVERIFY(showAndWait(*window));
 
     QTEST(window->findChild<QLabel *>("lLADate")->text(), "latestDate");
     QTEST(window->findChild<QLabel *>("lLAVersion")->text(), "latestVersion");
@@ -229,7 +242,7 @@ void TestCheckVersion::serverThatNeverAnswers()
     auto window = makeWindow(server);
     QCOMPARE(window->timeout(), 10000ms);
     window->setTimeout(200ms);
-    window->show();
+    QVERIFY(showAndWait(*window));
     // The wait ended, and ended as a failure.
     QCOMPARE(window->findChild<QLabel *>("lLADate")->text(), QStringLiteral("Error"));
     QCOMPARE(window->findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("Error"));
@@ -248,16 +261,106 @@ void TestCheckVersion::serverNotListening()
     VersionCheckWindow window;
     window.setUpdateServerHost(host);
     window.setFileName(QStringLiteral("pt.dat"));
-    window.show();
+    QVERIFY(showAndWait(window));
     QCOMPARE(window.findChild<QLabel *>("lLADate")->text(), QStringLiteral("Error"));
     QCOMPARE(window.findChild<QLabel *>("lWhat")->text(), Unreachable.arg(host));
 
     // A host setting that is no host at all fails the same way, and nothing is fetched.
     VersionCheckWindow other;
     other.setUpdateServerHost(QStringLiteral("bad host/x?y"));
-    other.show();
+    QVERIFY(showAndWait(other));
     QCOMPARE(other.findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("Error"));
     QCOMPARE(other.findChild<QLabel *>("lWhat")->text(), QStringLiteral("Unable to connect to bad host/x?y!"));
+}
+
+void TestCheckVersion::noUpdateServerSetUp()
+{
+    VersionCheckWindow window;
+    window.setUpdateServerHost(QString());
+    window.setInstalledRelease(InstalledVersion, InstalledDate);
+    QVERIFY(showAndWait(window));
+    // Says so in plain words, names the setting and the file, and asks nothing of anyone.
+    QString path = settingsFilePath();
+    if (path.startsWith(QDir::homePath() + u'/'))
+        path = u'~' + path.mid(QDir::homePath().size());
+    auto *verdict = window.findChild<QLabel *>("lWhat");
+    QCOMPARE(verdict->text(), QStringLiteral("No update server has been set up. To check for new versions, set "
+                                             "UpdateServerHost in the [Main] section of %1.")
+                                  .arg(path));
+    QCOMPARE(verdict->toolTip(), settingsFilePath());
+    QVERIFY(verdict->heightForWidth(verdict->width()) <= verdict->height());
+    QCOMPARE(window.findChild<QLabel *>("lLADate")->text(), QStringLiteral("......"));
+    QCOMPARE(window.findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("......"));
+    QVERIFY(!window.findChild<QPushButton *>("bHistory")->isEnabled());
+    QVERIFY(!window.isChecking());
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestCheckVersion::closingEndsTheWait_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("close button of the window") << QStringLiteral("close");
+    QTest::newRow("Close") << QStringLiteral("button");
+}
+
+void TestCheckVersion::closingEndsTheWait()
+{
+    QFETCH(QString, how);
+    HttpTestServer server;
+    server.setSilent(VersionPath);
+    auto window = makeWindow(server);
+    // A close that did not end the wait would leave it to this limit, and the check would end as
+    // a failure.
+    window->setTimeout(5s);
+    QString waitingText;
+    Qt::CursorShape waitingCursor = Qt::ArrowCursor;
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (server.requests.isEmpty())
+            return; // the request is not waiting yet
+        poll.stop();
+        waitingText = window->findChild<QLabel *>("lWhat")->text();
+        waitingCursor = window->cursor().shape();
+        if (how == QLatin1String("escape"))
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        else if (how == QLatin1String("close"))
+            window->close();
+        else
+            QTest::mouseClick(window->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+        closed = true;
+    });
+    poll.start();
+    QSignalSpy finished(window.get(), &VersionCheckWindow::checkFinished);
+    window->show();
+    QVERIFY(finished.wait(20000));
+    QVERIFY(closed);
+    QCOMPARE(waitingText, QStringLiteral("Waiting for the update server %1…").arg(server.host()));
+    QCOMPARE(waitingCursor, Qt::WaitCursor);
+    // The wait was ended by the close, not by its limit, and the window is gone from the screen.
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->isChecking());
+    QCOMPARE(window->findChild<QLabel *>("lLADate")->text(), QStringLiteral("......"));
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(server.requests.size(), 1);
+}
+
+void TestCheckVersion::oneLimitForBothRequests()
+{
+    // Each answer comes well within the limit, both together do not.
+    HttpTestServer server;
+    server.setDelayed(VersionPath, HttpTestServer::ok("July 15th 2006\r\nv2.7\r\n"), 400);
+    server.setDelayed(HistoryPath, HttpTestServer::ok(History), 400);
+    auto window = makeWindow(server);
+    window->setTimeout(600ms);
+    QVERIFY(showAndWait(*window));
+    QCOMPARE(window->findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("Error"));
+    QCOMPARE(window->findChild<QLabel *>("lWhat")->text(), Unreachable.arg(server.host()));
+    QVERIFY(window->findChild<QPushButton *>("bHistory")->isEnabled());
+    QCOMPARE(window->findChild<QPlainTextEdit *>("mHistory")->toPlainText(), QString());
+    QCOMPARE(paths(server), (QByteArrayList{VersionPath, HistoryPath}));
 }
 
 void TestCheckVersion::requestsSentToTheServer()
@@ -268,7 +371,7 @@ void TestCheckVersion::requestsSentToTheServer()
                                     "Connection: close\r\n\r\nJuly 15th 2006\r\nv2.7");
     server.setResponse(HistoryPath, HttpTestServer::ok(History));
     auto window = makeWindow(server);
-    window->show();
+    QVERIFY(showAndWait(*window));
     QCOMPARE(window->findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("v2.7"));
     QCOMPARE(server.requests.size(), 2);
     QVERIFY(!server.requests.at(0).headers.contains("cookie"));
@@ -291,7 +394,7 @@ void TestCheckVersion::serverTextStaysPlainText()
     server.setResponse(VersionPath, HttpTestServer::ok("<b>July</b> &amp;\r\n<img src=x>v3\r\n"));
     server.setResponse(HistoryPath, HttpTestServer::ok("<h1>v3</h1>\r\n<a href=\"x\">&lt;more</a>\r\n"));
     auto window = makeWindow(server);
-    window->show();
+    QVERIFY(showAndWait(*window));
     QCOMPARE(window->findChild<QLabel *>("lLADate")->text(), QStringLiteral("<b>July</b> &amp;"));
     QCOMPARE(window->findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("<img src=x>v3"));
     for (QLabel *label : window->findChildren<QLabel *>())
@@ -306,7 +409,7 @@ void TestCheckVersion::historyFolding()
     server.setResponse(VersionPath, HttpTestServer::ok("July 15th 2006\r\nv2.7\r\n"));
     server.setResponse(HistoryPath, HttpTestServer::ok(History));
     auto window = makeWindow(server);
-    window->show();
+    QVERIFY(showAndWait(*window));
     QVERIFY(window->findChild<QPushButton *>("bHistory")->isEnabled());
     const struct
     {
@@ -343,7 +446,7 @@ void TestCheckVersion::showVersionCheckShowsModallyAndDestroys()
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, this, [&] {
         auto *window = qobject_cast<VersionCheckWindow *>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible())
+        if (!window || !window->isVisible() || window->isChecking())
             return;
         poll.stop();
         shown = window;

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,7 +25,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 using namespace Robustness;
@@ -70,6 +74,18 @@ namespace {
 
 const QByteArray PreviousSettings = "; kept by hand\r\n[Main]\r\nLanguage=3\r\nTop=10\r\nLeft=20\r\nWidth=900\r\n"
                                     "UpdateServerHost=127.0.0.1:9\r\n[Other]\r\nx=y\r\n";
+
+// The screen area a window is kept inside; the test screen's, whatever its size.
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A stored width as the window takes it: within the minimum and the screen's width.
+int fittedWidth(int width)
+{
+    return std::clamp(width, 798, std::max(798, availableArea().width()));
+}
 
 QByteArray readFile(const QString &path)
 {
@@ -253,6 +269,14 @@ void TestSettingsFaults::hostileValues_data()
     QTest::newRow("negative width") << QByteArray("[Main]\r\nWidth=-2147483648\r\n") << 0;
     QTest::newRow("positions at the ends of the range")
         << QByteArray("[Main]\r\nTop=-2147483648\r\nLeft=2147483647\r\n") << 0;
+    const QRect screen = availableArea();
+    QTest::newRow("a little wider than the screen")
+        << QByteArray("[Main]\r\nWidth=" + QByteArray::number(screen.width() + 1) + "\r\n") << 0;
+    QTest::newRow("wide window standing past the right and bottom edges")
+        << QByteArray("[Main]\r\nTop=" + QByteArray::number(screen.bottom()) +
+                      "\r\nLeft=" + QByteArray::number(screen.right() - 10) +
+                      "\r\nWidth=" + QByteArray::number(screen.width() + 400) + "\r\n")
+        << 0;
     // A language the program does not have starts in English.
     QTest::newRow("language past the table") << QByteArray("[Main]\r\nLanguage=99\r\n") << 0;
     QTest::newRow("negative language") << QByteArray("[Main]\r\nLanguage=-2147483648\r\n") << 0;
@@ -266,13 +290,22 @@ void TestSettingsFaults::hostileValues()
     QFETCH(int, language);
     writeFile(iniPath(), content);
     startAndClose(language);
-    // The values written back describe a window that can be drawn.
+    // The values written back describe a window that lies on the screen, unless the minimum width
+    // is wider than the screen.
     IniFile ini;
     QVERIFY(ini.load(iniPath()));
-    bool found = false;
-    const int width = ini.value(QStringLiteral("Main"), QStringLiteral("Width"), &found).toInt();
-    QVERIFY(found);
-    QVERIFY2(width >= 798 && width <= 16384, qPrintable(QString::number(width)));
+    const auto setting = [&](const char *key) {
+        bool found = false;
+        const int value = ini.value(QStringLiteral("Main"), QString::fromLatin1(key), &found).toInt();
+        return found ? value : INT_MIN;
+    };
+    const int width = setting("Width");
+    const QRect screen = availableArea();
+    QCOMPARE(width, fittedWidth(width));
+    const QRect written(setting("Left"), setting("Top"), width, 1);
+    QVERIFY2(written.left() >= screen.left() && written.top() >= screen.top() && written.top() <= screen.bottom(),
+             qPrintable(QStringLiteral("%1 %2").arg(written.left()).arg(written.top())));
+    QVERIFY(written.right() <= screen.right() || written.left() == screen.left());
 }
 
 void TestSettingsFaults::setupStoppedBeforeSettings()
@@ -355,7 +388,7 @@ void TestSettingsFaults::savingKeepsTheFilesForm()
         RecordingReporter reporter;
         MainWindow window(m_fixture->programFolder());
         QCOMPARE(Tag(window.sbLanguage), language);
-        QCOMPARE(window.width(), 900);
+        QCOMPARE(window.width(), fittedWidth(900));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         top = window.y();
@@ -365,6 +398,7 @@ void TestSettingsFaults::savingKeepsTheFilesForm()
     }
     saved.replace("Top=T", QByteArray("Top=" + QByteArray::number(top)));
     saved.replace("Left=L", QByteArray("Left=" + QByteArray::number(left)));
+    saved.replace("Width=900", QByteArray("Width=" + QByteArray::number(fittedWidth(900))));
     QCOMPARE(readFile(iniPath()), saved);
 }
 
