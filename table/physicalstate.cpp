@@ -32,6 +32,9 @@ int StandardStateOf(int z)
 
 Phase phaseAt(int kelvin, int meltingPoint, int boilingPoint)
 {
+    // With neither point known (neither measured nor estimated) any state would be made up.
+    if (meltingPoint == 0 && boilingPoint == 0)
+        return Phase::Unknown;
     if (kelvin <= meltingPoint)
         return Phase::Solid;
     if (kelvin <= boilingPoint)
@@ -46,6 +49,8 @@ QColor phaseColour(Phase phase)
         return SolidColour();
     case Phase::Liquid:
         return LiquidColour();
+    case Phase::Unknown:
+        return UnknownStateColour();
     case Phase::Gas:
         break;
     }

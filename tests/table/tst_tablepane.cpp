@@ -385,29 +385,29 @@ void TestTablePane::temperatureView_data()
     QTest::addColumn<QString>("c");
     QTest::addColumn<QString>("f");
     QTest::addColumn<QColor>("lithium");  // melts at 300 K, boils at 500 K in the fixture
-    QTest::addColumn<QColor>("neon");     // no values
+    QTest::addColumn<QColor>("neon");     // no values: no state is claimed
     QTest::addColumn<QColor>("tungsten"); // 3695 K and 5828 K
     QTest::newRow("0 K") << 0 << "0 K"
                          << "-273 C"
-                         << "-459.4 F" << SolidColour() << SolidColour() << SolidColour();
+                         << "-459.4 F" << SolidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("1 K") << 1 << "1 K"
                          << "-272 C"
-                         << "-457.6 F" << SolidColour() << GasColour() << SolidColour();
+                         << "-457.6 F" << SolidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("at melting point") << 300 << "300 K"
                                       << "27 C"
-                                      << "80.6 F" << SolidColour() << GasColour() << SolidColour();
+                                      << "80.6 F" << SolidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("above melting point") << 301 << "301 K"
                                          << "28 C"
-                                         << "82.4 F" << LiquidColour() << GasColour() << SolidColour();
+                                         << "82.4 F" << LiquidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("at boiling point") << 500 << "500 K"
                                       << "227 C"
-                                      << "440.6 F" << LiquidColour() << GasColour() << SolidColour();
+                                      << "440.6 F" << LiquidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("above boiling point") << 501 << "501 K"
                                          << "228 C"
-                                         << "442.4 F" << GasColour() << GasColour() << SolidColour();
+                                         << "442.4 F" << GasColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("6000 K") << 6000 << "6000 K"
                             << "5727 C"
-                            << "10340.6 F" << GasColour() << GasColour() << GasColour();
+                            << "10340.6 F" << GasColour() << UnknownStateColour() << GasColour();
 }
 
 void TestTablePane::temperatureView()
@@ -435,8 +435,8 @@ void TestTablePane::temperatureView()
 
 void TestTablePane::temperatureViewOnlyTouchesItsTiles()
 {
-    // At 0 K every tile up to 96 is solid, unknown melting points included; the slider keeps its
-    // position when the view is left and entered again.
+    // At 0 K every tile up to 96 with a known melting or boiling point is solid, the others show
+    // no state; the slider keeps its position when the view is left and entered again.
     control<QSlider>("tbTemperature")->setValue(2000);
     QTest::mouseClick(control<QToolButton>("sbStateGas"), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
@@ -447,8 +447,9 @@ void TestTablePane::temperatureViewOnlyTouchesItsTiles()
     QCOMPARE(tileColour(96), LiquidColour());
     QCOMPARE(tileColour(97), QColor(0xC0C0C0));
     control<QSlider>("tbTemperature")->setValue(0);
+    const QList<int> known = {1, 3, 5, 6, 7, 26, 74, 96};
     for (int z = 1; z <= 96; ++z)
-        QCOMPARE(tileColour(z), SolidColour());
+        QCOMPARE(tileColour(z), known.contains(z) ? SolidColour() : UnknownStateColour());
     control<QSlider>("tbTemperature")->setValue(4000);
     QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
