@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void everyTileOpensItsOwnPage();
     void modeColours_data();
     void modeColours();
+    void factModeColours_data();
+    void factModeColours();
     void defaultBringsBackStartColours();
     void modeFromLinkKeepsPressedButton();
     void temperatureView_data();
@@ -342,6 +345,58 @@ void TestTablePane::modeColours()
     QVERIFY(!control<QLabel>("lDisplayModeThing")->isHidden());
 }
 
+void TestTablePane::factModeColours_data()
+{
+    // Values from content/elements.csv (the fixture's ionisation file knows hydrogen alone).
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("electronegativity of fluorine 3.98")
+        << 0 << 9 << QColor(0xFF0300) << "4" << "electronegativity (Pauling)";
+    QTest::newRow("electronegativity of helium unknown")
+        << 0 << 2 << QColor(0x666666) << "4" << "electronegativity (Pauling)";
+    QTest::newRow("ionisation energy of hydrogen 1312")
+        << 1 << 1 << QColor(0xFFE900) << "2400" << "first ionisation energy, kJ/mol";
+    QTest::newRow("ionisation energy unknown below 90")
+        << 1 << 26 << QColor(0x666666) << "2400" << "first ionisation energy, kJ/mol";
+    QTest::newRow("electron affinity of chlorine 348.6")
+        << 2 << 17 << QColor(0xFF1100) << "360" << "electron affinity, kJ/mol";
+    QTest::newRow("electron affinity of helium below 0")
+        << 2 << 2 << QColor(0x7F007F) << "360" << "electron affinity, kJ/mol";
+    QTest::newRow("atomic weight of iron 55.845") << 3 << 26 << QColor(0x0078FF) << "300" << "atomic weight, u";
+    QTest::newRow("mass number of technetium 98") << 3 << 43 << QColor(0x00FF67) << "300" << "atomic weight, u";
+}
+
+void TestTablePane::factModeColours()
+{
+    QFETCH(int, entry);
+    QFETCH(int, z);
+    QFETCH(QColor, colour);
+    QFETCH(QString, high);
+    QFETCH(QString, unit);
+    auto *list = control<QComboBox>("cbDMMore");
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->currentIndex(), -1);
+    list->setCurrentIndex(entry);
+    Q_EMIT list->activated(entry);
+    QCOMPARE(tileColour(z).rgb(), colour.rgb());
+    QCOMPARE(textColour(symbol(z)), QColor(Qt::white));
+    QCOMPARE(control<QLabel>("lSpectraLow")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLabel>("lSpectraHigh")->text(), high);
+    QCOMPARE(control<QLabel>("lDisplayModeThing")->text(), unit);
+    QVERIFY(!control<QLabel>("iScale")->isHidden());
+    // The list holds the mode, no button shows pressed; a button takes it back.
+    for (const char *name : {"sbDMDefault", "sbDMMP", "sbDMBP", "sbDMAR", "sbDMDensity", "sbDMNeutron"})
+        QVERIFY(!control<QToolButton>(name)->isChecked());
+    QTest::mouseClick(control<QToolButton>("sbDMDefault"), Qt::LeftButton);
+    QVERIFY(control<QToolButton>("sbDMDefault")->isChecked());
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(tileColour(z), defaultColour(z));
+    QVERIFY(control<QLabel>("iScale")->isHidden());
+}
+
 void TestTablePane::defaultBringsBackStartColours()
 {
     PerElement<QColor> start{};
@@ -373,9 +428,14 @@ void TestTablePane::modeFromLinkKeepsPressedButton()
     QCOMPARE(tileColour(5).rgb(), QColor(0x20FF00).rgb());
     QVERIFY(control<QToolButton>("sbDMDefault")->isChecked());
     const QColor before = tileColour(5);
-    pane()->setDisplayMode(6);
+    pane()->setDisplayMode(10);
     pane()->setDisplayMode(-1);
     QCOMPARE(tileColour(5), before);
+    // A mode of the list, from a link, leaves the list as it was too.
+    pane()->setDisplayMode(9);
+    QCOMPARE(tileColour(26).rgb(), QColor(0x0078FF).rgb());
+    QVERIFY(control<QToolButton>("sbDMDefault")->isChecked());
+    QCOMPARE(control<QComboBox>("cbDMMore")->currentIndex(), -1);
 }
 
 void TestTablePane::temperatureView_data()
