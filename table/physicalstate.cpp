@@ -2,6 +2,10 @@
 
 #include "store/elementdata.h"
 
+#include "elementfacts.h"
+
+#include <QCoreApplication>
+
 int StandardStateOf(int z)
 {
     if (!isAtomicNumber(z))
@@ -55,6 +59,21 @@ QColor phaseColour(Phase phase)
         break;
     }
     return GasColour();
+}
+
+QString estimateNote(int z)
+{
+    if (!isAtomicNumber(z))
+        return QString();
+    const bool melting = ElementFacts::MeltingPointIsEstimate[z];
+    const bool boiling = ElementFacts::BoilingPointIsEstimate[z];
+    if (melting && boiling)
+        return QCoreApplication::translate("TablePane", "melting and boiling points estimated");
+    if (melting)
+        return QCoreApplication::translate("TablePane", "melting point estimated");
+    if (boiling)
+        return QCoreApplication::translate("TablePane", "boiling point estimated");
+    return QString();
 }
 
 QString kelvinText(int kelvin)

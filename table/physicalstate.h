@@ -37,6 +37,10 @@ inline QColor UnknownStateColour()
 }
 QColor phaseColour(Phase phase);
 
+// "melting point estimated", "boiling point estimated" or both, for an element whose melting or
+// boiling point in the element data file is a published estimate; empty for any other.
+QString estimateNote(int z);
+
 // The three temperature captions of the slider position kelvin: "300 K", "27 C" and "80.6 F"
 // (Fahrenheit with at most 7 significant digits and the locale's decimal separator).
 QString kelvinText(int kelvin);

@@ -124,7 +124,8 @@ GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &
 
     const PerElement<int32_t> *values = nullptr;
     bool temperature = false;
-    switch (static_cast<GraphProperty>(options.selection)) {
+    const auto selection = static_cast<GraphProperty>(options.selection);
+    switch (selection) {
     case GraphProperty::MeltingPoint:
         values = &data.MeltingPoint;
         temperature = true;
@@ -172,7 +173,12 @@ GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &
         // An unknown value (0) stays 0 in both scales.
         if (temperature && options.celsius && value != 0)
             value -= 273;
-        content.points.append(GraphPoint{value, barLabel(z, options), z, 0, QString()});
+        GraphPoint point{value, barLabel(z, options), z, 0, QString()};
+        if (selection == GraphProperty::MeltingPoint)
+            point.estimated = ElementFacts::MeltingPointIsEstimate[z];
+        else if (selection == GraphProperty::BoilingPoint)
+            point.estimated = ElementFacts::BoilingPointIsEstimate[z];
+        content.points.append(point);
     }
     return content;
 }

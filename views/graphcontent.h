@@ -40,6 +40,8 @@ struct GraphPoint
     // What the tooltip writes in place of the value ("unknown", a mass number in brackets, ...);
     // empty to write the value itself.
     QString valueText;
+    // The value is a published estimate, not a measurement.
+    bool estimated = false;
 };
 
 struct GraphContent

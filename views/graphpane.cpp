@@ -138,6 +138,8 @@ QString GraphPane::barToolTip(int index) const
     text += QStringLiteral(": ") + QString::number(point.value, 'g', 15);
     if (!m_content.unit.isEmpty())
         text += u' ' + m_content.unit;
+    if (point.estimated)
+        text += QStringLiteral(" (") + QCoreApplication::translate("GraphPane", "estimated") + u')';
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "app/tags.h"
 #include "app/tshape.h"
 #include "browser/htmlview.h"
+#include "support/factstable.h"
 #include "support/testsupport.h"
 #include "table/categories.h"
 #include "table/fitbutton.h"
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void keyboardOpensAndTypes_data();
     void keyboardOpensAndTypes();
     void tilesSpeakTheirElement();
+    void toolTipsMarkEstimates();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void tileTextsKeepClearOfTheBorders();
@@ -786,6 +788,30 @@ void TestTablePane::tilesSpeakTheirElement()
     QCOMPARE(iron->accessibleName(), QStringLiteral("Iron (Fe)"));
     QCOMPARE(iron->accessibleDescription(), QStringLiteral("Iron, symbol Fe, atomic number 26, transition metal"));
     QCOMPARE(tile(118)->accessibleDescription(), QStringLiteral("symbol Og, atomic number 118, transactinide"));
+}
+
+void TestTablePane::toolTipsMarkEstimates()
+{
+    // The element data file carries the published estimate for 1 to 96 where nothing was measured.
+    const PerElement<QString> melting = FactsTable::column(QStringLiteral("melting_point_K"));
+    const PerElement<QString> boiling = FactsTable::column(QStringLiteral("boiling_point_K"));
+    const PerElement<QString> meltingEstimate = FactsTable::column(QStringLiteral("melting_point_estimate_K"));
+    const PerElement<QString> boilingEstimate = FactsTable::column(QStringLiteral("boiling_point_estimate_K"));
+    m_window->state().ElementNames[85] = QStringLiteral("Astatine");
+    pane()->refreshElementNames();
+    int marked = 0;
+    for (int z = 1; z <= ElementCount; ++z) {
+        const bool meltingEstimated = z <= 96 && melting[z].isEmpty() && !meltingEstimate[z].isEmpty();
+        const bool boilingEstimated = z <= 96 && boiling[z].isEmpty() && !boilingEstimate[z].isEmpty();
+        const QString tip = symbol(z)->toolTip();
+        QCOMPARE(tip.contains(QStringLiteral("estimated")), meltingEstimated || boilingEstimated);
+        QCOMPARE(tip.contains(QStringLiteral("melting")), meltingEstimated);
+        QCOMPARE(tip.contains(QStringLiteral("boiling")), boilingEstimated);
+        marked += meltingEstimated || boilingEstimated;
+    }
+    QVERIFY(marked > 0);
+    QCOMPARE(symbol(85)->toolTip(), QStringLiteral("Astatine\nmelting and boiling points estimated"));
+    QCOMPARE(symbol(26)->toolTip(), QStringLiteral("Iron"));
 }
 
 void TestTablePane::captionsFitTheirBoxes_data()

@@ -509,6 +509,14 @@ void TestGraphPane::barToolTipNamesElementAndValue()
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     QCOMPARE(toolTipAt(chart->barRect(1).center().toPoint()), QStringLiteral("11 Sodium (Na): 1011 K"));
+    // Francium's melting point in the data file is a published estimate (content/elements.csv).
+    QCOMPARE(toolTipAt(chart->barRect(5).center().toPoint()), QStringLiteral("87 Element87 (Fr): 1087 K (estimated)"));
+    pick(pane->findChild<QComboBox *>("cbGraphSelection"), 9);
+    QCOMPARE(toolTipAt(chart->barRect(5).center().toPoint()),
+             QStringLiteral("87 Element87 (Fr): [223] (mass number of the longest-lived isotope)"));
+    pick(pane->findChild<QComboBox *>("cbGraphSelection"), 7);
+    QCOMPARE(toolTipAt(chart->barRect(1).center().toPoint()), QStringLiteral("11 Sodium (Na): 52.9 kJ/mol"));
+    pick(pane->findChild<QComboBox *>("cbGraphSelection"), 0);
     pane->chartIonisation(11);
     QCOMPARE(toolTipAt(chart->barRect(1).center().toPoint()), QStringLiteral("11 Sodium (Na) ->M2+: 2000 kJ/mol"));
     QCOMPARE(chart->barAt(QPoint(2, 2)), -1);
