@@ -29,11 +29,6 @@ double factScaleTop(DisplayMode mode)
     }
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TablePane", text);
-}
-
 } // namespace
 
 namespace ColourScale {
@@ -183,13 +178,17 @@ Legend legend(DisplayMode mode)
     case DisplayMode::NeutronCount:
         return {QStringLiteral("0"), QStringLiteral("182"), QStringLiteral("neutrons in the nucleus")};
     case DisplayMode::Electronegativity:
-        return {QStringLiteral("0"), QStringLiteral("4"), tr("electronegativity (Pauling)")};
+        return {QStringLiteral("0"), QStringLiteral("4"),
+                QCoreApplication::translate("TablePane", "electronegativity (Pauling)")};
     case DisplayMode::FirstIonisationEnergy:
-        return {QStringLiteral("0"), QStringLiteral("2400"), tr("first ionisation energy, kJ/mol")};
+        return {QStringLiteral("0"), QStringLiteral("2400"),
+                QCoreApplication::translate("TablePane", "first ionisation energy, kJ/mol")};
     case DisplayMode::ElectronAffinity:
-        return {QStringLiteral("0"), QStringLiteral("360"), tr("electron affinity, kJ/mol")};
+        return {QStringLiteral("0"), QStringLiteral("360"),
+                QCoreApplication::translate("TablePane", "electron affinity, kJ/mol")};
     case DisplayMode::AtomicWeight:
-        return {QStringLiteral("0"), QStringLiteral("300"), tr("atomic weight, u")};
+        return {QStringLiteral("0"), QStringLiteral("300"),
+                QCoreApplication::translate("TablePane", "atomic weight, u")};
     case DisplayMode::Default:
         break;
     }

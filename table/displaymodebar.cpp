@@ -72,17 +72,17 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     m_factModes = new QComboBox(more);
     m_factModes->setObjectName(QStringLiteral("cbDMMore"));
     m_factModes->setGeometry(4, 18, 94, 22);
-    m_factModes->addItems({QCoreApplication::translate("TablePane", "Electronegativity"),
-                           QCoreApplication::translate("TablePane", "Ionisation energy"),
-                           QCoreApplication::translate("TablePane", "Electron affinity"),
-                           QCoreApplication::translate("TablePane", "Atomic weight")});
+    const QStringList factModes = {QCoreApplication::translate("TablePane", "Electronegativity"),
+                                   QCoreApplication::translate("TablePane", "Ionisation energy"),
+                                   QCoreApplication::translate("TablePane", "Electron affinity"),
+                                   QCoreApplication::translate("TablePane", "Atomic weight")};
+    m_factModes->addItems(factModes);
     static_assert(DisplayModeCount - FirstFactMode == 4);
     m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
     m_factModes->setCurrentIndex(-1);
     m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
-    m_factModes->setFont(fittingFont(11, 9, false,
-                                     {QCoreApplication::translate("TablePane", "Electronegativity")},
-                                     m_factModes->width() - 24));
+    // The chosen entry shows whole in the closed list where the smallest face allows.
+    m_factModes->setFont(fittingFont(11, 9, false, factModes, m_factModes->width() - 24));
     // The open list shows its entries whole, wider than the box if need be.
     m_factModes->view()->setMinimumWidth(m_factModes->view()->sizeHintForColumn(0) + 8);
     connect(m_factModes, &QComboBox::activated, this, [this](int index) { guarded([&] { factModeChosen(index); }); });

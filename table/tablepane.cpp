@@ -130,8 +130,8 @@ void TablePane::setDisplayMode(int mode)
         if (byDefault)
             colour = m_grid->defaultColour(z);
         else if (ColourScale::isFactMode(displayMode))
-            colour = ColourScale::factTileColour(
-                scale, displayMode, ColourScale::factValue(m_state.IonisationEnergies(), displayMode, z));
+            colour = ColourScale::factTileColour(scale, displayMode,
+                                                 ColourScale::factValue(m_state.IonisationEnergies(), displayMode, z));
         else
             colour = ColourScale::tileColour(scale, displayMode, z, ColourScale::modeValue(data, displayMode, z));
         m_grid->paintTile(z, colour, textRole);

@@ -10,11 +10,6 @@ namespace {
 
 const QString bottomTitle = QStringLiteral("Element - Atomic Number [Symbol]");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GraphPane", text);
-}
-
 bool isGroup(int group)
 {
     return group >= 0 && group < ElementFacts::GraphGroupCount;
@@ -27,7 +22,8 @@ QString barLabel(int z, const GraphOptions &options)
     // the blocks) are labelled by number or symbol alone, so that the labels keep apart.
     bool longList = group == 1 || group == 9 || group == 10;
     if (isGroup(group)) {
-        longList = longList || ElementFacts::GraphGroupBlocks[group] != 0 || ElementFacts::GraphGroupPeriods[group] >= 4;
+        longList =
+            longList || ElementFacts::GraphGroupBlocks[group] != 0 || ElementFacts::GraphGroupPeriods[group] >= 4;
     }
     if (group == 0)
         return QString();
@@ -43,18 +39,18 @@ GraphContent factGraph(GraphProperty property, const IonisationTable &ionisation
     content.bottomTitle = bottomTitle;
     switch (property) {
     case GraphProperty::Electronegativity:
-        content.leftTitle = tr("Electronegativity (Pauling scale)");
+        content.leftTitle = QCoreApplication::translate("GraphPane", "Electronegativity (Pauling scale)");
         break;
     case GraphProperty::ElectronAffinity:
-        content.leftTitle = tr("Electron Affinity (kJ/mol)");
+        content.leftTitle = QCoreApplication::translate("GraphPane", "Electron Affinity (kJ/mol)");
         content.unit = QStringLiteral("kJ/mol");
         break;
     case GraphProperty::FirstIonisationEnergy:
-        content.leftTitle = tr("First Ionisation Energy (kJ/mol)");
+        content.leftTitle = QCoreApplication::translate("GraphPane", "First Ionisation Energy (kJ/mol)");
         content.unit = QStringLiteral("kJ/mol");
         break;
     case GraphProperty::AtomicWeight:
-        content.leftTitle = tr("Atomic Weight (u)");
+        content.leftTitle = QCoreApplication::translate("GraphPane", "Atomic Weight (u)");
         content.unit = QStringLiteral("u");
         break;
     default:
@@ -71,7 +67,7 @@ GraphContent factGraph(GraphProperty property, const IonisationTable &ionisation
         case GraphProperty::ElectronAffinity:
             point.value = ElementFacts::ElectronAffinity[z];
             if (ElementFacts::ElectronAffinityIsNegative[z])
-                point.valueText = tr("below 0 (no stable negative ion)");
+                point.valueText = QCoreApplication::translate("GraphPane", "below 0 (no stable negative ion)");
             break;
         case GraphProperty::FirstIonisationEnergy:
             point.value = ionisation[z][0];
@@ -79,14 +75,16 @@ GraphContent factGraph(GraphProperty property, const IonisationTable &ionisation
         case GraphProperty::AtomicWeight:
             point.value = ElementFacts::AtomicWeight[z];
             if (ElementFacts::AtomicWeightIsMassNumber[z])
-                point.valueText = u'[' + QString::number(point.value) + QStringLiteral("] ") + tr("(mass number of the longest-lived isotope)");
+                point.valueText =
+                    u'[' + QString::number(point.value) + QStringLiteral("] ") +
+                    QCoreApplication::translate("GraphPane", "(mass number of the longest-lived isotope)");
             break;
         default:
             break;
         }
         // An unknown value is a bar of height 0, as for the other properties.
         if (point.value == 0 && point.valueText.isEmpty())
-            point.valueText = tr("unknown");
+            point.valueText = QCoreApplication::translate("GraphPane", "unknown");
         content.points.append(point);
     }
     return content;
@@ -113,8 +111,7 @@ GraphContent propertyGraph(const ElementDataTable &data, const GraphOptions &opt
     return propertyGraph(data, none, options);
 }
 
-GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &ionisation,
-                           const GraphOptions &options)
+GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &ionisation, const GraphOptions &options)
 {
     if (options.selection >= int(GraphProperty::Electronegativity) && options.selection < GraphPropertyCount)
         return factGraph(GraphProperty(options.selection), ionisation, options);
@@ -196,7 +193,8 @@ GraphContent ionisationGraph(const IonisationTable &energies, int z)
         const int32_t energy = energies[z][k - 1];
         if (energy == 0)
             continue;
-        content.points.append(GraphPoint{double(energy), QStringLiteral("->M") + QString::number(k) + u'+', z, k, QString()});
+        content.points.append(
+            GraphPoint{double(energy), QStringLiteral("->M") + QString::number(k) + u'+', z, k, QString()});
     }
     if (content.points.isEmpty())
         content.emptyText = QStringLiteral("No ionisation energies are known for element ") + QString::number(z) + u'.';

@@ -12,11 +12,11 @@
 #include "table/tablepane.h"
 #include "table/tileflash.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
@@ -355,20 +355,22 @@ void TestTablePane::factModeColours_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("electronegativity of fluorine 3.98")
-        << 0 << 9 << QColor(0xFF0300) << "4" << "electronegativity (Pauling)";
-    QTest::newRow("electronegativity of helium unknown")
-        << 0 << 2 << QColor(0x666666) << "4" << "electronegativity (Pauling)";
-    QTest::newRow("ionisation energy of hydrogen 1312")
-        << 1 << 1 << QColor(0xFFE900) << "2400" << "first ionisation energy, kJ/mol";
-    QTest::newRow("ionisation energy unknown below 90")
-        << 1 << 26 << QColor(0x666666) << "2400" << "first ionisation energy, kJ/mol";
-    QTest::newRow("electron affinity of chlorine 348.6")
-        << 2 << 17 << QColor(0xFF1100) << "360" << "electron affinity, kJ/mol";
-    QTest::newRow("electron affinity of helium below 0")
-        << 2 << 2 << QColor(0x7F007F) << "360" << "electron affinity, kJ/mol";
-    QTest::newRow("atomic weight of iron 55.845") << 3 << 26 << QColor(0x0078FF) << "300" << "atomic weight, u";
-    QTest::newRow("mass number of technetium 98") << 3 << 43 << QColor(0x00FF67) << "300" << "atomic weight, u";
+    QTest::newRow("electronegativity of fluorine 3.98") << 0 << 9 << QColor(0xFF0300) << "4"
+                                                        << "electronegativity (Pauling)";
+    QTest::newRow("electronegativity of helium unknown") << 0 << 2 << QColor(0x666666) << "4"
+                                                         << "electronegativity (Pauling)";
+    QTest::newRow("ionisation energy of hydrogen 1312") << 1 << 1 << QColor(0xFFE900) << "2400"
+                                                        << "first ionisation energy, kJ/mol";
+    QTest::newRow("ionisation energy unknown below 90") << 1 << 26 << QColor(0x666666) << "2400"
+                                                        << "first ionisation energy, kJ/mol";
+    QTest::newRow("electron affinity of chlorine 348.6") << 2 << 17 << QColor(0xFF1100) << "360"
+                                                         << "electron affinity, kJ/mol";
+    QTest::newRow("electron affinity of helium below 0") << 2 << 2 << QColor(0x7F007F) << "360"
+                                                         << "electron affinity, kJ/mol";
+    QTest::newRow("atomic weight of iron 55.845") << 3 << 26 << QColor(0x0078FF) << "300"
+                                                  << "atomic weight, u";
+    QTest::newRow("mass number of technetium 98") << 3 << 43 << QColor(0x00FF67) << "300"
+                                                  << "atomic weight, u";
 }
 
 void TestTablePane::factModeColours()

@@ -246,14 +246,14 @@ void TestGraphPane::factGraphs_data()
     QTest::newRow("electron affinity of the halogens")
         << 7 << 3 << "electron_affinity_kJ_mol" << QList<int>{9, 17, 35, 53, 85}
         << QStringList{"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"} << "Electron Affinity (kJ/mol)";
-    QTest::newRow("first ionisation energy, all") << 8 << 0 << "" << span(1, 103) << QStringList()
-                                                  << "First Ionisation Energy (kJ/mol)";
-    QTest::newRow("atomic weight of period 6 by number") << 9 << 16 << "atomic_mass" << where("period", "6")
-                                                         << QStringList() << "Atomic Weight (u)";
-    QTest::newRow("atomic weight of the f-block") << 9 << 21 << "atomic_mass" << where("block", "f")
-                                                  << QStringList() << "Atomic Weight (u)";
-    QTest::newRow("melting points of the s-block") << 0 << 18 << "" << where("block", "s") << QStringList()
-                                                   << "Melting Point (K)";
+    QTest::newRow("first ionisation energy, all")
+        << 8 << 0 << "" << span(1, 103) << QStringList() << "First Ionisation Energy (kJ/mol)";
+    QTest::newRow("atomic weight of period 6 by number")
+        << 9 << 16 << "atomic_mass" << where("period", "6") << QStringList() << "Atomic Weight (u)";
+    QTest::newRow("atomic weight of the f-block")
+        << 9 << 21 << "atomic_mass" << where("block", "f") << QStringList() << "Atomic Weight (u)";
+    QTest::newRow("melting points of the s-block")
+        << 0 << 18 << "" << where("block", "s") << QStringList() << "Melting Point (K)";
 }
 
 void TestGraphPane::factGraphs()
@@ -268,8 +268,7 @@ void TestGraphPane::factGraphs()
     IonisationTable ionisation{};
     for (int z = 1; z <= ElementCount; ++z)
         ionisation[z][0] = z == 4 ? 0 : 500 + z;
-    const GraphContent content =
-        propertyGraph(viewTable(), ionisation, GraphOptions{selection, group, false, false});
+    const GraphContent content = propertyGraph(viewTable(), ionisation, GraphOptions{selection, group, false, false});
     QCOMPARE(elementsOf(content.points), elements);
     if (!labels.isEmpty())
         QCOMPARE(labelsOf(content.points), labels);
@@ -358,10 +357,14 @@ void TestGraphPane::controlsAsDesigned()
                           "First Ionisation Energy", "Atomic Weight"}));
     // Item 5 (category 5: B, Si, Ge, As, Sb, Te, Po) is the metalloids, item 8 the metals.
     QCOMPARE(itemsOf(pane->findChild<QComboBox *>("cbGraphRange")),
-             QStringList({"All (up to 103)", "Transition Metals", "Alkali Earth Metals", "Halogens", "Non-Metals",
-                          "Metalloids", "Noble Gases", "Alkali Metals", "Metals", "Lanthanides", "Actinides",
-                          "Period 1", "Period 2", "Period 3", "Period 4", "Period 5", "Period 6", "Period 7",
-                          "s-block", "p-block", "d-block", "f-block"}));
+             QStringList({"All (up to 103)", "Transition Metals", "Alkali Earth Metals",
+                          "Halogens",        "Non-Metals",        "Metalloids",
+                          "Noble Gases",     "Alkali Metals",     "Metals",
+                          "Lanthanides",     "Actinides",         "Period 1",
+                          "Period 2",        "Period 3",          "Period 4",
+                          "Period 5",        "Period 6",          "Period 7",
+                          "s-block",         "p-block",           "d-block",
+                          "f-block"}));
     QCOMPARE(pane->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), 0);
     QCOMPARE(pane->findChild<QComboBox *>("cbGraphRange")->currentIndex(), 0);
     QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->title(), QStringLiteral("Temperature"));
