@@ -12,9 +12,9 @@ class LinkCommand
 public:
     enum class Kind { None, Electron, AtomicRadius, Flash, DisplayMode, Temperature, Graph, Ionisation, Check };
 
-    static constexpr int PropertyCount = 6;
-    static constexpr int GroupCount = 11;
-    static constexpr int DisplayModeCount = 6;
+    static constexpr int PropertyCount = 10;
+    static constexpr int GroupCount = 22;
+    static constexpr int DisplayModeCount = 10;
     static constexpr int MinimumTemperature = 0;
     static constexpr int MaximumTemperature = 6000;
 
@@ -37,12 +37,12 @@ public:
     // checks raise AppError naming the command and the number.
     // An atomic number 1 to 118 ("electron:", "atomicradius:", "flash:", "ion:").
     int atomicNumber() const;
-    // The display-mode digit, any integer (only 0 to 5 choose a mode).
+    // The display-mode digit, any integer (only 0 to 9 choose a mode).
     int displayMode() const;
     static bool isDisplayMode(int mode) { return mode >= 0 && mode < DisplayModeCount; }
     // The temperature in kelvin, clamped into 0 to 6000.
     int temperature() const;
-    // "graph:": the property number 0 to 5 and the group number 0 to 10.
+    // "graph:": the property number 0 to 9 and the group number 0 to 21.
     int graphProperty() const;
     int graphGroup() const;
     // "graph:": raises the range error when the group field is a number outside its list. A field

@@ -1,7 +1,35 @@
 #include "table/colourscale.h"
 
+#include "elementfacts.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+const QColor NoValueColour(0x66, 0x66, 0x66);
+
+// The value at the red end of the scale of a fact mode; the purple end is 0.
+double factScaleTop(DisplayMode mode)
+{
+    switch (mode) {
+    case DisplayMode::Electronegativity:
+        return 4;
+    case DisplayMode::FirstIonisationEnergy:
+        return 2400;
+    case DisplayMode::ElectronAffinity:
+        return 360;
+    case DisplayMode::AtomicWeight:
+        return 300;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 namespace ColourScale {
 
@@ -25,7 +53,40 @@ ScaleColourTable gradient()
 
 bool isMode(int mode)
 {
-    return mode >= 0 && mode <= 5;
+    return mode >= 0 && mode < DisplayModeCount;
+}
+
+bool isFactMode(DisplayMode mode)
+{
+    return int(mode) >= FirstFactMode && int(mode) < DisplayModeCount;
+}
+
+double factValue(const IonisationTable &ionisation, DisplayMode mode, int z)
+{
+    constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+    if (!isAtomicNumber(z))
+        return unknown;
+    double value = 0;
+    switch (mode) {
+    case DisplayMode::Electronegativity:
+        value = ElementFacts::Electronegativity[z];
+        break;
+    case DisplayMode::FirstIonisationEnergy:
+        value = ionisation[z][0];
+        break;
+    case DisplayMode::ElectronAffinity:
+        if (ElementFacts::ElectronAffinityIsNegative[z])
+            return -1;
+        value = ElementFacts::ElectronAffinity[z];
+        break;
+    case DisplayMode::AtomicWeight:
+        value = ElementFacts::AtomicWeight[z];
+        break;
+    default:
+        return unknown;
+    }
+    // The tables hold 0 for an unknown value; no element has a true 0 of these facts.
+    return value == 0 ? unknown : value;
 }
 
 int modeValue(const ElementDataTable &data, DisplayMode mode, int z)
@@ -44,6 +105,10 @@ int modeValue(const ElementDataTable &data, DisplayMode mode, int z)
     case DisplayMode::NeutronCount:
         return data.NeutronCount[z];
     case DisplayMode::Default:
+    case DisplayMode::Electronegativity:
+    case DisplayMode::FirstIonisationEnergy:
+    case DisplayMode::ElectronAffinity:
+    case DisplayMode::AtomicWeight:
         break;
     }
     return 0;
@@ -70,6 +135,12 @@ int scaleIndex(DisplayMode mode, double value)
         break;
     case DisplayMode::Default:
         return 0;
+    case DisplayMode::Electronegativity:
+    case DisplayMode::FirstIonisationEnergy:
+    case DisplayMode::ElectronAffinity:
+    case DisplayMode::AtomicWeight:
+        scaled = value * (ScaleSize - 1) / factScaleTop(mode);
+        break;
     }
     if (std::isnan(scaled))
         return 0;
@@ -82,8 +153,15 @@ QColor tileColour(const ScaleColourTable &scale, DisplayMode mode, int z, int va
 {
     const int index = scaleIndex(mode, value);
     if (index == 0 && z >= 90)
-        return QColor(0x66, 0x66, 0x66);
+        return NoValueColour;
     return scale[index];
+}
+
+QColor factTileColour(const ScaleColourTable &scale, DisplayMode mode, double value)
+{
+    if (std::isnan(value))
+        return NoValueColour;
+    return scale[scaleIndex(mode, value)];
 }
 
 Legend legend(DisplayMode mode)
@@ -99,6 +177,18 @@ Legend legend(DisplayMode mode)
         return {QStringLiteral("0"), QStringLiteral("28"), QStringLiteral("g / cm^3")};
     case DisplayMode::NeutronCount:
         return {QStringLiteral("0"), QStringLiteral("182"), QStringLiteral("neutrons in the nucleus")};
+    case DisplayMode::Electronegativity:
+        return {QStringLiteral("0"), QStringLiteral("4"),
+                QCoreApplication::translate("TablePane", "electronegativity (Pauling)")};
+    case DisplayMode::FirstIonisationEnergy:
+        return {QStringLiteral("0"), QStringLiteral("2400"),
+                QCoreApplication::translate("TablePane", "first ionisation energy, kJ/mol")};
+    case DisplayMode::ElectronAffinity:
+        return {QStringLiteral("0"), QStringLiteral("360"),
+                QCoreApplication::translate("TablePane", "electron affinity, kJ/mol")};
+    case DisplayMode::AtomicWeight:
+        return {QStringLiteral("0"), QStringLiteral("300"),
+                QCoreApplication::translate("TablePane", "atomic weight, u")};
     case DisplayMode::Default:
         break;
     }

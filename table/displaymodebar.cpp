@@ -5,7 +5,10 @@
 #include "table/tableartwork.h"
 #include "table/tablecontrols.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -58,8 +61,31 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
         button->setChecked(b.mode == DisplayMode::Default);
         setTag(button, int(b.mode));
         m_modeGroup->addButton(button);
-        connectGuarded(button, &QToolButton::clicked, this, [this, button] { Q_EMIT displayModeClicked(Tag(button)); });
+        connectGuarded(button, &QToolButton::clicked, this, [this, button] { buttonClicked(Tag(button)); });
     }
+
+    // The further modes, from the facts tables, in a list beside the box: the box has no room
+    // for a third row of buttons.
+    auto *more = new QGroupBox(QCoreApplication::translate("TablePane", "More"), this);
+    more->setObjectName(QStringLiteral("gbDMMore"));
+    more->setGeometry(onPage(301, 340, 102, 72));
+    m_factModes = new QComboBox(more);
+    m_factModes->setObjectName(QStringLiteral("cbDMMore"));
+    m_factModes->setGeometry(4, 18, 94, 22);
+    const QStringList factModes = {QCoreApplication::translate("TablePane", "Electronegativity"),
+                                   QCoreApplication::translate("TablePane", "Ionisation energy"),
+                                   QCoreApplication::translate("TablePane", "Electron affinity"),
+                                   QCoreApplication::translate("TablePane", "Atomic weight")};
+    m_factModes->addItems(factModes);
+    static_assert(DisplayModeCount - FirstFactMode == 4);
+    m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
+    m_factModes->setCurrentIndex(-1);
+    m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
+    // The chosen entry shows whole in the closed list where the smallest face allows.
+    m_factModes->setFont(fittingFont(11, 9, false, factModes, m_factModes->width() - 24));
+    // The open list shows its entries whole, wider than the box if need be.
+    m_factModes->view()->setMinimumWidth(m_factModes->view()->sizeHintForColumn(0) + 8);
+    connect(m_factModes, &QComboBox::activated, this, [this](int index) { guarded([&] { factModeChosen(index); }); });
 
     m_scaleColours = ColourScale::gradient();
     m_scale = new QLabel(this);
@@ -72,6 +98,24 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     setTextColour(m_unit, DimTextColour);
     for (QLabel *label : {m_scale, m_low, m_high, m_unit})
         label->hide();
+}
+
+void DisplayModeBar::buttonClicked(int mode)
+{
+    m_factModes->setCurrentIndex(-1);
+    Q_EMIT displayModeClicked(mode);
+}
+
+void DisplayModeBar::factModeChosen(int index)
+{
+    if (index < 0)
+        return;
+    // The list now holds the mode: no button shows pressed.
+    m_modeGroup->setExclusive(false);
+    if (QAbstractButton *pressed = m_modeGroup->checkedButton())
+        pressed->setChecked(false);
+    m_modeGroup->setExclusive(true);
+    Q_EMIT displayModeClicked(FirstFactMode + index);
 }
 
 void DisplayModeBar::showLegend(DisplayMode mode)

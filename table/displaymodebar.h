@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QToolButton;
 
@@ -23,12 +24,18 @@ public:
     void showLegend(DisplayMode mode);
 
 Q_SIGNALS:
-    // A mode button was clicked, the pressed one too; mode is the button's Tag.
+    // A mode button was clicked, the pressed one too (mode is the button's Tag), or a mode from 6
+    // on was chosen in the list of further modes.
     void displayModeClicked(int mode);
 
 private:
+    void buttonClicked(int mode);
+    void factModeChosen(int index);
+
     ScaleColourTable m_scaleColours{};
     QButtonGroup *m_modeGroup = nullptr;
+    // The modes from 6 on, beside the box of buttons; no entry chosen while a button is pressed.
+    QComboBox *m_factModes = nullptr;
     QLabel *m_scale = nullptr;
     QLabel *m_low = nullptr;
     QLabel *m_high = nullptr;

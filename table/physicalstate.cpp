@@ -2,6 +2,10 @@
 
 #include "store/elementdata.h"
 
+#include "elementfacts.h"
+
+#include <QCoreApplication>
+
 int StandardStateOf(int z)
 {
     if (!isAtomicNumber(z))
@@ -32,6 +36,9 @@ int StandardStateOf(int z)
 
 Phase phaseAt(int kelvin, int meltingPoint, int boilingPoint)
 {
+    // With neither point known (neither measured nor estimated) any state would be made up.
+    if (meltingPoint == 0 && boilingPoint == 0)
+        return Phase::Unknown;
     if (kelvin <= meltingPoint)
         return Phase::Solid;
     if (kelvin <= boilingPoint)
@@ -46,10 +53,27 @@ QColor phaseColour(Phase phase)
         return SolidColour();
     case Phase::Liquid:
         return LiquidColour();
+    case Phase::Unknown:
+        return UnknownStateColour();
     case Phase::Gas:
         break;
     }
     return GasColour();
+}
+
+QString estimateNote(int z)
+{
+    if (!isAtomicNumber(z))
+        return QString();
+    const bool melting = ElementFacts::MeltingPointIsEstimate[z];
+    const bool boiling = ElementFacts::BoilingPointIsEstimate[z];
+    if (melting && boiling)
+        return QCoreApplication::translate("TablePane", "melting and boiling points estimated");
+    if (melting)
+        return QCoreApplication::translate("TablePane", "melting point estimated");
+    if (boiling)
+        return QCoreApplication::translate("TablePane", "boiling point estimated");
+    return QString();
 }
 
 QString kelvinText(int kelvin)

@@ -11,10 +11,11 @@ enum class StandardState : int { Gas = 1, Solid = 2, Liquid = 3, Synthetic = 4 }
 int StandardStateOf(int z);
 
 // The state of an element at a temperature, judged from its melting and boiling points.
-enum class Phase { Solid, Liquid, Gas };
+enum class Phase { Solid, Liquid, Gas, Unknown };
 
 // Solid up to and at the melting point, liquid up to and at the boiling point, gas above it.
-// Unknown points are 0: an element with neither is solid at 0 K and gas above.
+// Unknown points are 0: an element with neither has no state that could be judged (Unknown);
+// one whose boiling point alone is unknown is solid up to its melting point and gas above it.
 Phase phaseAt(int kelvin, int meltingPoint, int boilingPoint);
 
 inline QColor SolidColour()
@@ -29,7 +30,16 @@ inline QColor GasColour()
 {
     return QColor(0xD6, 0xD9, 0xA8);
 }
+// The silver of the tiles the temperature view gives no state.
+inline QColor UnknownStateColour()
+{
+    return QColor(0xC0, 0xC0, 0xC0);
+}
 QColor phaseColour(Phase phase);
+
+// "melting point estimated", "boiling point estimated" or both, for an element whose melting or
+// boiling point in the element data file is a published estimate; empty for any other.
+QString estimateNote(int z);
 
 // The three temperature captions of the slider position kelvin: "300 K", "27 C" and "80.6 F"
 // (Fahrenheit with at most 7 significant digits and the locale's decimal separator).

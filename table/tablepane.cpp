@@ -124,10 +124,16 @@ void TablePane::setDisplayMode(int mode)
     const bool byDefault = displayMode == DisplayMode::Default;
     const ElementDataTable &data = m_state.ElementData();
     const QPalette::ColorRole textRole = byDefault ? QPalette::WindowText : QPalette::BrightText;
+    const ScaleColourTable &scale = m_modes->scaleColours();
     for (int z = 1; z <= ElementCount; ++z) {
-        const QColor colour = byDefault ? m_grid->defaultColour(z)
-                                        : ColourScale::tileColour(m_modes->scaleColours(), displayMode, z,
-                                                                  ColourScale::modeValue(data, displayMode, z));
+        QColor colour;
+        if (byDefault)
+            colour = m_grid->defaultColour(z);
+        else if (ColourScale::isFactMode(displayMode))
+            colour = ColourScale::factTileColour(scale, displayMode,
+                                                 ColourScale::factValue(m_state.IonisationEnergies(), displayMode, z));
+        else
+            colour = ColourScale::tileColour(scale, displayMode, z, ColourScale::modeValue(data, displayMode, z));
         m_grid->paintTile(z, colour, textRole);
     }
 }

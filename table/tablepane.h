@@ -21,8 +21,9 @@ public:
 
     // Makes the tile of z blink for a few seconds; any other number is ignored.
     void flash(int z);
-    // Recolours the table in display mode 0 to 5 as a click on its button does, leaving the
-    // pressed button as it is; any other number does nothing.
+    // Recolours the table in display mode 0 to 9 as a click on its button does, leaving the
+    // pressed button (or the chosen entry of the list of further modes) as it is; any other
+    // number does nothing.
     void setDisplayMode(int mode);
     // Opens the temperature view as the "dynamic" button does and shows kelvin (kept within
     // 0 to 6000).

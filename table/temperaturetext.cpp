@@ -124,6 +124,7 @@ StatesNear StatesNear::at(int kelvin, const ElementDataTable &data)
             near.gases.append(z);
             break;
         case Phase::Solid:
+        case Phase::Unknown:
             break;
         }
         const auto within = [kelvin](int point) {
@@ -154,6 +155,9 @@ StatesAt StatesAt::at(int kelvin, const ElementDataTable &data)
             break;
         case Phase::Gas:
             states.gases.append(z);
+            break;
+        case Phase::Unknown:
+            states.unknown.append(z);
             break;
         }
     }

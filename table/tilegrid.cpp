@@ -6,6 +6,7 @@
 #include "store/programstate.h"
 #include "table/categories.h"
 #include "table/fitlabel.h"
+#include "table/physicalstate.h"
 #include "table/tableartwork.h"
 #include "table/tablecontrols.h"
 #include "table/tablelayout.h"
@@ -212,7 +213,7 @@ void TileGrid::wireTile(int z)
         label->installEventFilter(this);
     }
     m_symbols[z]->setCursor(Qt::PointingHandCursor);
-    m_symbols[z]->setToolTip(m_state.ElementNames[z]);
+    m_symbols[z]->setToolTip(symbolToolTip(z));
     m_defaultColours[z] = tile->brushColor();
     updateAccessibleText(z);
 }
@@ -272,13 +273,20 @@ void TileGrid::setLabelsVisible(int z, bool visible)
 void TileGrid::refreshElementNames()
 {
     for (int z = 1; z <= ElementCount; ++z) {
-        m_symbols[z]->setToolTip(m_state.ElementNames[z]);
+        m_symbols[z]->setToolTip(symbolToolTip(z));
         updateAccessibleText(z);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Pointing and clicking.
+
+QString TileGrid::symbolToolTip(int z) const
+{
+    // The element's name, and a second line where its melting or boiling point is an estimate.
+    const QString note = estimateNote(z);
+    return note.isEmpty() ? m_state.ElementNames[z] : m_state.ElementNames[z] + u'\n' + note;
+}
 
 QString TileGrid::elementText(int z) const
 {

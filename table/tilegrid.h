@@ -50,6 +50,7 @@ private:
     void buildNameBox();
     void wireTile(int z);
     QString elementText(int z) const;
+    QString symbolToolTip(int z) const;
     void updateAccessibleText(int z);
 
     void tileHovered(int z);

@@ -9,7 +9,8 @@ One place for each fact, all under content/:
                     glossary entry and members;
   graph_groups.csv  the graph's group list: group number, the category it charts
                     (its name is the category's name) or, for a group that charts
-                    no single category, its own name.
+                    no single category, its own name and, optionally, the period
+                    (1 to 7) or block (s, p, d, f) it charts.
 
 load() reads them and checks that they agree with each other: every element in
 exactly one category, the category columns of elements.csv equal to
@@ -55,10 +56,13 @@ class Category:
 
 
 class GraphGroup:
-    def __init__(self, number, name, category):
+    def __init__(self, number, name, category, period=None, block=None):
         self.number = number
         self.name = name
-        self.category = category  # None: every element up to the graph's last one
+        # None for all three: every element up to the graph's last one
+        self.category = category
+        self.period = period
+        self.block = block
 
 
 class Facts:
@@ -151,11 +155,23 @@ def load_graph_groups(categories, content=CONTENT):
                 raise FactsError(f"{where}: no category {category}")
             if row["name"]:
                 raise FactsError(f"{where}: a group of one category takes the category's name")
+            if row.get("period") or row.get("block"):
+                raise FactsError(f"{where}: a group of one category charts no period or block")
             groups.append(GraphGroup(len(groups), categories[category].name, category))
         else:
             if not row["name"]:
                 raise FactsError(f"{where}: a group of no single category needs a name")
-            groups.append(GraphGroup(len(groups), row["name"], None))
+            period = row.get("period") or None
+            block = row.get("block") or None
+            if period is not None:
+                if period not in ("1", "2", "3", "4", "5", "6", "7"):
+                    raise FactsError(f"{where}: period '{period}' is not 1 to 7")
+                period = int(period)
+            if block is not None and block not in ("s", "p", "d", "f"):
+                raise FactsError(f"{where}: block '{block}' is not s, p, d or f")
+            if period is not None and block is not None:
+                raise FactsError(f"{where}: a group charts a period or a block, not both")
+            groups.append(GraphGroup(len(groups), row["name"], None, period, block))
     return groups
 
 

@@ -10,9 +10,18 @@ From content/elements.csv, content/categories.csv and content/graph_groups.csv
   CategoryColours         the tile colour (0xRRGGBB) of category 1 to 11, at index category - 1
   CategoryDescriptions    the chemical class of category 1 to 11, at index category - 1
   GraphGroupNames         the graph's group list, index = group number
-  AtomicWeight            the atomic weight in u of each element, index = atomic number (0 unused):
-                          the standard atomic weight, or the mass number of the longest-lived
-                          isotope for an element without one
+  GraphGroupPeriods       the period a graph group charts (0: a category or all), by group number
+  GraphGroupBlocks        the block ('s', 'p', 'd', 'f') a graph group charts (0: none)
+  Period, Block           the period 1 to 7 and the block letter of each element
+  AtomicWeight            the standard atomic weight in u, or the mass number of the longest-lived
+                          isotope where there is none (AtomicWeightIsMassNumber true)
+  Electronegativity       Pauling electronegativity, 0 where unknown
+  ElectronAffinity        first electron affinity in kJ/mol, 0 where unknown or where the negative
+                          ion is not stable (ElectronAffinityIsNegative true: "<0" in the table)
+  MeltingPointIsEstimate, BoilingPointIsEstimate
+                          true where the element data file carries a published estimate (1 to 96
+                          without a measured value)
+Per-element arrays have index = atomic number, 0 unused.
 The file is rewritten only when its text changes, so a build does not recompile
 for nothing. Standard library only.
 """
@@ -44,6 +53,78 @@ def wrapped(items, indent="    ", width=100):
     return "\n".join(lines)
 
 
+def number(text, where):
+    try:
+        return float(text)
+    except ValueError:
+        raise elementfacts.FactsError(f"{where}: '{text}' is not a number") from None
+
+
+def double(value):
+    return repr(float(value))
+
+
+def boolean(value):
+    return "true" if value else "false"
+
+
+def per_element(facts, column, convert, unknown="0"):
+    values = [unknown]
+    for z in range(1, elementfacts.ELEMENT_COUNT + 1):
+        values.append(convert(facts.elements[z].get(column, ""), f"element {z}, {column}"))
+    return values
+
+
+def is_estimate(facts, key):
+    # The element data file carries the estimate for 1 to 96 where nothing was measured.
+    flags = ["false"]
+    for z in range(1, elementfacts.ELEMENT_COUNT + 1):
+        row = facts.elements[z]
+        flags.append(boolean(z <= 96 and not row[key + "_K"] and row.get(key + "_estimate_K", "")))
+    return flags
+
+
+def element_arrays(facts):
+    for column in ("period", "block", "atomic_mass", "atomic_mass_src", "electronegativity_pauling",
+                   "electron_affinity_kJ_mol", "melting_point_K", "boiling_point_K",
+                   "melting_point_estimate_K", "boiling_point_estimate_K"):
+        if column not in facts.elements[1]:
+            raise elementfacts.FactsError(f"elements.csv: no column {column}")
+
+    def period(text, where):
+        if text not in "1234567" or len(text) != 1:
+            raise elementfacts.FactsError(f"{where}: period '{text}' is not 1 to 7")
+        return text
+
+    def block(text, where):
+        if text not in ("s", "p", "d", "f"):
+            raise elementfacts.FactsError(f"{where}: block '{text}' is not s, p, d or f")
+        return f"'{text}'"
+
+    def weight(text, where):
+        return double(number(text, where))
+
+    def optional(text, where):
+        return double(number(text, where)) if text else "0.0"
+
+    def affinity(text, where):
+        return "0.0" if text in ("", "<0") else double(number(text, where))
+
+    return {
+        "periods": per_element(facts, "period", period),
+        "blocks": per_element(facts, "block", block, "0"),
+        "weights": per_element(facts, "atomic_mass", weight, "0.0"),
+        "mass_numbers": per_element(facts, "atomic_mass_src",
+                                    lambda t, w: boolean(t == "neutron_isotope"), "false"),
+        "electronegativities": per_element(facts, "electronegativity_pauling", optional, "0.0"),
+        "affinities": per_element(facts, "electron_affinity_kJ_mol", affinity, "0.0"),
+        "negative_affinities": per_element(facts, "electron_affinity_kJ_mol",
+                                           lambda t, w: boolean(t == "<0"), "false"),
+        "melting_estimates": is_estimate(facts, "melting_point"),
+        "boiling_estimates": is_estimate(facts, "boiling_point"),
+    }
+
+
 def header_text(facts):
     count = elementfacts.ELEMENT_COUNT
     categories = [facts.categories[c] for c in range(1, elementfacts.CATEGORY_COUNT + 1)]
@@ -52,7 +133,9 @@ def header_text(facts):
     colours = [f"0x{c.colour[1:]}" for c in categories]
     descriptions = [quoted(c.chemical_class) for c in categories]
     groups = [quoted(g.name) for g in facts.graph_groups]
-    weights = ["0.0"] + [repr(float(facts.elements[z]["atomic_mass"])) for z in range(1, count + 1)]
+    group_periods = [str(g.period or 0) for g in facts.graph_groups]
+    group_blocks = [f"'{g.block}'" if g.block else "0" for g in facts.graph_groups]
+    e = element_arrays(facts)
     return f"""// Generated by tools/gen_facts_header.py from content/elements.csv, content/categories.csv and
 // content/graph_groups.csv. Do not edit: change those tables and rebuild.
 #pragma once
@@ -85,15 +168,67 @@ inline constexpr std::array<const char *, CategoryCount> CategoryDescriptions = 
 {wrapped(descriptions)}
 }};
 
-// The graph's group list; index = group number. Group n from 1 on charts category n.
+// The graph's group list; index = group number. A group charts all elements (0), one period
+// (GraphGroupPeriods), one block (GraphGroupBlocks) or else category n (group n).
 inline constexpr std::array<const char *, GraphGroupCount> GraphGroupNames = {{
 {wrapped(groups)}
 }};
 
-// The atomic weight in u (g/mol) of each element; index = atomic number, 0 unused. The standard
-// atomic weight, or the mass number of the longest-lived isotope for an element without one.
+// The period (1 to 7) a graph group charts; 0 for a group of all elements or of a category.
+inline constexpr std::array<int, GraphGroupCount> GraphGroupPeriods = {{
+{wrapped(group_periods)}
+}};
+
+// The block ('s', 'p', 'd' or 'f') a graph group charts; 0 for any other group.
+inline constexpr std::array<char, GraphGroupCount> GraphGroupBlocks = {{
+{wrapped(group_blocks)}
+}};
+
+// The period (1 to 7) of each element; index = atomic number, 0 holds 0.
+inline constexpr std::array<int, ElementCount + 1> Period = {{
+{wrapped(e["periods"])}
+}};
+
+// The block ('s', 'p', 'd' or 'f') of each element; index = atomic number, 0 holds 0.
+inline constexpr std::array<char, ElementCount + 1> Block = {{
+{wrapped(e["blocks"])}
+}};
+
+// The standard atomic weight in u (IUPAC 2016) of each element, or the mass number of its
+// longest-lived isotope where it has none (AtomicWeightIsMassNumber); index = atomic number.
 inline constexpr std::array<double, ElementCount + 1> AtomicWeight = {{
-{wrapped(weights)}
+{wrapped(e["weights"])}
+}};
+
+// True where AtomicWeight holds a mass number, written in brackets.
+inline constexpr std::array<bool, ElementCount + 1> AtomicWeightIsMassNumber = {{
+{wrapped(e["mass_numbers"])}
+}};
+
+// The electronegativity on the Pauling scale; 0 where unknown. Index = atomic number.
+inline constexpr std::array<double, ElementCount + 1> Electronegativity = {{
+{wrapped(e["electronegativities"])}
+}};
+
+// The first electron affinity in kJ/mol; 0 where unknown or where the negative ion is not stable
+// (ElectronAffinityIsNegative). Index = atomic number.
+inline constexpr std::array<double, ElementCount + 1> ElectronAffinity = {{
+{wrapped(e["affinities"])}
+}};
+
+// True where the element's negative ion is not stable: its electron affinity is below 0.
+inline constexpr std::array<bool, ElementCount + 1> ElectronAffinityIsNegative = {{
+{wrapped(e["negative_affinities"])}
+}};
+
+// True where the element data file's melting point is a published estimate, not a measurement.
+inline constexpr std::array<bool, ElementCount + 1> MeltingPointIsEstimate = {{
+{wrapped(e["melting_estimates"])}
+}};
+
+// True where the element data file's boiling point is a published estimate, not a measurement.
+inline constexpr std::array<bool, ElementCount + 1> BoilingPointIsEstimate = {{
+{wrapped(e["boiling_estimates"])}
 }};
 
 }} // namespace ElementFacts
@@ -108,7 +243,7 @@ def main(argv=None):
     try:
         facts = elementfacts.load(args.content)
         for number, group in enumerate(facts.graph_groups):
-            if group.category not in (None, number):
+            if group.category is not None and group.category != number:
                 raise elementfacts.FactsError(f"graph group {number} charts category {group.category}: "
                                               "the graph selects a group's elements by the category "
                                               "of the same number")

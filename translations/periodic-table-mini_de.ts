@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>GraphPane</name>
+    <message>
+        <source>Electronegativity (Pauling scale)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron Affinity (kJ/mol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy (kJ/mol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Weight (u)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>below 0 (no stable negative ion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(mass number of the longest-lived isotope)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HtmlView</name>
     <message>
         <source>Fi&amp;nd:</source>
@@ -72,6 +123,14 @@
     <message>
         <source>forward ▶</source>
         <translation>vor ▶</translation>
+    </message>
+    <message>
+        <source>&amp;Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar-mass calculator</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -220,6 +279,65 @@
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TablePane</name>
+    <message>
+        <source>electronegativity (Pauling)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first ionisation energy, kJ/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electron affinity, kJ/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>atomic weight, u</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>melting and boiling points estimated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>melting point estimated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>boiling point estimated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ionisation energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour the table by a further property</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

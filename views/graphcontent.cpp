@@ -2,34 +2,127 @@
 
 #include "table/categories.h"
 
+#include "elementfacts.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 const QString bottomTitle = QStringLiteral("Element - Atomic Number [Symbol]");
 
+bool isGroup(int group)
+{
+    return group >= 0 && group < ElementFacts::GraphGroupCount;
+}
+
 QString barLabel(int z, const GraphOptions &options)
 {
-    switch (options.range) {
-    case 0:
-        return QString();
-    case 1:
-    case 9:
-    case 10:
-        return options.symbolLabels ? ElementSymbol(z) : QString::number(z);
-    default:
-        return QString::number(z) + QStringLiteral(" [") + ElementSymbol(z) + u']';
+    const int group = options.range;
+    // The long lists (the transition metals, lanthanides, actinides, the periods from 4 on and
+    // the blocks) are labelled by number or symbol alone, so that the labels keep apart.
+    bool longList = group == 1 || group == 9 || group == 10;
+    if (isGroup(group)) {
+        longList =
+            longList || ElementFacts::GraphGroupBlocks[group] != 0 || ElementFacts::GraphGroupPeriods[group] >= 4;
     }
+    if (group == 0)
+        return QString();
+    if (longList)
+        return options.symbolLabels ? ElementSymbol(z) : QString::number(z);
+    return QString::number(z) + QStringLiteral(" [") + ElementSymbol(z) + u']';
+}
+
+// The bars of one of the facts from the facts tables and the ionisation table.
+GraphContent factGraph(GraphProperty property, const IonisationTable &ionisation, const GraphOptions &options)
+{
+    GraphContent content;
+    content.bottomTitle = bottomTitle;
+    switch (property) {
+    case GraphProperty::Electronegativity:
+        content.leftTitle = QCoreApplication::translate("GraphPane", "Electronegativity (Pauling scale)");
+        break;
+    case GraphProperty::ElectronAffinity:
+        content.leftTitle = QCoreApplication::translate("GraphPane", "Electron Affinity (kJ/mol)");
+        content.unit = QStringLiteral("kJ/mol");
+        break;
+    case GraphProperty::FirstIonisationEnergy:
+        content.leftTitle = QCoreApplication::translate("GraphPane", "First Ionisation Energy (kJ/mol)");
+        content.unit = QStringLiteral("kJ/mol");
+        break;
+    case GraphProperty::AtomicWeight:
+        content.leftTitle = QCoreApplication::translate("GraphPane", "Atomic Weight (u)");
+        content.unit = QStringLiteral("u");
+        break;
+    default:
+        return content;
+    }
+    for (int z = 1; z <= GraphLastElement; ++z) {
+        if (options.range != 0 && !isInGraphGroup(z, options.range))
+            continue;
+        GraphPoint point{0, barLabel(z, options), z, 0, QString()};
+        switch (property) {
+        case GraphProperty::Electronegativity:
+            point.value = ElementFacts::Electronegativity[z];
+            break;
+        case GraphProperty::ElectronAffinity:
+            point.value = ElementFacts::ElectronAffinity[z];
+            if (ElementFacts::ElectronAffinityIsNegative[z])
+                point.valueText = QCoreApplication::translate("GraphPane", "below 0 (no stable negative ion)");
+            break;
+        case GraphProperty::FirstIonisationEnergy:
+            point.value = ionisation[z][0];
+            break;
+        case GraphProperty::AtomicWeight:
+            point.value = ElementFacts::AtomicWeight[z];
+            if (ElementFacts::AtomicWeightIsMassNumber[z])
+                point.valueText =
+                    u'[' + QString::number(point.value) + QStringLiteral("] ") +
+                    QCoreApplication::translate("GraphPane", "(mass number of the longest-lived isotope)");
+            break;
+        default:
+            break;
+        }
+        // An unknown value is a bar of height 0, as for the other properties.
+        if (point.value == 0 && point.valueText.isEmpty())
+            point.valueText = QCoreApplication::translate("GraphPane", "unknown");
+        content.points.append(point);
+    }
+    return content;
 }
 
 } // namespace
 
+bool isInGraphGroup(int z, int group)
+{
+    if (!isAtomicNumber(z) || !isGroup(group))
+        return false;
+    if (group == 0)
+        return true;
+    if (const int period = ElementFacts::GraphGroupPeriods[group])
+        return ElementFacts::Period[z] == period;
+    if (const char block = ElementFacts::GraphGroupBlocks[group])
+        return ElementFacts::Block[z] == block;
+    return ElementCategory(z) == group;
+}
+
 GraphContent propertyGraph(const ElementDataTable &data, const GraphOptions &options)
 {
+    static const IonisationTable none{};
+    return propertyGraph(data, none, options);
+}
+
+GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &ionisation, const GraphOptions &options)
+{
+    if (options.selection >= int(GraphProperty::Electronegativity) && options.selection < GraphPropertyCount)
+        return factGraph(GraphProperty(options.selection), ionisation, options);
+
     GraphContent content;
     content.bottomTitle = bottomTitle;
 
     const PerElement<int32_t> *values = nullptr;
     bool temperature = false;
-    switch (static_cast<GraphProperty>(options.selection)) {
+    const auto selection = static_cast<GraphProperty>(options.selection);
+    switch (selection) {
     case GraphProperty::MeltingPoint:
         values = &data.MeltingPoint;
         temperature = true;
@@ -70,14 +163,19 @@ GraphContent propertyGraph(const ElementDataTable &data, const GraphOptions &opt
         return content;
 
     for (int z = 1; z <= GraphLastElement; ++z) {
-        if (options.range != 0 && ElementCategory(z) != options.range)
+        if (options.range != 0 && !isInGraphGroup(z, options.range))
             continue;
         // In floating point: a data file may hold the lowest integer, which has no room below it.
         double value = (*values)[z];
         // An unknown value (0) stays 0 in both scales.
         if (temperature && options.celsius && value != 0)
             value -= 273;
-        content.points.append(GraphPoint{value, barLabel(z, options), z, 0});
+        GraphPoint point{value, barLabel(z, options), z, 0, QString()};
+        if (selection == GraphProperty::MeltingPoint)
+            point.estimated = ElementFacts::MeltingPointIsEstimate[z];
+        else if (selection == GraphProperty::BoilingPoint)
+            point.estimated = ElementFacts::BoilingPointIsEstimate[z];
+        content.points.append(point);
     }
     return content;
 }
@@ -95,7 +193,8 @@ GraphContent ionisationGraph(const IonisationTable &energies, int z)
         const int32_t energy = energies[z][k - 1];
         if (energy == 0)
             continue;
-        content.points.append(GraphPoint{double(energy), QStringLiteral("->M") + QString::number(k) + u'+', z, k});
+        content.points.append(
+            GraphPoint{double(energy), QStringLiteral("->M") + QString::number(k) + u'+', z, k, QString()});
     }
     if (content.points.isEmpty())
         content.emptyText = QStringLiteral("No ionisation energies are known for element ") + QString::number(z) + u'.';

@@ -2,6 +2,7 @@
 
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
+#include "browser/linkcommand.h"
 #include "store/programstate.h"
 #include "views/barchart.h"
 #include "views/barseries.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace {
@@ -35,12 +37,20 @@ GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(paren
     m_propertyList->addItems({QStringLiteral("Melting Point"), QStringLiteral("Boiling Point"),
                               QStringLiteral("Atomic Radius"), QStringLiteral("Density"),
                               QStringLiteral("Enthalpy of Fusion"), QStringLiteral("Enthalpy of Vaporisation")});
+    // The further facts of the facts tables follow the six fixed entries.
+    m_propertyList->addItems({QCoreApplication::translate("GraphPane", "Electronegativity"),
+                              QCoreApplication::translate("GraphPane", "Electron Affinity"),
+                              QCoreApplication::translate("GraphPane", "First Ionisation Energy"),
+                              QCoreApplication::translate("GraphPane", "Atomic Weight")});
+    static_assert(GraphPropertyCount == LinkCommand::PropertyCount);
+    static_assert(ElementFacts::GraphGroupCount == LinkCommand::GroupCount);
     m_propertyList->setGeometry(0, 480, 164, 22);
 
     m_groupList = new QComboBox(this);
     m_groupList->setObjectName(QStringLiteral("cbGraphRange"));
     // The group list comes from the facts tables under content/ (generated header); group n from 1
-    // on charts category n: 5 the metalloids, 8 the post-transition metals.
+    // to 10 charts category n (5 the metalloids, 8 the post-transition metals), then come the
+    // periods and the blocks.
     for (const char *groupName : ElementFacts::GraphGroupNames)
         m_groupList->addItem(QString::fromLatin1(groupName));
     m_groupList->setGeometry(0, 504, 164, 22);
@@ -89,7 +99,7 @@ void GraphPane::chartSelection()
     options.celsius = m_temperatureScale->itemIndex() == 0;
     options.symbolLabels = m_axisLabels->itemIndex() == 1;
     m_propertyGraph = true;
-    chart(propertyGraph(m_state.ElementData(), options));
+    chart(propertyGraph(m_state.ElementData(), m_state.IonisationEnergies(), options));
 }
 
 void GraphPane::chartIonisation(int z)
@@ -123,9 +133,13 @@ QString GraphPane::barToolTip(int index) const
         text += ElementSymbol(point.element);
     if (point.ionisation > 0)
         text += u' ' + point.label;
+    if (!point.valueText.isEmpty())
+        return text + QStringLiteral(": ") + point.valueText;
     text += QStringLiteral(": ") + QString::number(point.value, 'g', 15);
     if (!m_content.unit.isEmpty())
         text += u' ' + m_content.unit;
+    if (point.estimated)
+        text += QStringLiteral(" (") + QCoreApplication::translate("GraphPane", "estimated") + u')';
     return text;
 }
 

@@ -17,7 +17,8 @@ class GraphPane : public QWidget
 public:
     GraphPane(const ProgramState &state, QWidget *parent);
 
-    // Chooses property (0 to 5) and group (0 "All", else a category) in their lists and charts
+    // Chooses property (0 to 9) and group (0 "All", then the categories, periods and blocks) in
+    // their lists and charts
     // them with the temperature scale and axis labels as they are.
     void chartProperty(int property, int group);
     // Chooses property in its list and charts nothing.

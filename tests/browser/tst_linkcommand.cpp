@@ -145,8 +145,9 @@ void TestLinkCommand::conversionsAndRanges_data()
     QTest::newRow("dm any number") << "dm:9" << 9 << "";
     QTest::newRow("dm not a digit") << "dm:x" << 0 << "'x' is not a valid integer value";
     QTest::newRow("graph property") << "graph:05-10" << 5 << "";
+    QTest::newRow("graph last property") << "graph:09-21" << 9 << "";
     QTest::newRow("graph property too big")
-        << "graph:06-01" << 0 << "The link command \"graph:\" needs a property number from 0 to 5, not 6.";
+        << "graph:10-01" << 0 << "The link command \"graph:\" needs a property number from 0 to 9, not 10.";
     QTest::newRow("graph one short") << "graph:2-07" << 0 << "'2-' is not a valid integer value";
 }
 

@@ -170,10 +170,10 @@ void TestLinkCommands::commands_data()
     // The property is chosen and the graph page shown before the group field is read.
     QTest::newRow("graph bad group") << "graph:03-7z" << true << 1 << -1 << -1 << 1234 << 3 << -1 << false
                                      << "'7z' is not a valid integer value";
-    QTest::newRow("graph property out of list") << "graph:06-01" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false
-                                                << rangeError("graph:", "a property number", 0, 5, 6);
-    QTest::newRow("graph group out of list") << "graph:02-11" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false
-                                             << rangeError("graph:", "a group number", 0, 10, 11);
+    QTest::newRow("graph property out of list") << "graph:10-01" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false
+                                                << rangeError("graph:", "a property number", 0, 9, 10);
+    QTest::newRow("graph group out of list") << "graph:02-22" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false
+                                             << rangeError("graph:", "a group number", 0, 21, 22);
     QTest::newRow("ion inside graph") << "graph:01-03 ion:5" << true << 1 << -1 << -1 << 1234 << 1 << 3 << false << "";
     QTest::newRow("ion") << "ion:26" << true << 1 << -1 << -1 << 1234 << -1 << -1 << false << "";
     QTest::newRow("ion 0") << "ion:0" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false

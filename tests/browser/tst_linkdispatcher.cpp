@@ -90,7 +90,8 @@ void TestLinkDispatcher::commands_data()
     row("display mode", "dm:5", true, {"showPage 0", "setDisplayMode 5"});
     row("display mode 0", "dm:0", true, {"showPage 0", "setDisplayMode 0"});
     // Another digit shows the table and nothing more.
-    row("display mode 9", "dm:9", true, {"showPage 0"});
+    row("display mode 6", "dm:6", true, {"showPage 0", "setDisplayMode 6"});
+    row("display mode 9", "dm:9", true, {"showPage 0", "setDisplayMode 9"});
     row("display mode not a digit", "dm:x", true, {}, conversionError("x"));
     row("temperature", "temp:300", true, {"showPage 0", "showTemperatureView", "setTemperature 300"});
     row("temperature above the scale", "temp:7000", true, {"showPage 0", "showTemperatureView", "setTemperature 6000"});
@@ -101,8 +102,9 @@ void TestLinkDispatcher::commands_data()
     row("graph last entries", "graph:05-10", true, {"selectGraphProperty 5", "showPage 1", "chartProperty 5 10"});
     // The property is chosen and the graph page shown before the group field is read.
     row("graph bad group", "graph:03-7z", true, {"selectGraphProperty 3", "showPage 1"}, conversionError("7z"));
-    row("graph property 6", "graph:06-01", true, {}, rangeError("graph:", "a property number", 0, 5, 6));
-    row("graph group 11", "graph:02-11", true, {}, rangeError("graph:", "a group number", 0, 10, 11));
+    row("graph last new entries", "graph:09-21", true, {"selectGraphProperty 9", "showPage 1", "chartProperty 9 21"});
+    row("graph property 10", "graph:10-01", true, {}, rangeError("graph:", "a property number", 0, 9, 10));
+    row("graph group 22", "graph:02-22", true, {}, rangeError("graph:", "a group number", 0, 21, 22));
     row("graph bad property", "graph:2-07", true, {}, conversionError("2-"));
     row("ionisation", "ion:26", true, {"chartIonisation 26", "showPage 1"});
     row("ionisation 0", "ion:0", true, {}, rangeError("ion:", "an atomic number", 1, 118, 0));

@@ -81,10 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const ElementDataTable &table = store.ElementData;
 
-    for (int selection = -1; selection <= 6; ++selection) {
-        for (int range = -1; range <= 11; ++range) {
+    for (int selection = -1; selection <= GraphPropertyCount; ++selection) {
+        for (int range = -1; range <= 22; ++range) {
             for (const bool celsius : {false, true})
-                checkChart(propertyGraph(table, GraphOptions{selection, range, celsius, range % 2 == 0}), GraphLastElement);
+                checkChart(propertyGraph(table, store.IonisationEnergies,
+                                         GraphOptions{selection, range, celsius, range % 2 == 0}),
+                           GraphLastElement);
         }
     }
     for (int z = -1; z <= ElementCount + 1; ++z) {
@@ -93,9 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const ScaleColourTable scale = ColourScale::gradient();
-    for (int mode = 0; mode < 6; ++mode) {
+    for (int mode = 0; mode < DisplayModeCount; ++mode) {
         const auto displayMode = static_cast<DisplayMode>(mode);
         for (int z = 1; z <= ElementCount; ++z) {
+            if (ColourScale::isFactMode(displayMode)) {
+                const double fact = ColourScale::factValue(store.IonisationEnergies, displayMode, z);
+                FUZZ_CHECK(ColourScale::factTileColour(scale, displayMode, fact).isValid());
+                continue;
+            }
             const int value = ColourScale::modeValue(table, displayMode, z);
             const int index = ColourScale::scaleIndex(displayMode, value);
             FUZZ_CHECK(index >= 0 && index < ScaleSize);

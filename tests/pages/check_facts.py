@@ -90,6 +90,20 @@ class FactsTables(unittest.TestCase):
         self.assertEqual(array("CategoryColours"),
                          [f"0x{facts.categories[c].colour[1:]}" for c in range(1, 12)])
         self.assertEqual(array("GraphGroupNames"), [f'"{g.name}"' for g in facts.graph_groups])
+        rows = [facts.elements[z] for z in range(1, 119)]
+        self.assertEqual([float(v) for v in array("AtomicWeight")], [0.0] + [float(r["atomic_mass"]) for r in rows])
+        self.assertEqual(array("AtomicWeightIsMassNumber")[43], "true")
+        self.assertEqual(array("AtomicWeightIsMassNumber")[26], "false")
+        self.assertEqual(array("Period"), ["0"] + [r["period"] for r in rows])
+        self.assertEqual(array("Block"), ["0"] + [f"'{r['block']}'" for r in rows])
+        self.assertEqual([float(v) for v in array("ElectronAffinity")],
+                         [0.0] + [float(r["electron_affinity_kJ_mol"]) if r["electron_affinity_kJ_mol"] not in ("", "<0")
+                                  else 0.0 for r in rows])
+        self.assertEqual(array("ElectronAffinityIsNegative"),
+                         ["false"] + ["true" if r["electron_affinity_kJ_mol"] == "<0" else "false" for r in rows])
+        # The groups after the categories chart the periods 1 to 7 and the blocks s, p, d, f.
+        self.assertEqual(array("GraphGroupPeriods"), ["0"] * 11 + [str(p) for p in range(1, 8)] + ["0"] * 4)
+        self.assertEqual(array("GraphGroupBlocks"), ["0"] * 18 + ["'s'", "'p'", "'d'", "'f'"])
 
     def test_header_refuses_a_group_of_another_category(self):
         # The graph selects the elements of group n by category n.

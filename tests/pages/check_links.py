@@ -4,9 +4,9 @@
 A link must either lead to a page or file that exists inside the data folder,
 or be one of the program's link commands with a valid argument:
     electron:Z  atomicradius:Z  flash:Z  ion:Z     Z = atomic number 1 to 118
-    dm:D          D = display mode digit 0 to 5, nothing after it
+    dm:D          D = display mode digit 0 to 9, nothing after it
     temp:T        T = temperature in kelvin, 0 to 6000
-    graph:PP?GG   PP = property 00 to 05, one separator, GG = a group of the
+    graph:PP?GG   PP = property 00 to 09, one separator, GG = a group of the
                   graph's list (content/graph_groups.csv)
     check:        nothing after it
 and ion:Z only for an element with ionisation energies in content/elements.csv
@@ -57,15 +57,15 @@ def command_error(href):
         if prefix == "ion:" and int(arg) not in WITH_IONISATION:
             return "the element has no ionisation energies to chart"
     elif prefix == "dm:":
-        if not re.fullmatch(r"[0-5]", arg):
-            return "the argument must be one digit from 0 to 5"
+        if not re.fullmatch(r"[0-9]", arg):
+            return "the argument must be one digit from 0 to 9"
     elif prefix == "temp:":
         if not re.fullmatch(r"0|[1-9][0-9]{0,3}", arg) or int(arg) > 6000:
             return "the argument must be a temperature from 0 to 6000"
     elif prefix == "graph:":
         m = re.fullmatch(r"([0-9]{2}).([0-9]{2})", arg)
-        if not m or int(m.group(1)) > 5 or int(m.group(2)) >= GRAPH_GROUPS:
-            return f"the argument must be PP?GG with property 00-05 and group 00-{GRAPH_GROUPS - 1:02d}"
+        if not m or int(m.group(1)) > 9 or int(m.group(2)) >= GRAPH_GROUPS:
+            return f"the argument must be PP?GG with property 00-09 and group 00-{GRAPH_GROUPS - 1:02d}"
     elif prefix == "check:":
         if arg:
             return "nothing may follow 'check:'"

@@ -182,8 +182,10 @@ void TestTableCore::phaseAtTemperature_data()
     QTest::newRow("just above it") << 301 << 300 << 500 << int(Phase::Liquid);
     QTest::newRow("at the boiling point") << 500 << 300 << 500 << int(Phase::Liquid);
     QTest::newRow("just above it, gas") << 501 << 300 << 500 << int(Phase::Gas);
-    QTest::newRow("nothing known, 0 K") << 0 << 0 << 0 << int(Phase::Solid);
-    QTest::newRow("nothing known, 1 K") << 1 << 0 << 0 << int(Phase::Gas);
+    // Neither point known: no state is claimed at any temperature.
+    QTest::newRow("nothing known, 0 K") << 0 << 0 << 0 << int(Phase::Unknown);
+    QTest::newRow("nothing known, 1 K") << 1 << 0 << 0 << int(Phase::Unknown);
+    QTest::newRow("nothing known, 6000 K") << 6000 << 0 << 0 << int(Phase::Unknown);
     QTest::newRow("boiling point unknown, below melting") << 1000 << 1200 << 0 << int(Phase::Solid);
     QTest::newRow("boiling point unknown, above melting") << 1201 << 1200 << 0 << int(Phase::Gas);
     QTest::newRow("6000 K") << 6000 << 3695 << 5828 << int(Phase::Gas);

@@ -3,6 +3,7 @@
 #include "app/tags.h"
 #include "app/tshape.h"
 #include "browser/htmlview.h"
+#include "support/factstable.h"
 #include "support/testsupport.h"
 #include "table/categories.h"
 #include "table/fitbutton.h"
@@ -11,6 +12,7 @@
 #include "table/tablepane.h"
 #include "table/tileflash.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,8 @@ private Q_SLOTS:
     void everyTileOpensItsOwnPage();
     void modeColours_data();
     void modeColours();
+    void factModeColours_data();
+    void factModeColours();
     void defaultBringsBackStartColours();
     void modeFromLinkKeepsPressedButton();
     void temperatureView_data();
@@ -65,6 +69,7 @@ private Q_SLOTS:
     void keyboardOpensAndTypes_data();
     void keyboardOpensAndTypes();
     void tilesSpeakTheirElement();
+    void toolTipsMarkEstimates();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void tileTextsKeepClearOfTheBorders();
@@ -342,6 +347,60 @@ void TestTablePane::modeColours()
     QVERIFY(!control<QLabel>("lDisplayModeThing")->isHidden());
 }
 
+void TestTablePane::factModeColours_data()
+{
+    // Values from content/elements.csv (the fixture's ionisation file knows hydrogen alone).
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("electronegativity of fluorine 3.98") << 0 << 9 << QColor(0xFF0300) << "4"
+                                                        << "electronegativity (Pauling)";
+    QTest::newRow("electronegativity of helium unknown") << 0 << 2 << QColor(0x666666) << "4"
+                                                         << "electronegativity (Pauling)";
+    QTest::newRow("ionisation energy of hydrogen 1312") << 1 << 1 << QColor(0xFFE900) << "2400"
+                                                        << "first ionisation energy, kJ/mol";
+    QTest::newRow("ionisation energy unknown below 90") << 1 << 26 << QColor(0x666666) << "2400"
+                                                        << "first ionisation energy, kJ/mol";
+    QTest::newRow("electron affinity of chlorine 348.6") << 2 << 17 << QColor(0xFF1100) << "360"
+                                                         << "electron affinity, kJ/mol";
+    QTest::newRow("electron affinity of helium below 0") << 2 << 2 << QColor(0x7F007F) << "360"
+                                                         << "electron affinity, kJ/mol";
+    QTest::newRow("atomic weight of iron 55.845") << 3 << 26 << QColor(0x0078FF) << "300"
+                                                  << "atomic weight, u";
+    QTest::newRow("mass number of technetium 98") << 3 << 43 << QColor(0x00FF67) << "300"
+                                                  << "atomic weight, u";
+}
+
+void TestTablePane::factModeColours()
+{
+    QFETCH(int, entry);
+    QFETCH(int, z);
+    QFETCH(QColor, colour);
+    QFETCH(QString, high);
+    QFETCH(QString, unit);
+    auto *list = control<QComboBox>("cbDMMore");
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->currentIndex(), -1);
+    list->setCurrentIndex(entry);
+    Q_EMIT list->activated(entry);
+    QCOMPARE(tileColour(z).rgb(), colour.rgb());
+    QCOMPARE(textColour(symbol(z)), QColor(Qt::white));
+    QCOMPARE(control<QLabel>("lSpectraLow")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLabel>("lSpectraHigh")->text(), high);
+    QCOMPARE(control<QLabel>("lDisplayModeThing")->text(), unit);
+    QVERIFY(!control<QLabel>("iScale")->isHidden());
+    // The list holds the mode, no button shows pressed; a button takes it back.
+    for (const char *name : {"sbDMDefault", "sbDMMP", "sbDMBP", "sbDMAR", "sbDMDensity", "sbDMNeutron"})
+        QVERIFY(!control<QToolButton>(name)->isChecked());
+    QTest::mouseClick(control<QToolButton>("sbDMDefault"), Qt::LeftButton);
+    QVERIFY(control<QToolButton>("sbDMDefault")->isChecked());
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(tileColour(z), defaultColour(z));
+    QVERIFY(control<QLabel>("iScale")->isHidden());
+}
+
 void TestTablePane::defaultBringsBackStartColours()
 {
     PerElement<QColor> start{};
@@ -373,9 +432,14 @@ void TestTablePane::modeFromLinkKeepsPressedButton()
     QCOMPARE(tileColour(5).rgb(), QColor(0x20FF00).rgb());
     QVERIFY(control<QToolButton>("sbDMDefault")->isChecked());
     const QColor before = tileColour(5);
-    pane()->setDisplayMode(6);
+    pane()->setDisplayMode(10);
     pane()->setDisplayMode(-1);
     QCOMPARE(tileColour(5), before);
+    // A mode of the list, from a link, leaves the list as it was too.
+    pane()->setDisplayMode(9);
+    QCOMPARE(tileColour(26).rgb(), QColor(0x0078FF).rgb());
+    QVERIFY(control<QToolButton>("sbDMDefault")->isChecked());
+    QCOMPARE(control<QComboBox>("cbDMMore")->currentIndex(), -1);
 }
 
 void TestTablePane::temperatureView_data()
@@ -385,29 +449,29 @@ void TestTablePane::temperatureView_data()
     QTest::addColumn<QString>("c");
     QTest::addColumn<QString>("f");
     QTest::addColumn<QColor>("lithium");  // melts at 300 K, boils at 500 K in the fixture
-    QTest::addColumn<QColor>("neon");     // no values
+    QTest::addColumn<QColor>("neon");     // no values: no state is claimed
     QTest::addColumn<QColor>("tungsten"); // 3695 K and 5828 K
     QTest::newRow("0 K") << 0 << "0 K"
                          << "-273 C"
-                         << "-459.4 F" << SolidColour() << SolidColour() << SolidColour();
+                         << "-459.4 F" << SolidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("1 K") << 1 << "1 K"
                          << "-272 C"
-                         << "-457.6 F" << SolidColour() << GasColour() << SolidColour();
+                         << "-457.6 F" << SolidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("at melting point") << 300 << "300 K"
                                       << "27 C"
-                                      << "80.6 F" << SolidColour() << GasColour() << SolidColour();
+                                      << "80.6 F" << SolidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("above melting point") << 301 << "301 K"
                                          << "28 C"
-                                         << "82.4 F" << LiquidColour() << GasColour() << SolidColour();
+                                         << "82.4 F" << LiquidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("at boiling point") << 500 << "500 K"
                                       << "227 C"
-                                      << "440.6 F" << LiquidColour() << GasColour() << SolidColour();
+                                      << "440.6 F" << LiquidColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("above boiling point") << 501 << "501 K"
                                          << "228 C"
-                                         << "442.4 F" << GasColour() << GasColour() << SolidColour();
+                                         << "442.4 F" << GasColour() << UnknownStateColour() << SolidColour();
     QTest::newRow("6000 K") << 6000 << "6000 K"
                             << "5727 C"
-                            << "10340.6 F" << GasColour() << GasColour() << GasColour();
+                            << "10340.6 F" << GasColour() << UnknownStateColour() << GasColour();
 }
 
 void TestTablePane::temperatureView()
@@ -435,8 +499,8 @@ void TestTablePane::temperatureView()
 
 void TestTablePane::temperatureViewOnlyTouchesItsTiles()
 {
-    // At 0 K every tile up to 96 is solid, unknown melting points included; the slider keeps its
-    // position when the view is left and entered again.
+    // At 0 K every tile up to 96 with a known melting or boiling point is solid, the others show
+    // no state; the slider keeps its position when the view is left and entered again.
     control<QSlider>("tbTemperature")->setValue(2000);
     QTest::mouseClick(control<QToolButton>("sbStateGas"), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
@@ -447,8 +511,9 @@ void TestTablePane::temperatureViewOnlyTouchesItsTiles()
     QCOMPARE(tileColour(96), LiquidColour());
     QCOMPARE(tileColour(97), QColor(0xC0C0C0));
     control<QSlider>("tbTemperature")->setValue(0);
+    const QList<int> known = {1, 3, 5, 6, 7, 26, 74, 96};
     for (int z = 1; z <= 96; ++z)
-        QCOMPARE(tileColour(z), SolidColour());
+        QCOMPARE(tileColour(z), known.contains(z) ? SolidColour() : UnknownStateColour());
     control<QSlider>("tbTemperature")->setValue(4000);
     QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
@@ -725,6 +790,30 @@ void TestTablePane::tilesSpeakTheirElement()
     QCOMPARE(iron->accessibleName(), QStringLiteral("Iron (Fe)"));
     QCOMPARE(iron->accessibleDescription(), QStringLiteral("Iron, symbol Fe, atomic number 26, transition metal"));
     QCOMPARE(tile(118)->accessibleDescription(), QStringLiteral("symbol Og, atomic number 118, transactinide"));
+}
+
+void TestTablePane::toolTipsMarkEstimates()
+{
+    // The element data file carries the published estimate for 1 to 96 where nothing was measured.
+    const PerElement<QString> melting = FactsTable::column(QStringLiteral("melting_point_K"));
+    const PerElement<QString> boiling = FactsTable::column(QStringLiteral("boiling_point_K"));
+    const PerElement<QString> meltingEstimate = FactsTable::column(QStringLiteral("melting_point_estimate_K"));
+    const PerElement<QString> boilingEstimate = FactsTable::column(QStringLiteral("boiling_point_estimate_K"));
+    m_window->state().ElementNames[85] = QStringLiteral("Astatine");
+    pane()->refreshElementNames();
+    int marked = 0;
+    for (int z = 1; z <= ElementCount; ++z) {
+        const bool meltingEstimated = z <= 96 && melting[z].isEmpty() && !meltingEstimate[z].isEmpty();
+        const bool boilingEstimated = z <= 96 && boiling[z].isEmpty() && !boilingEstimate[z].isEmpty();
+        const QString tip = symbol(z)->toolTip();
+        QCOMPARE(tip.contains(QStringLiteral("estimated")), meltingEstimated || boilingEstimated);
+        QCOMPARE(tip.contains(QStringLiteral("melting")), meltingEstimated);
+        QCOMPARE(tip.contains(QStringLiteral("boiling")), boilingEstimated);
+        marked += meltingEstimated || boilingEstimated;
+    }
+    QVERIFY(marked > 0);
+    QCOMPARE(symbol(85)->toolTip(), QStringLiteral("Astatine\nmelting and boiling points estimated"));
+    QCOMPARE(symbol(26)->toolTip(), QStringLiteral("Iron"));
 }
 
 void TestTablePane::captionsFitTheirBoxes_data()

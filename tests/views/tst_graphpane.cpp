@@ -1,6 +1,7 @@
 #include "app/conversions.h"
 #include "app/mainwindow.h"
 #include "browser/htmlview.h"
+#include "support/factstable.h"
 #include "support/testsupport.h"
 #include "table/categories.h"
 #include "viewfixture.h"
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void categories();
     void propertyGraphs_data();
     void propertyGraphs();
+    void factGraphs_data();
+    void factGraphs();
     void ionisationGraphs_data();
     void ionisationGraphs();
     void controlsAsDesigned();
@@ -218,6 +221,84 @@ void TestGraphPane::propertyGraphs()
         QCOMPARE(content.points.at(i).value, firstValues.at(i));
 }
 
+void TestGraphPane::factGraphs_data()
+{
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("column"); // of content/elements.csv; empty: first ionisation energies
+    QTest::addColumn<QList<int>>("elements");
+    QTest::addColumn<QStringList>("labels"); // empty: every label empty
+    QTest::addColumn<QString>("leftTitle");
+
+    const auto where = [](const QString &column, const QString &value) {
+        const PerElement<QString> texts = FactsTable::column(column);
+        QList<int> elements;
+        for (int z = 1; z <= GraphLastElement; ++z) {
+            if (texts[z] == value)
+                elements.append(z);
+        }
+        return elements;
+    };
+    QTest::newRow("electronegativity across period 2")
+        << 6 << 12 << "electronegativity_pauling" << span(3, 10)
+        << QStringList{"3 [Li]", "4 [Be]", "5 [B]", "6 [C]", "7 [N]", "8 [O]", "9 [F]", "10 [Ne]"}
+        << "Electronegativity (Pauling scale)";
+    QTest::newRow("electron affinity of the halogens")
+        << 7 << 3 << "electron_affinity_kJ_mol" << QList<int>{9, 17, 35, 53, 85}
+        << QStringList{"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"} << "Electron Affinity (kJ/mol)";
+    QTest::newRow("first ionisation energy, all")
+        << 8 << 0 << "" << span(1, 103) << QStringList() << "First Ionisation Energy (kJ/mol)";
+    QTest::newRow("atomic weight of period 6 by number")
+        << 9 << 16 << "atomic_mass" << where("period", "6") << QStringList() << "Atomic Weight (u)";
+    QTest::newRow("atomic weight of the f-block")
+        << 9 << 21 << "atomic_mass" << where("block", "f") << QStringList() << "Atomic Weight (u)";
+    QTest::newRow("melting points of the s-block")
+        << 0 << 18 << "" << where("block", "s") << QStringList() << "Melting Point (K)";
+}
+
+void TestGraphPane::factGraphs()
+{
+    QFETCH(int, selection);
+    QFETCH(int, group);
+    QFETCH(QString, column);
+    QFETCH(QList<int>, elements);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, leftTitle);
+
+    IonisationTable ionisation{};
+    for (int z = 1; z <= ElementCount; ++z)
+        ionisation[z][0] = z == 4 ? 0 : 500 + z;
+    const GraphContent content = propertyGraph(viewTable(), ionisation, GraphOptions{selection, group, false, false});
+    QCOMPARE(elementsOf(content.points), elements);
+    if (!labels.isEmpty())
+        QCOMPARE(labelsOf(content.points), labels);
+    else
+        QCOMPARE(content.points.value(0).label, group == 0 ? QString() : QString::number(elements.value(0)));
+    QCOMPARE(content.leftTitle.value_or(QStringLiteral("-")), leftTitle);
+
+    if (selection < 6)
+        return;
+    const PerElement<QString> facts = column.isEmpty() ? PerElement<QString>{} : FactsTable::column(column);
+    const PerElement<QString> massSources = FactsTable::column(QStringLiteral("atomic_mass_src"));
+    for (const GraphPoint &point : content.points) {
+        const int z = point.element;
+        if (selection == 8) {
+            // An unknown energy is a bar of height 0 the tooltip calls unknown.
+            QCOMPARE(point.value, double(ionisation[z][0]));
+            QCOMPARE(point.valueText.isEmpty(), z != 4);
+        } else {
+            // "<0" (no stable negative ion) and unknown values are bars of height 0 with a text;
+            // a mass number in place of an atomic weight is written in brackets.
+            const QString text = facts[z];
+            QCOMPARE(point.value, text == u"<0" ? 0.0 : text.toDouble());
+            const bool plain = selection == 9 ? massSources[z] != u"neutron_isotope" : !text.isEmpty() && text != u"<0";
+            QCOMPARE(point.valueText.isEmpty(), plain);
+            if (selection == 9 && !plain)
+                QVERIFY(point.valueText.startsWith(u'[' + text + u']'));
+        }
+    }
+}
+
 void TestGraphPane::ionisationGraphs_data()
 {
     QTest::addColumn<int>("z");
@@ -272,11 +353,18 @@ void TestGraphPane::controlsAsDesigned()
     };
     QCOMPARE(itemsOf(pane->findChild<QComboBox *>("cbGraphSelection")),
              QStringList({"Melting Point", "Boiling Point", "Atomic Radius", "Density", "Enthalpy of Fusion",
-                          "Enthalpy of Vaporisation"}));
+                          "Enthalpy of Vaporisation", "Electronegativity", "Electron Affinity",
+                          "First Ionisation Energy", "Atomic Weight"}));
     // Item 5 (category 5: B, Si, Ge, As, Sb, Te, Po) is the metalloids, item 8 the metals.
     QCOMPARE(itemsOf(pane->findChild<QComboBox *>("cbGraphRange")),
-             QStringList({"All (up to 103)", "Transition Metals", "Alkali Earth Metals", "Halogens", "Non-Metals",
-                          "Metalloids", "Noble Gases", "Alkali Metals", "Metals", "Lanthanides", "Actinides"}));
+             QStringList({"All (up to 103)", "Transition Metals", "Alkali Earth Metals",
+                          "Halogens",        "Non-Metals",        "Metalloids",
+                          "Noble Gases",     "Alkali Metals",     "Metals",
+                          "Lanthanides",     "Actinides",         "Period 1",
+                          "Period 2",        "Period 3",          "Period 4",
+                          "Period 5",        "Period 6",          "Period 7",
+                          "s-block",         "p-block",           "d-block",
+                          "f-block"}));
     QCOMPARE(pane->findChild<QComboBox *>("cbGraphSelection")->currentIndex(), 0);
     QCOMPARE(pane->findChild<QComboBox *>("cbGraphRange")->currentIndex(), 0);
     QCOMPARE(pane->findChild<RadioGroup *>("rgTemp")->title(), QStringLiteral("Temperature"));
@@ -424,6 +512,14 @@ void TestGraphPane::barToolTipNamesElementAndValue()
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     QCOMPARE(toolTipAt(chart->barRect(1).center().toPoint()), QStringLiteral("11 Sodium (Na): 1011 K"));
+    // Francium's melting point in the data file is a published estimate (content/elements.csv).
+    QCOMPARE(toolTipAt(chart->barRect(5).center().toPoint()), QStringLiteral("87 Element87 (Fr): 1087 K (estimated)"));
+    pick(pane->findChild<QComboBox *>("cbGraphSelection"), 9);
+    QCOMPARE(toolTipAt(chart->barRect(5).center().toPoint()),
+             QStringLiteral("87 Element87 (Fr): [223] (mass number of the longest-lived isotope)"));
+    pick(pane->findChild<QComboBox *>("cbGraphSelection"), 7);
+    QCOMPARE(toolTipAt(chart->barRect(1).center().toPoint()), QStringLiteral("11 Sodium (Na): 52.9 kJ/mol"));
+    pick(pane->findChild<QComboBox *>("cbGraphSelection"), 0);
     pane->chartIonisation(11);
     QCOMPARE(toolTipAt(chart->barRect(1).center().toPoint()), QStringLiteral("11 Sodium (Na) ->M2+: 2000 kJ/mol"));
     QCOMPARE(chart->barAt(QPoint(2, 2)), -1);

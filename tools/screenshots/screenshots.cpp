@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -124,22 +125,35 @@ int main(int argc, char *argv[])
              navigate("dm:3");
              clickTableButton("sbStateGas");
          }},
-        {"main-graph",
+        {"main-table-electronegativity",
          [&] {
-             navigate("graph:00:00");
+             window.showPage(0);
+             clickTableButton("sbDisplayAll");
+             if (auto *list = window.tablePane()->findChild<QComboBox *>(QStringLiteral("cbDMMore"))) {
+                 list->setCurrentIndex(0);
+                 Q_EMIT list->activated(0);
+             }
          }},
-        {"main-graph-ionisation",
-         [&] {
-             navigate("ion:26");
+        {"main-table-ionisation-energy", [&] {
+             clickTableButton("sbDisplayAll");
+             navigate("dm:7");
          }},
-        {"main-graph-transition-metals",
-         [&] {
-             navigate("graph:00-01");
+        {"main-table-electron-affinity", [&] {
+             clickTableButton("sbDisplayAll");
+             navigate("dm:8");
          }},
-        {"main-graph-empty",
-         [&] {
-             navigate("graph:03-03");
+        {"main-table-atomic-weight", [&] {
+             clickTableButton("sbDisplayAll");
+             navigate("dm:9");
          }},
+        {"main-graph", [&] { navigate("graph:00:00"); }},
+        {"main-graph-electronegativity-period-3", [&] { navigate("graph:06-13"); }},
+        {"main-graph-ionisation-energy-period-6", [&] { navigate("graph:08-16"); }},
+        {"main-graph-electron-affinity-p-block", [&] { navigate("graph:07-19"); }},
+        {"main-graph-atomic-weight", [&] { navigate("graph:09-00"); }},
+        {"main-graph-ionisation", [&] { navigate("ion:26"); }},
+        {"main-graph-transition-metals", [&] { navigate("graph:00-01"); }},
+        {"main-graph-empty", [&] { navigate("graph:03-03"); }},
         {"main-search",
          [&] {
              window.showPage(2);
