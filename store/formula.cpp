@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Formula", text);
-}
-
 bool isCapital(QChar c)
 {
     return c >= u'A' && c <= u'Z';
@@ -59,7 +54,7 @@ void add(Counts &counts, int z, qint64 count)
         if (entry.first == z) {
             entry.second += count;
             if (entry.second > Formula::MaximumCount)
-                throw Failure{tr("The formula holds too many atoms.")};
+                throw Failure{QCoreApplication::translate("Formula", "The formula holds too many atoms.")};
             return;
         }
     }
@@ -69,7 +64,7 @@ void add(Counts &counts, int z, qint64 count)
 qint64 multiplied(qint64 count, qint64 factor)
 {
     if (count > Formula::MaximumCount / factor)
-        throw Failure{tr("The formula holds too many atoms.")};
+        throw Failure{QCoreApplication::translate("Formula", "The formula holds too many atoms.")};
     return count * factor;
 }
 
@@ -89,7 +84,7 @@ public:
         Counts total;
         skipBlanks();
         if (atEnd())
-            throw Failure{tr("The formula is empty.")};
+            throw Failure{QCoreApplication::translate("Formula", "The formula is empty.")};
         for (;;) {
             qint64 factor = 1;
             if (!atEnd() && isDigit(current()))
@@ -97,8 +92,12 @@ public:
             const Counts part = sequence();
             if (part.empty()) {
                 if (atEnd())
-                    throw Failure{tr("The formula ends too early, after position %1.").arg(m_at)};
-                throw Failure{tr("Unexpected '%1' at position %2.").arg(current()).arg(m_at + 1)};
+                    throw Failure{
+                        QCoreApplication::translate("Formula", "The formula ends too early, after position %1.")
+                            .arg(m_at)};
+                throw Failure{QCoreApplication::translate("Formula", "Unexpected '%1' at position %2.")
+                                  .arg(current())
+                                  .arg(m_at + 1)};
             }
             for (const auto &[z, count] : part)
                 add(total, z, multiplied(count, factor));
@@ -127,11 +126,12 @@ private:
         while (!atEnd() && isDigit(current())) {
             value = value * 10 + (current().unicode() - u'0');
             if (value > Formula::MaximumCount)
-                throw Failure{tr("The number at position %1 is too large.").arg(start + 1)};
+                throw Failure{
+                    QCoreApplication::translate("Formula", "The number at position %1 is too large.").arg(start + 1)};
             ++m_at;
         }
         if (value == 0)
-            throw Failure{tr("A count of 0 at position %1.").arg(start + 1)};
+            throw Failure{QCoreApplication::translate("Formula", "A count of 0 at position %1.").arg(start + 1)};
         skipBlanks();
         return value;
     }
@@ -160,9 +160,11 @@ private:
             } else if (isClosing(c)) {
                 const QChar expected = c == u')' ? u'(' : u'[';
                 if (open.size() < 2 || open.back().bracket != expected)
-                    throw Failure{tr("Unbalanced bracket at position %1.").arg(position)};
+                    throw Failure{
+                        QCoreApplication::translate("Formula", "Unbalanced bracket at position %1.").arg(position)};
                 if (open.back().counts.empty())
-                    throw Failure{tr("Empty brackets at position %1.").arg(open.back().position)};
+                    throw Failure{QCoreApplication::translate("Formula", "Empty brackets at position %1.")
+                                      .arg(open.back().position)};
                 ++m_at;
                 const qint64 factor = optionalCount();
                 const Counts inner = std::move(open.back().counts);
@@ -177,17 +179,23 @@ private:
                 const QString symbol = m_text.sliced(start, m_at - start);
                 const int z = m_symbols.value(symbol, 0);
                 if (z == 0)
-                    throw Failure{tr("Unknown element symbol '%1' at position %2.").arg(symbol).arg(start + 1)};
+                    throw Failure{QCoreApplication::translate("Formula", "Unknown element symbol '%1' at position %2.")
+                                      .arg(symbol)
+                                      .arg(start + 1)};
                 m_positions.insert(z, m_positions.value(z, start + 1));
                 add(open.back().counts, z, optionalCount());
             } else if (isDigit(c)) {
-                throw Failure{tr("A number at position %1 follows nothing it could count.").arg(position)};
+                throw Failure{
+                    QCoreApplication::translate("Formula", "A number at position %1 follows nothing it could count.")
+                        .arg(position)};
             } else {
-                throw Failure{tr("Unexpected '%1' at position %2.").arg(c).arg(position)};
+                throw Failure{
+                    QCoreApplication::translate("Formula", "Unexpected '%1' at position %2.").arg(c).arg(position)};
             }
         }
         if (open.size() > 1)
-            throw Failure{tr("Unbalanced bracket at position %1.").arg(open.back().position)};
+            throw Failure{
+                QCoreApplication::translate("Formula", "Unbalanced bracket at position %1.").arg(open.back().position)};
         return std::move(open.front().counts);
     }
 
@@ -230,7 +238,7 @@ FormulaResult molarMass(const QString &formula, const PerElement<double> &weight
         counts = parser.parse();
         for (const auto &[z, count] : counts) {
             if (!(weights[z] > 0))
-                throw Failure{tr("No atomic weight is known for %1 (position %2).")
+                throw Failure{QCoreApplication::translate("Formula", "No atomic weight is known for %1 (position %2).")
                                   .arg(symbols[z])
                                   .arg(parser.m_positions.value(z))};
         }

@@ -12,14 +12,10 @@ namespace {
 
 enum class Unit { Kelvin, Celsius, Fahrenheit };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TemperatureText", text);
-}
-
 QString badText()
 {
-    return tr("Type a temperature such as 310, 310 K, 37 \u00b0C or 98.6 F.");
+    return QCoreApplication::translate("TemperatureText",
+                                       "Type a temperature such as 310, 310 K, 37 \u00b0C or 98.6 F.");
 }
 
 // The unit text after the number (blanks already removed); false for anything else.
@@ -96,11 +92,13 @@ TemperatureText TemperatureText::parse(const QString &text)
     // Conversions leave tiny errors (98.6 F is 310.15 K); they must not decide a half.
     result.kelvin = std::round(result.kelvin * 1e6) / 1e6;
     if (result.kelvin < MinimumKelvin) {
-        result.error = tr("%1 is below absolute zero (0 K).").arg(trimmed);
+        result.error = QCoreApplication::translate("TemperatureText", "%1 is below absolute zero (0 K).").arg(trimmed);
         return result;
     }
     if (result.kelvin > MaximumKelvin) {
-        result.error = tr("%1 is above 6000 K, the highest temperature of the scale.").arg(trimmed);
+        result.error =
+            QCoreApplication::translate("TemperatureText", "%1 is above 6000 K, the highest temperature of the scale.")
+                .arg(trimmed);
         return result;
     }
     result.ok = true;

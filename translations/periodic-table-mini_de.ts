@@ -7,6 +7,46 @@
         <source>No atomic weight is known for %1 (position %2).</source>
         <translation>Für %1 (Position %2) ist kein Atomgewicht bekannt.</translation>
     </message>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>Die Formel ist leer.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>Die Formel endet zu früh, nach Position %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>Unerwartetes &apos;%1&apos; an Position %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>Die Zahl an Position %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Anzahl 0 an Position %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Unpaarige Klammer an Position %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Leere Klammern an Position %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Unbekanntes Elementsymbol &apos;%1&apos; an Position %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>Die Zahl an Position %1 folgt auf nichts Zählbares.</translation>
+    </message>
+    <message>
+        <source>The formula holds too many atoms.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GraphPane</name>
@@ -221,45 +261,6 @@
     </message>
 </context>
 <context>
-    <name>Parser</name>
-    <message>
-        <source>The formula is empty.</source>
-        <translation>Die Formel ist leer.</translation>
-    </message>
-    <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>Die Formel endet zu früh, nach Position %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Unerwartetes &apos;%1&apos; an Position %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>Die Zahl an Position %1 ist zu groß.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Anzahl 0 an Position %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Unpaarige Klammer an Position %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Leere Klammern an Position %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Unbekanntes Elementsymbol &apos;%1&apos; an Position %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Die Zahl an Position %1 folgt auf nichts Zählbares.</translation>
-    </message>
-</context>
-<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -350,6 +351,10 @@
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
         <translation>%1 liegt über 6000 K, der höchsten Temperatur der Skala.</translation>
+    </message>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 ଌ or 98.6 F.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,46 @@
         <source>No atomic weight is known for %1 (position %2).</source>
         <translation>Aucune masse atomique connue pour %1 (position %2).</translation>
     </message>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>La formule est vide.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>La formule se termine trop tôt, après la position %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inattendu à la position %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>Le nombre à la position %1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Indice 0 à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Parenthèse non appariée à la position %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Parenthèses vides à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Symbole d&apos;élément &apos;%1&apos; inconnu à la position %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>Le nombre à la position %1 ne suit rien qu&apos;il puisse compter.</translation>
+    </message>
+    <message>
+        <source>The formula holds too many atoms.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GraphPane</name>
@@ -221,45 +261,6 @@
     </message>
 </context>
 <context>
-    <name>Parser</name>
-    <message>
-        <source>The formula is empty.</source>
-        <translation>La formule est vide.</translation>
-    </message>
-    <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>La formule se termine trop tôt, après la position %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inattendu à la position %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>Le nombre à la position %1 est trop grand.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Indice 0 à la position %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Parenthèse non appariée à la position %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Parenthèses vides à la position %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Symbole d&apos;élément &apos;%1&apos; inconnu à la position %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Le nombre à la position %1 ne suit rien qu&apos;il puisse compter.</translation>
-    </message>
-</context>
-<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -350,6 +351,10 @@
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
         <translation>%1 est au-dessus de 6000 K, la plus haute température de l&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 ଌ or 98.6 F.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

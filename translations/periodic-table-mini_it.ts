@@ -7,6 +7,46 @@
         <source>No atomic weight is known for %1 (position %2).</source>
         <translation>Nessun peso atomico noto per %1 (posizione %2).</translation>
     </message>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>La formula è vuota.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>La formula finisce troppo presto, dopo la posizione %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inatteso alla posizione %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>Il numero alla posizione %1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Indice 0 alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Parentesi non bilanciata alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Parentesi vuote alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Simbolo di elemento &apos;%1&apos; sconosciuto alla posizione %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>Il numero alla posizione %1 non segue nulla che possa contare.</translation>
+    </message>
+    <message>
+        <source>The formula holds too many atoms.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GraphPane</name>
@@ -221,45 +261,6 @@
     </message>
 </context>
 <context>
-    <name>Parser</name>
-    <message>
-        <source>The formula is empty.</source>
-        <translation>La formula è vuota.</translation>
-    </message>
-    <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>La formula finisce troppo presto, dopo la posizione %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inatteso alla posizione %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>Il numero alla posizione %1 è troppo grande.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Indice 0 alla posizione %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Parentesi non bilanciata alla posizione %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Parentesi vuote alla posizione %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Simbolo di elemento &apos;%1&apos; sconosciuto alla posizione %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Il numero alla posizione %1 non segue nulla che possa contare.</translation>
-    </message>
-</context>
-<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -350,6 +351,10 @@
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
         <translation>%1 è sopra 6000 K, la temperatura più alta della scala.</translation>
+    </message>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 ଌ or 98.6 F.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

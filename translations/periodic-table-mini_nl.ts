@@ -7,6 +7,46 @@
         <source>No atomic weight is known for %1 (position %2).</source>
         <translation>Voor %1 (positie %2) is geen atoommassa bekend.</translation>
     </message>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>De formule is leeg.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>De formule eindigt te vroeg, na positie %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>Onverwacht &apos;%1&apos; op positie %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>Het getal op positie %1 is te groot.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Aantal 0 op positie %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Ongepaard haakje op positie %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Lege haakjes op positie %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Onbekend elementsymbool &apos;%1&apos; op positie %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>Het getal op positie %1 volgt niet op iets telbaars.</translation>
+    </message>
+    <message>
+        <source>The formula holds too many atoms.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GraphPane</name>
@@ -221,45 +261,6 @@
     </message>
 </context>
 <context>
-    <name>Parser</name>
-    <message>
-        <source>The formula is empty.</source>
-        <translation>De formule is leeg.</translation>
-    </message>
-    <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>De formule eindigt te vroeg, na positie %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Onverwacht &apos;%1&apos; op positie %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>Het getal op positie %1 is te groot.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Aantal 0 op positie %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Ongepaard haakje op positie %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Lege haakjes op positie %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Onbekend elementsymbool &apos;%1&apos; op positie %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Het getal op positie %1 volgt niet op iets telbaars.</translation>
-    </message>
-</context>
-<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -350,6 +351,10 @@
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
         <translation>%1 ligt boven 6000 K, de hoogste temperatuur van de schaal.</translation>
+    </message>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 ଌ or 98.6 F.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,46 @@
         <source>No atomic weight is known for %1 (position %2).</source>
         <translation>Não há massa atómica conhecida para %1 (posição %2).</translation>
     </message>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>A fórmula está vazia.</translation>
+    </message>
+    <message>
+        <source>The formula ends too early, after position %1.</source>
+        <translation>A fórmula termina cedo demais, depois da posição %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inesperado na posição %2.</translation>
+    </message>
+    <message>
+        <source>The number at position %1 is too large.</source>
+        <translation>O número na posição %1 é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>A count of 0 at position %1.</source>
+        <translation>Índice 0 na posição %1.</translation>
+    </message>
+    <message>
+        <source>Unbalanced bracket at position %1.</source>
+        <translation>Parêntese sem par na posição %1.</translation>
+    </message>
+    <message>
+        <source>Empty brackets at position %1.</source>
+        <translation>Parênteses vazios na posição %1.</translation>
+    </message>
+    <message>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Símbolo de elemento &apos;%1&apos; desconhecido na posição %2.</translation>
+    </message>
+    <message>
+        <source>A number at position %1 follows nothing it could count.</source>
+        <translation>O número na posição %1 não segue nada que possa contar.</translation>
+    </message>
+    <message>
+        <source>The formula holds too many atoms.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GraphPane</name>
@@ -221,45 +261,6 @@
     </message>
 </context>
 <context>
-    <name>Parser</name>
-    <message>
-        <source>The formula is empty.</source>
-        <translation>A fórmula está vazia.</translation>
-    </message>
-    <message>
-        <source>The formula ends too early, after position %1.</source>
-        <translation>A fórmula termina cedo demais, depois da posição %1.</translation>
-    </message>
-    <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inesperado na posição %2.</translation>
-    </message>
-    <message>
-        <source>The number at position %1 is too large.</source>
-        <translation>O número na posição %1 é demasiado grande.</translation>
-    </message>
-    <message>
-        <source>A count of 0 at position %1.</source>
-        <translation>Índice 0 na posição %1.</translation>
-    </message>
-    <message>
-        <source>Unbalanced bracket at position %1.</source>
-        <translation>Parêntese sem par na posição %1.</translation>
-    </message>
-    <message>
-        <source>Empty brackets at position %1.</source>
-        <translation>Parênteses vazios na posição %1.</translation>
-    </message>
-    <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Símbolo de elemento &apos;%1&apos; desconhecido na posição %2.</translation>
-    </message>
-    <message>
-        <source>A number at position %1 follows nothing it could count.</source>
-        <translation>O número na posição %1 não segue nada que possa contar.</translation>
-    </message>
-</context>
-<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -350,6 +351,10 @@
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
         <translation>%1 está acima de 6000 K, a temperatura mais alta da escala.</translation>
+    </message>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 ଌ or 98.6 F.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
