@@ -353,7 +353,7 @@
         <translation>%1 è sopra 6000 K, la temperatura più alta della scala.</translation>
     </message>
     <message>
-        <source>Type a temperature such as 310, 310 K, 37 ଌ or 98.6 F.</source>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

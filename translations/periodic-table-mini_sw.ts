@@ -353,7 +353,7 @@
         <translation>%1 är över 6000 K, skalans högsta temperatur.</translation>
     </message>
     <message>
-        <source>Type a temperature such as 310, 310 K, 37 ଌ or 98.6 F.</source>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
