@@ -2,7 +2,9 @@
 
 #include <QDebug>
 
-AppError::AppError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+AppError::AppError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
+{
+}
 
 namespace {
 

@@ -38,8 +38,14 @@ void setErrorReporter(ErrorReporter *reporter);
 namespace ErrorTexts {
 QString notValidInteger(const QString &text);
 QString notValidFloat(const QString &text);
-inline QString fileNotFound() { return QStringLiteral("File not found"); }
-inline QString accessDenied() { return QStringLiteral("Access denied"); }
+inline QString fileNotFound()
+{
+    return QStringLiteral("File not found");
+}
+inline QString accessDenied()
+{
+    return QStringLiteral("Access denied");
+}
 } // namespace ErrorTexts
 
 // Runs body; an AppError (or any other exception) is shown through the reporter and ends it.

@@ -1,7 +1,7 @@
 #include "benchsupport.h"
 
-#include "app/mainwindow.h"
 #include "app/errors.h"
+#include "app/mainwindow.h"
 #include "store/elementdata.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,14 @@ class LinkCommandTarget
 {
 public:
     // Tab pages as the commands select them.
-    enum Page { TablePage = 0, GraphPage = 1, SearchPage = 2, AtomicRadiusPage = 3, AtomicStructurePage = 4, MolarMassPage = 5 };
+    enum Page {
+        TablePage = 0,
+        GraphPage = 1,
+        SearchPage = 2,
+        AtomicRadiusPage = 3,
+        AtomicStructurePage = 4,
+        MolarMassPage = 5
+    };
 
     virtual ~LinkCommandTarget() = default;
 

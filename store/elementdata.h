@@ -23,8 +23,7 @@ QString ElementSymbol(int z);
 
 enum RadiusKind : int { AtomicRadiusKind = 0, BohrRadiusKind = 1, CovalentRadiusKind = 2, VanDerWaalsRadiusKind = 3 };
 
-template<typename T>
-using PerElement = std::array<T, ElementCount + 1>;
+template <typename T> using PerElement = std::array<T, ElementCount + 1>;
 
 struct ElementDataTable
 {

@@ -6,8 +6,8 @@ namespace LanguageTexts {
 
 QString LanguageName(int languageNumber)
 {
-    static const char *const names[LanguageCount] = {"English",  "Nederlands", "Francais", "Deutsch", "Italiano",
-                                                     "Portuguese", "Espanol",  "Svenska",  "Czech"};
+    static const char *const names[LanguageCount] = {"English",    "Nederlands", "Francais", "Deutsch", "Italiano",
+                                                     "Portuguese", "Espanol",    "Svenska",  "Czech"};
     if (languageNumber < 0 || languageNumber >= LanguageCount)
         return {};
     return QString::fromLatin1(names[languageNumber]);
@@ -43,12 +43,35 @@ QList<QString> parseCaptionLines(const QByteArray &content, CodePage::Encoding e
 namespace {
 
 // Line number (from 1) to the control it captions; empty entries are lines not used.
-const char *const captionControls[] = {
-    "bByName",     "byAtomicNumber", "bDiscoDate", "bDiscoverer",    "bGlossary",    "bBiography",
-    "",            "bAbout",         "",           "tsSearch",       "bSearch",      "sbBack",
-    "Label1",      "lLegend3",       "lLegend2",   "lLegend1",       "",             "sbDynamic",
-    "sbDisplayAll", "sbTableView",   "gbDM",       "lSearchFor",     "cbSAllKeywords", "tsMain",
-    "tsGraph",     "",               "",           "tsAtomicRadius", "tsAtomicStructure"};
+const char *const captionControls[] = {"bByName",
+                                       "byAtomicNumber",
+                                       "bDiscoDate",
+                                       "bDiscoverer",
+                                       "bGlossary",
+                                       "bBiography",
+                                       "",
+                                       "bAbout",
+                                       "",
+                                       "tsSearch",
+                                       "bSearch",
+                                       "sbBack",
+                                       "Label1",
+                                       "lLegend3",
+                                       "lLegend2",
+                                       "lLegend1",
+                                       "",
+                                       "sbDynamic",
+                                       "sbDisplayAll",
+                                       "sbTableView",
+                                       "gbDM",
+                                       "lSearchFor",
+                                       "cbSAllKeywords",
+                                       "tsMain",
+                                       "tsGraph",
+                                       "",
+                                       "",
+                                       "tsAtomicRadius",
+                                       "tsAtomicStructure"};
 
 } // namespace
 

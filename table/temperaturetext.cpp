@@ -14,8 +14,7 @@ enum class Unit { Kelvin, Celsius, Fahrenheit };
 
 QString badText()
 {
-    return QCoreApplication::translate("TemperatureText",
-                                       "Type a temperature such as 310, 310 K, 37 °C or 98.6 F.");
+    return QCoreApplication::translate("TemperatureText", "Type a temperature such as 310, 310 K, 37 °C or 98.6 F.");
 }
 
 // The unit text after the number (blanks already removed); false for anything else.

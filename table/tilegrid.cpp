@@ -197,7 +197,8 @@ void TileGrid::wireTile(int z)
     ShapeWidget *tile = m_tiles[z];
     setTag(tile, z);
     tile->setMouseTracking(true);
-    connect(tile, &ShapeWidget::mouseMoved, this, [this, z](ShapeWidget *, QMouseEvent *) { guarded([&] { tileHovered(z); }); });
+    connect(tile, &ShapeWidget::mouseMoved, this,
+            [this, z](ShapeWidget *, QMouseEvent *) { guarded([&] { tileHovered(z); }); });
     connect(tile, &ShapeWidget::mousePressed, this, [this, z](ShapeWidget *, QMouseEvent *event) {
         // The second press of a double click opens nothing more, as on the labels.
         if (event->type() != QEvent::MouseButtonDblClick)

@@ -146,7 +146,9 @@ QRectF BarChart::barRect(const Layout &l, int index) const
     const int slotLeft = int(std::lround(l.plot.left() + pitch * index));
     const int slotWidth = int(std::lround(l.plot.left() + pitch * (index + 1))) - slotLeft;
     const int barWidth = std::max(1, std::min(int(std::lround(slotWidth * BarWidthShare)), slotWidth - 1));
-    const double left = slotLeft + (slotWidth - barWidth) / 2;
+    // Whole pixels: the bar sits on the pixel grid.
+    const int inset = (slotWidth - barWidth) / 2;
+    const double left = slotLeft + inset;
     const double zero = std::round(valueToY(l, 0));
     const double top = std::round(valueToY(l, Series1->points().at(index).value));
     return QRectF(left, std::min(zero, top), barWidth, std::abs(zero - top));
@@ -276,7 +278,8 @@ void BarChart::paintEvent(QPaintEvent *)
     p.drawText(QRect(plot.left(), bottomTitleTop, plot.width(), titleMetrics.height()), Qt::AlignCenter,
                titleMetrics.elidedText(m_bottomTitle, Qt::ElideRight, plot.width()));
     p.save();
-    p.translate(Gap / 2, plot.top() + plot.height() / 2);
+    const QPoint titleCentre(Gap / 2, plot.top() + plot.height() / 2);
+    p.translate(titleCentre);
     p.rotate(-90);
     p.drawText(QRect(-plot.height() / 2, 0, plot.height(), titleMetrics.height()), Qt::AlignCenter,
                titleMetrics.elidedText(m_leftTitle, Qt::ElideRight, plot.height()));

@@ -78,7 +78,8 @@ QString tickText(double value, double step)
     if (std::abs(value) < step * 1e-9)
         value = 0;
     int decimals = 0;
-    while (decimals < 6 && std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
+    while (decimals < 6 &&
+           std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
         ++decimals;
     return QString::number(value, 'f', decimals);
 }

@@ -62,17 +62,21 @@ void TestElementData::lineGrammar_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QByteArray>("shell");
     QTest::addColumn<int>("neutrons");
-    QTest::newRow("empty and one-character lines skipped") << QByteArray("\n:\nx\n:3:2,1:4:\n") << 3 << QByteArray("2,1,") << 4;
+    QTest::newRow("empty and one-character lines skipped")
+        << QByteArray("\n:\nx\n:3:2,1:4:\n") << 3 << QByteArray("2,1,") << 4;
     QTest::newRow("first character lost") << QByteArray("12:2,8,2:12:\n") << 2 << QByteArray("2,8,2,") << 12;
     QTest::newRow("any lead character") << QByteArray("#5:2,3:6:\n") << 5 << QByteArray("2,3,") << 6;
     QTest::newRow("last column without colon dropped") << QByteArray(":7:2,5:7") << 7 << QByteArray("2,5,") << 0;
     QTest::newRow("later line overwrites") << QByteArray(":8:2,6:8:\n:8:2,7:9:\n") << 8 << QByteArray("2,7,") << 9;
     QTest::newRow("later line keeps other columns") << QByteArray(":8:2,6:8:\n:8:x:\n") << 8 << QByteArray("x,") << 8;
     QTest::newRow("lone CR ends a line") << QByteArray(":9:2,7:10:\r:10:2,8:10:") << 9 << QByteArray("2,7,") << 10;
-    QTest::newRow("18 characters lose the comma") << QByteArray(":118:2,8,18,32,32,18,10:176:\n") << 118 << QByteArray("2,8,18,32,32,18,10") << 176;
-    QTest::newRow("17 characters keep the comma") << QByteArray(":118:2,8,18,32,32,18,8:176:\n") << 118 << QByteArray("2,8,18,32,32,18,8,") << 176;
+    QTest::newRow("18 characters lose the comma")
+        << QByteArray(":118:2,8,18,32,32,18,10:176:\n") << 118 << QByteArray("2,8,18,32,32,18,10") << 176;
+    QTest::newRow("17 characters keep the comma")
+        << QByteArray(":118:2,8,18,32,32,18,8:176:\n") << 118 << QByteArray("2,8,18,32,32,18,8,") << 176;
     QTest::newRow("leading blank of a number") << QByteArray(": 1: 2 :0:\n") << 1 << QByteArray(" 2 ,") << 0;
-    QTest::newRow("number outside the table skipped") << QByteArray(":119:9:9:\n:0:9:9:\n:-1:9:9:\n:1:1:0:\n") << 1 << QByteArray("1,") << 0;
+    QTest::newRow("number outside the table skipped")
+        << QByteArray(":119:9:9:\n:0:9:9:\n:-1:9:9:\n:1:1:0:\n") << 1 << QByteArray("1,") << 0;
 }
 
 void TestElementData::lineGrammar()
@@ -95,7 +99,8 @@ void TestElementData::temperatures_data()
     QTest::newRow("half to even down") << QByteArray("288.5K") << 288 << QString();
     QTest::newRow("half to even up") << QByteArray("289.5K") << 290 << QString();
     QTest::newRow("any unit character") << QByteArray("300C") << 300 << QString();
-    QTest::newRow("Unknown is not the word") << QByteArray("Unknown") << 0 << "'Unknow' is not a valid floating point value";
+    QTest::newRow("Unknown is not the word")
+        << QByteArray("Unknown") << 0 << "'Unknow' is not a valid floating point value";
     QTest::newRow("no unit character") << QByteArray("1811") << 181 << QString();
     QTest::newRow("empty") << QByteArray("") << 0 << "'' is not a valid floating point value";
 }

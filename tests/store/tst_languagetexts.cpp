@@ -25,8 +25,10 @@ void TestLanguageTexts::names_data()
     QTest::newRow("first letter upper-cased") << QByteArray("hydrogen:helium:") << QStringList{"Hydrogen", "Helium"};
     QTest::newRow("text after last colon dropped") << QByteArray("Iron:Cob") << QStringList{"Iron"};
     QTest::newRow("cut to 15") << QByteArray("abcdefghijklmnopq:") << QStringList{"Abcdefghijklmno"};
-    QTest::newRow("non-letter start unchanged") << QByteArray("1x:\xE9tain:") << QStringList{"1x", QString::fromUtf8("étain")};
-    QTest::newRow("line break belongs to the next name") << QByteArray("Iron:\r\nCobalt:") << QStringList{"Iron", "\r\nCobalt"};
+    QTest::newRow("non-letter start unchanged")
+        << QByteArray("1x:\xE9tain:") << QStringList{"1x", QString::fromUtf8("étain")};
+    QTest::newRow("line break belongs to the next name")
+        << QByteArray("Iron:\r\nCobalt:") << QStringList{"Iron", "\r\nCobalt"};
     QTest::newRow("empty name keeps its place") << QByteArray("A::C:") << QStringList{"A", "", "C"};
 }
 
@@ -49,7 +51,11 @@ void TestLanguageTexts::moreThan118NamesKeepsTheFirst()
 
 void TestLanguageTexts::czechNamesDecode()
 {
-    QCOMPARE(LanguageTexts::parseNames("\x8E" "elezo:", Encoding::Windows1250).value(0), QString::fromUtf8("Železo"));
+    QCOMPARE(LanguageTexts::parseNames("\x8E"
+                                       "elezo:",
+                                       Encoding::Windows1250)
+                 .value(0),
+             QString::fromUtf8("Železo"));
 }
 
 void TestLanguageTexts::captionTable()
@@ -72,7 +78,8 @@ void TestLanguageTexts::iniKeepsUnknownContent()
     QVERIFY(found);
     ini.setValue("Main", "Width", "1000");
     ini.setValue("Main", "Language", "3");
-    QCOMPARE(ini.serialize(), QByteArray("; comment\r\n[Other]\r\nx=1\r\n[main]\r\nWidth=1000\r\nExtra=keep\r\nLanguage=3\r\n"));
+    QCOMPARE(ini.serialize(),
+             QByteArray("; comment\r\n[Other]\r\nx=1\r\n[main]\r\nWidth=1000\r\nExtra=keep\r\nLanguage=3\r\n"));
 }
 
 void TestLanguageTexts::iniNewFileOrder()

@@ -17,15 +17,15 @@ inline QByteArray viewElementLine(int z)
 {
     const QByteArray n = QByteArray::number(z);
     const QByteArray melt = z == 7 ? QByteArray("unknown") : QByteArray::number(1000 + z) + 'K';
-    return ':' + n + ":2:" + n + ':' + melt + ':' + QByteArray::number(2000 + z) + "K:" + QByteArray::number(100 + z)
-           + ':' + QByteArray::number(50 + z) + ':' + QByteArray::number(30 + z) + ':' + QByteArray::number(150 + z)
-           + ':' + QByteArray::number(z / 10.0) + ":n/a:n/a:";
+    return ':' + n + ":2:" + n + ':' + melt + ':' + QByteArray::number(2000 + z) + "K:" + QByteArray::number(100 + z) +
+           ':' + QByteArray::number(50 + z) + ':' + QByteArray::number(30 + z) + ':' + QByteArray::number(150 + z) +
+           ':' + QByteArray::number(z / 10.0) + ":n/a:n/a:";
 }
 
 inline QString viewElementName(int z)
 {
-    static const char *const names[] = {"",        "Hydrogen", "Helium", "Lithium", "Beryllium", "Boron",
-                                        "Carbon",  "Nitrogen", "Oxygen", "Fluorine", "Neon",     "Sodium"};
+    static const char *const names[] = {"",       "Hydrogen", "Helium", "Lithium",  "Beryllium", "Boron",
+                                        "Carbon", "Nitrogen", "Oxygen", "Fluorine", "Neon",      "Sodium"};
     return z <= 11 ? QString::fromLatin1(names[z]) : QStringLiteral("Element%1").arg(z);
 }
 

@@ -15,9 +15,9 @@
 #include "views/radiuspane.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -134,26 +134,53 @@ int main(int argc, char *argv[])
                  Q_EMIT list->activated(0);
              }
          }},
-        {"main-table-ionisation-energy", [&] {
+        {"main-table-ionisation-energy",
+         [&] {
              clickTableButton("sbDisplayAll");
              navigate("dm:7");
          }},
-        {"main-table-electron-affinity", [&] {
+        {"main-table-electron-affinity",
+         [&] {
              clickTableButton("sbDisplayAll");
              navigate("dm:8");
          }},
-        {"main-table-atomic-weight", [&] {
+        {"main-table-atomic-weight",
+         [&] {
              clickTableButton("sbDisplayAll");
              navigate("dm:9");
          }},
-        {"main-graph", [&] { navigate("graph:00:00"); }},
-        {"main-graph-electronegativity-period-3", [&] { navigate("graph:06-13"); }},
-        {"main-graph-ionisation-energy-period-6", [&] { navigate("graph:08-16"); }},
-        {"main-graph-electron-affinity-p-block", [&] { navigate("graph:07-19"); }},
-        {"main-graph-atomic-weight", [&] { navigate("graph:09-00"); }},
-        {"main-graph-ionisation", [&] { navigate("ion:26"); }},
-        {"main-graph-transition-metals", [&] { navigate("graph:00-01"); }},
-        {"main-graph-empty", [&] { navigate("graph:03-03"); }},
+        {"main-graph",
+         [&] {
+             navigate("graph:00:00");
+         }},
+        {"main-graph-electronegativity-period-3",
+         [&] {
+             navigate("graph:06-13");
+         }},
+        {"main-graph-ionisation-energy-period-6",
+         [&] {
+             navigate("graph:08-16");
+         }},
+        {"main-graph-electron-affinity-p-block",
+         [&] {
+             navigate("graph:07-19");
+         }},
+        {"main-graph-atomic-weight",
+         [&] {
+             navigate("graph:09-00");
+         }},
+        {"main-graph-ionisation",
+         [&] {
+             navigate("ion:26");
+         }},
+        {"main-graph-transition-metals",
+         [&] {
+             navigate("graph:00-01");
+         }},
+        {"main-graph-empty",
+         [&] {
+             navigate("graph:03-03");
+         }},
         {"main-search",
          [&] {
              window.showPage(2);
