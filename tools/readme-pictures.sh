@@ -6,10 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-XDG_CONFIG_HOME="$scratch/config" tools/screenshots.sh "$scratch/pictures" >/dev/null
+XDG_CONFIG_HOME="$scratch/config" tools/screenshots.sh "$scratch/pictures" 'elements\26.htm' >/dev/null
 mkdir -p docs/pictures
-for name in main-table main-table-melting-point main-table-temperature main-graph main-graph-ionisation \
-    main-search main-atomic-radius main-atomic-structure about version-check; do
+cp "$scratch/pictures/page-elements-26.png" docs/pictures/element-page.png
+echo docs/pictures/element-page.png
+for name in main-table main-table-melting-point main-table-temperature main-table-electronegativity main-graph \
+    main-graph-ionisation main-graph-electronegativity-period-3 main-search main-search-similar main-page-find \
+    main-atomic-radius main-atomic-structure main-molar-mass about version-check; do
     cp "$scratch/pictures/$name.png" "docs/pictures/$name.png"
     echo "docs/pictures/$name.png"
 done
