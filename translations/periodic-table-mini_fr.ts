@@ -45,113 +45,113 @@
     </message>
     <message>
         <source>The formula holds too many atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>La formule contient trop d&apos;atomes.</translation>
     </message>
 </context>
 <context>
     <name>GraphPane</name>
     <message>
         <source>Electronegativity (Pauling scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité (échelle de Pauling)</translation>
     </message>
     <message>
         <source>Electron Affinity (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinité électronique (kJ/mol)</translation>
     </message>
     <message>
         <source>First Ionisation Energy (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie de première ionisation (kJ/mol)</translation>
     </message>
     <message>
         <source>Atomic Weight (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique (u)</translation>
     </message>
     <message>
         <source>below 0 (no stable negative ion)</source>
-        <translation type="unfinished"></translation>
+        <translation>en dessous de 0 (pas d&apos;ion négatif stable)</translation>
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nombre de masse de l&apos;isotope à la plus longue durée de vie)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnue</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinité électronique</translation>
     </message>
     <message>
         <source>First Ionisation Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie de première ionisation</translation>
     </message>
     <message>
         <source>Atomic Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique</translation>
     </message>
     <message>
         <source>estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>estimation</translation>
     </message>
 </context>
 <context>
     <name>HtmlView</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à rechercher dans la page (Enter : suivant, Shift+Enter : précédent, Esc : fermer)</translation>
     </message>
     <message>
         <source>Find on page</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans la page</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence précédente (Shift+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence précédente</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence suivante (F3)</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence suivante</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la barre de recherche (Esc)</translation>
     </message>
     <message>
         <source>Close find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la recherche</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrences</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune occurrence</translation>
     </message>
     <message>
         <source>%1 found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 occurrence(s)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>&amp;Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masse</translation>
     </message>
     <message>
         <source>Molar-mass calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la masse molaire</translation>
     </message>
 </context>
 <context>
@@ -264,82 +264,82 @@
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;formes des mots</translation>
     </message>
     <message>
         <source>Also find plurals and the common English endings of each word (metal: metals, metallic is not one). End a word with * to find every word that begins so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver aussi les pluriels et les terminaisons anglaises courantes de chaque mot (metal : metals, mais pas metallic). Terminez un mot par * pour trouver tous les mots qui commencent ainsi.</translation>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les formes des mots</translation>
     </message>
     <message>
         <source>Similar words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots semblables</translation>
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été trouvé pour &quot;%1&quot;. Double-cliquez ou appuyez sur Enter pour rechercher &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>électronégativité (Pauling)</translation>
     </message>
     <message>
         <source>first ionisation energy, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>énergie de première ionisation, kJ/mol</translation>
     </message>
     <message>
         <source>electron affinity, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>affinité électronique, kJ/mol</translation>
     </message>
     <message>
         <source>atomic weight, u</source>
-        <translation type="unfinished"></translation>
+        <translation>masse atomique, u</translation>
     </message>
     <message>
         <source>melting and boiling points estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>points de fusion et d&apos;ébullition estimés</translation>
     </message>
     <message>
         <source>melting point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>point de fusion estimé</translation>
     </message>
     <message>
         <source>boiling point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;ébullition estimé</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronégativité</translation>
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie d&apos;ionisation</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinité électronique</translation>
     </message>
     <message>
         <source>Atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse atomique</translation>
     </message>
     <message>
         <source>choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>choisir...</translation>
     </message>
     <message>
         <source>colour the table by a further property</source>
-        <translation type="unfinished"></translation>
+        <translation>colorer le tableau selon une autre propriété</translation>
     </message>
 </context>
 <context>
@@ -354,22 +354,22 @@
     </message>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une température, par exemple 310, 310 K, 37 °C ou 98,6 F.</translation>
     </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de mise à jour n&apos;est configuré. Pour rechercher de nouvelles versions, définissez UpdateServerHost dans la section [Main] de %1.</translation>
     </message>
     <message>
         <source>Waiting for the update server %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente du serveur de mise à jour %1…</translation>
     </message>
     <message>
         <source>Waiting for the version history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de l&apos;historique des versions…</translation>
     </message>
 </context>
 </TS>

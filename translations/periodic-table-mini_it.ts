@@ -45,113 +45,113 @@
     </message>
     <message>
         <source>The formula holds too many atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>La formula contiene troppi atomi.</translation>
     </message>
 </context>
 <context>
     <name>GraphPane</name>
     <message>
         <source>Electronegativity (Pauling scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettronegatività (scala di Pauling)</translation>
     </message>
     <message>
         <source>Electron Affinity (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinità elettronica (kJ/mol)</translation>
     </message>
     <message>
         <source>First Ionisation Energy (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia di prima ionizzazione (kJ/mol)</translation>
     </message>
     <message>
         <source>Atomic Weight (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso atomico (u)</translation>
     </message>
     <message>
         <source>below 0 (no stable negative ion)</source>
-        <translation type="unfinished"></translation>
+        <translation>sotto 0 (nessuno ione negativo stabile)</translation>
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation type="unfinished"></translation>
+        <translation>(numero di massa dell&apos;isotopo più longevo)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettronegatività</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinità elettronica</translation>
     </message>
     <message>
         <source>First Ionisation Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia di prima ionizzazione</translation>
     </message>
     <message>
         <source>Atomic Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso atomico</translation>
     </message>
     <message>
         <source>estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>stimato</translation>
     </message>
 </context>
 <context>
     <name>HtmlView</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova:</translation>
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo da cercare nella pagina (Enter: successivo, Shift+Enter: precedente, Esc: chiudi)</translation>
     </message>
     <message>
         <source>Find on page</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nella pagina</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza precedente (Shift+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza precedente</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza successiva (F3)</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza successiva</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la barra di ricerca (Esc)</translation>
     </message>
     <message>
         <source>Close find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la ricerca</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenze</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna corrispondenza</translation>
     </message>
     <message>
         <source>%1 found</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovate: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
 </context>
 <context>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>&amp;Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Massa</translation>
     </message>
     <message>
         <source>Molar-mass calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo della massa molare</translation>
     </message>
 </context>
 <context>
@@ -264,82 +264,82 @@
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;forme delle parole</translation>
     </message>
     <message>
         <source>Also find plurals and the common English endings of each word (metal: metals, metallic is not one). End a word with * to find every word that begins so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova anche i plurali e le desinenze inglesi comuni di ogni parola (metal: metals, ma non metallic). Termina una parola con * per trovare tutte le parole che iniziano così.</translation>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi le forme delle parole</translation>
     </message>
     <message>
         <source>Similar words</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole simili</translation>
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato per &quot;%1&quot;. Fai doppio clic o premi Enter per cercare &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>elettronegatività (Pauling)</translation>
     </message>
     <message>
         <source>first ionisation energy, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>energia di prima ionizzazione, kJ/mol</translation>
     </message>
     <message>
         <source>electron affinity, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>affinità elettronica, kJ/mol</translation>
     </message>
     <message>
         <source>atomic weight, u</source>
-        <translation type="unfinished"></translation>
+        <translation>peso atomico, u</translation>
     </message>
     <message>
         <source>melting and boiling points estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>punti di fusione e di ebollizione stimati</translation>
     </message>
     <message>
         <source>melting point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>punto di fusione stimato</translation>
     </message>
     <message>
         <source>boiling point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>punto di ebollizione stimato</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettronegatività</translation>
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia di ionizzazione</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinità elettronica</translation>
     </message>
     <message>
         <source>Atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso atomico</translation>
     </message>
     <message>
         <source>choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>scegli...</translation>
     </message>
     <message>
         <source>colour the table by a further property</source>
-        <translation type="unfinished"></translation>
+        <translation>colora la tavola secondo un&apos;altra proprietà</translation>
     </message>
 </context>
 <context>
@@ -354,22 +354,22 @@
     </message>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una temperatura, ad esempio 310, 310 K, 37 °C o 98,6 F.</translation>
     </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato configurato alcun server di aggiornamento. Per cercare nuove versioni, imposta UpdateServerHost nella sezione [Main] di %1.</translation>
     </message>
     <message>
         <source>Waiting for the update server %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del server di aggiornamento %1…</translation>
     </message>
     <message>
         <source>Waiting for the version history…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della cronologia delle versioni…</translation>
     </message>
 </context>
 </TS>

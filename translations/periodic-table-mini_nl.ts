@@ -45,113 +45,113 @@
     </message>
     <message>
         <source>The formula holds too many atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>De formule bevat te veel atomen.</translation>
     </message>
 </context>
 <context>
     <name>GraphPane</name>
     <message>
         <source>Electronegativity (Pauling scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativiteit (schaal van Pauling)</translation>
     </message>
     <message>
         <source>Electron Affinity (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenaffiniteit (kJ/mol)</translation>
     </message>
     <message>
         <source>First Ionisation Energy (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste ionisatie-energie (kJ/mol)</translation>
     </message>
     <message>
         <source>Atomic Weight (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atoommassa (u)</translation>
     </message>
     <message>
         <source>below 0 (no stable negative ion)</source>
-        <translation type="unfinished"></translation>
+        <translation>onder 0 (geen stabiel negatief ion)</translation>
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation type="unfinished"></translation>
+        <translation>(massagetal van de langstlevende isotoop)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativiteit</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenaffiniteit</translation>
     </message>
     <message>
         <source>First Ionisation Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste ionisatie-energie</translation>
     </message>
     <message>
         <source>Atomic Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Atoommassa</translation>
     </message>
     <message>
         <source>estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>geschat</translation>
     </message>
 </context>
 <context>
     <name>HtmlView</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken:</translation>
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst om op de pagina te zoeken (Enter: volgende, Shift+Enter: vorige, Esc: sluiten)</translation>
     </message>
     <message>
         <source>Find on page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op pagina</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige overeenkomst (Shift+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige overeenkomst</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende overeenkomst (F3)</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende overeenkomst</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>De zoekbalk sluiten (Esc)</translation>
     </message>
     <message>
         <source>Close find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekbalk sluiten</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomsten</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomsten</translation>
     </message>
     <message>
         <source>%1 found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gevonden</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
 </context>
 <context>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>&amp;Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Massa</translation>
     </message>
     <message>
         <source>Molar-mass calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekening van de molaire massa</translation>
     </message>
 </context>
 <context>
@@ -264,82 +264,82 @@
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;woordvormen</translation>
     </message>
     <message>
         <source>Also find plurals and the common English endings of each word (metal: metals, metallic is not one). End a word with * to find every word that begins so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook meervouden en de gangbare Engelse uitgangen van elk woord vinden (metal: metals, maar niet metallic). Eindig een woord met * om elk woord te vinden dat zo begint.</translation>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordvormen meenemen</translation>
     </message>
     <message>
         <source>Similar words</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkbare woorden</translation>
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets gevonden voor &quot;%1&quot;. Dubbelklik of druk op Enter om naar &quot;%2&quot; te zoeken.</translation>
     </message>
 </context>
 <context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronegativiteit (Pauling)</translation>
     </message>
     <message>
         <source>first ionisation energy, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>eerste ionisatie-energie, kJ/mol</translation>
     </message>
     <message>
         <source>electron affinity, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronenaffiniteit, kJ/mol</translation>
     </message>
     <message>
         <source>atomic weight, u</source>
-        <translation type="unfinished"></translation>
+        <translation>atoommassa, u</translation>
     </message>
     <message>
         <source>melting and boiling points estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>smelt- en kookpunt geschat</translation>
     </message>
     <message>
         <source>melting point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>smeltpunt geschat</translation>
     </message>
     <message>
         <source>boiling point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>kookpunt geschat</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativiteit</translation>
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionisatie-energie</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronenaffiniteit</translation>
     </message>
     <message>
         <source>Atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Atoommassa</translation>
     </message>
     <message>
         <source>choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>kies...</translation>
     </message>
     <message>
         <source>colour the table by a further property</source>
-        <translation type="unfinished"></translation>
+        <translation>de tabel kleuren naar nog een eigenschap</translation>
     </message>
 </context>
 <context>
@@ -354,22 +354,22 @@
     </message>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een temperatuur, zoals 310, 310 K, 37 °C of 98,6 F.</translation>
     </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen updateserver ingesteld. Stel UpdateServerHost in de sectie [Main] van %1 in om op nieuwe versies te controleren.</translation>
     </message>
     <message>
         <source>Waiting for the update server %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de updateserver %1…</translation>
     </message>
     <message>
         <source>Waiting for the version history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de versiegeschiedenis…</translation>
     </message>
 </context>
 </TS>

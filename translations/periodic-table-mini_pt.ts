@@ -45,113 +45,113 @@
     </message>
     <message>
         <source>The formula holds too many atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fórmula contém demasiados átomos.</translation>
     </message>
 </context>
 <context>
     <name>GraphPane</name>
     <message>
         <source>Electronegativity (Pauling scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletronegatividade (escala de Pauling)</translation>
     </message>
     <message>
         <source>Electron Affinity (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinidade eletrónica (kJ/mol)</translation>
     </message>
     <message>
         <source>First Ionisation Energy (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira energia de ionização (kJ/mol)</translation>
     </message>
     <message>
         <source>Atomic Weight (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa atómica (u)</translation>
     </message>
     <message>
         <source>below 0 (no stable negative ion)</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo de 0 (nenhum ião negativo estável)</translation>
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation type="unfinished"></translation>
+        <translation>(número de massa do isótopo de vida mais longa)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletronegatividade</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinidade eletrónica</translation>
     </message>
     <message>
         <source>First Ionisation Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira energia de ionização</translation>
     </message>
     <message>
         <source>Atomic Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa atómica</translation>
     </message>
     <message>
         <source>estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>estimado</translation>
     </message>
 </context>
 <context>
     <name>HtmlView</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar:</translation>
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a procurar na página (Enter: seguinte, Shift+Enter: anterior, Esc: fechar)</translation>
     </message>
     <message>
         <source>Find on page</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar na página</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondência anterior (Shift+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondência anterior</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondência seguinte (F3)</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondência seguinte</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a barra de pesquisa (Esc)</translation>
     </message>
     <message>
         <source>Close find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a pesquisa</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondências</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma correspondência</translation>
     </message>
     <message>
         <source>%1 found</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontradas: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>&amp;Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Massa</translation>
     </message>
     <message>
         <source>Molar-mass calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo da massa molar</translation>
     </message>
 </context>
 <context>
@@ -264,82 +264,82 @@
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;formas das palavras</translation>
     </message>
     <message>
         <source>Also find plurals and the common English endings of each word (metal: metals, metallic is not one). End a word with * to find every word that begins so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar também os plurais e as terminações inglesas comuns de cada palavra (metal: metals, mas não metallic). Termine uma palavra com * para encontrar todas as palavras que começam assim.</translation>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir as formas das palavras</translation>
     </message>
     <message>
         <source>Similar words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras semelhantes</translation>
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada encontrado para &quot;%1&quot;. Faça duplo clique ou prima Enter para pesquisar &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>eletronegatividade (Pauling)</translation>
     </message>
     <message>
         <source>first ionisation energy, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>primeira energia de ionização, kJ/mol</translation>
     </message>
     <message>
         <source>electron affinity, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>afinidade eletrónica, kJ/mol</translation>
     </message>
     <message>
         <source>atomic weight, u</source>
-        <translation type="unfinished"></translation>
+        <translation>massa atómica, u</translation>
     </message>
     <message>
         <source>melting and boiling points estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>pontos de fusão e de ebulição estimados</translation>
     </message>
     <message>
         <source>melting point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>ponto de fusão estimado</translation>
     </message>
     <message>
         <source>boiling point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>ponto de ebulição estimado</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletronegatividade</translation>
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia de ionização</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinidade eletrónica</translation>
     </message>
     <message>
         <source>Atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa atómica</translation>
     </message>
     <message>
         <source>choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>escolher...</translation>
     </message>
     <message>
         <source>colour the table by a further property</source>
-        <translation type="unfinished"></translation>
+        <translation>colorir a tabela segundo outra propriedade</translation>
     </message>
 </context>
 <context>
@@ -354,22 +354,22 @@
     </message>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva uma temperatura, por exemplo 310, 310 K, 37 °C ou 98,6 F.</translation>
     </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi configurado nenhum servidor de atualizações. Para procurar novas versões, defina UpdateServerHost na secção [Main] de %1.</translation>
     </message>
     <message>
         <source>Waiting for the update server %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar o servidor de atualizações %1…</translation>
     </message>
     <message>
         <source>Waiting for the version history…</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar o histórico de versões…</translation>
     </message>
 </context>
 </TS>

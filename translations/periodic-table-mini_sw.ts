@@ -45,113 +45,113 @@
     </message>
     <message>
         <source>The formula holds too many atoms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeln innehåller för många atomer.</translation>
     </message>
 </context>
 <context>
     <name>GraphPane</name>
     <message>
         <source>Electronegativity (Pauling scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativitet (Paulingskalan)</translation>
     </message>
     <message>
         <source>Electron Affinity (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronaffinitet (kJ/mol)</translation>
     </message>
     <message>
         <source>First Ionisation Energy (kJ/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Första joniseringsenergi (kJ/mol)</translation>
     </message>
     <message>
         <source>Atomic Weight (u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomvikt (u)</translation>
     </message>
     <message>
         <source>below 0 (no stable negative ion)</source>
-        <translation type="unfinished"></translation>
+        <translation>under 0 (ingen stabil negativ jon)</translation>
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation type="unfinished"></translation>
+        <translation>(masstal för den mest långlivade isotopen)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>okänt</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativitet</translation>
     </message>
     <message>
         <source>Electron Affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronaffinitet</translation>
     </message>
     <message>
         <source>First Ionisation Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Första joniseringsenergi</translation>
     </message>
     <message>
         <source>Atomic Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomvikt</translation>
     </message>
     <message>
         <source>estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>uppskattat</translation>
     </message>
 </context>
 <context>
     <name>HtmlView</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sök:</translation>
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text att söka efter på sidan (Enter: nästa, Shift+Enter: föregående, Esc: stäng)</translation>
     </message>
     <message>
         <source>Find on page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök på sidan</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående träff (Shift+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående träff</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa träff (F3)</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa träff</translation>
     </message>
     <message>
         <source>Close the find bar (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng sökfältet (Esc)</translation>
     </message>
     <message>
         <source>Close find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng sökfältet</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Träffar</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga träffar</translation>
     </message>
     <message>
         <source>%1 found</source>
-        <translation type="unfinished"></translation>
+        <translation>Träffar: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2</translation>
     </message>
 </context>
 <context>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>&amp;Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Massa</translation>
     </message>
     <message>
         <source>Molar-mass calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkning av molmassa</translation>
     </message>
 </context>
 <context>
@@ -264,82 +264,82 @@
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>ord&amp;former</translation>
     </message>
     <message>
         <source>Also find plurals and the common English endings of each word (metal: metals, metallic is not one). End a word with * to find every word that begins so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitta även pluralformer och de vanliga engelska ändelserna för varje ord (metal: metals, men inte metallic). Avsluta ett ord med * för att hitta alla ord som börjar så.</translation>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkludera ordformer</translation>
     </message>
     <message>
         <source>Similar words</source>
-        <translation type="unfinished"></translation>
+        <translation>Liknande ord</translation>
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget hittades för &quot;%1&quot;. Dubbelklicka eller tryck Enter för att söka efter &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronegativitet (Pauling)</translation>
     </message>
     <message>
         <source>first ionisation energy, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>första joniseringsenergi, kJ/mol</translation>
     </message>
     <message>
         <source>electron affinity, kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronaffinitet, kJ/mol</translation>
     </message>
     <message>
         <source>atomic weight, u</source>
-        <translation type="unfinished"></translation>
+        <translation>atomvikt, u</translation>
     </message>
     <message>
         <source>melting and boiling points estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>smält- och kokpunkt uppskattade</translation>
     </message>
     <message>
         <source>melting point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>smältpunkt uppskattad</translation>
     </message>
     <message>
         <source>boiling point estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>kokpunkt uppskattad</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Fler</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativitet</translation>
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Joniseringsenergi</translation>
     </message>
     <message>
         <source>Electron affinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronaffinitet</translation>
     </message>
     <message>
         <source>Atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomvikt</translation>
     </message>
     <message>
         <source>choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>välj...</translation>
     </message>
     <message>
         <source>colour the table by a further property</source>
-        <translation type="unfinished"></translation>
+        <translation>färga tabellen efter ytterligare en egenskap</translation>
     </message>
 </context>
 <context>
@@ -354,22 +354,22 @@
     </message>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv en temperatur, till exempel 310, 310 K, 37 °C eller 98,6 F.</translation>
     </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen uppdateringsserver har ställts in. Ange UpdateServerHost i avsnittet [Main] i %1 för att söka efter nya versioner.</translation>
     </message>
     <message>
         <source>Waiting for the update server %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på uppdateringsservern %1…</translation>
     </message>
     <message>
         <source>Waiting for the version history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på versionshistoriken…</translation>
     </message>
 </context>
 </TS>
