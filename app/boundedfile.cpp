@@ -15,7 +15,7 @@
 namespace {
 
 // Bytes asked for at a time when a file's size is unknown.
-constexpr qint64 ChunkSize = 64 * 1024;
+constexpr qint64 ChunkSize = qint64(64) * 1024;
 // Room asked for beyond the limit, to tell a file of exactly the limit from a longer one. A whole
 // page: some files of /proc only answer reads of a multiple of their record size.
 constexpr qint64 Slack = 4096;

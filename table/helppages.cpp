@@ -18,7 +18,7 @@ QString page(int index)
 QString path(const QString &programFolder, int languageNumber, int index)
 {
     const QString name = page(index);
-    const QString localised =
+    QString localised =
         programFolder + QStringLiteral("data\\help\\") + Utility::LanguageCode(languageNumber) + u'\\' + name;
     if (QFileInfo(Utility::nativePath(localised)).isFile())
         return localised;

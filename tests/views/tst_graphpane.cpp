@@ -289,7 +289,7 @@ void TestGraphPane::factGraphs()
         } else {
             // "<0" (no stable negative ion) and unknown values are bars of height 0 with a text;
             // a mass number in place of an atomic weight is written in brackets.
-            const QString text = facts[z];
+            const QString &text = facts[z];
             QCOMPARE(point.value, text == u"<0" ? 0.0 : text.toDouble());
             const bool plain = selection == 9 ? massSources[z] != u"neutron_isotope" : !text.isEmpty() && text != u"<0";
             QCOMPARE(point.valueText.isEmpty(), plain);

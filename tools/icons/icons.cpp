@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: pt-icons OUTPUT_FOLDER SIZE...\n");
         return 2;
     }
-    const QString out = arguments.at(1);
+    const QString &out = arguments.at(1);
     for (const QString &sizeText : arguments.mid(2)) {
         bool ok = false;
         const int size = sizeText.toInt(&ok);
