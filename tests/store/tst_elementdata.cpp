@@ -1,6 +1,7 @@
 #include "store/elementdata.h"
 
 #include "app/errors.h"
+#include "support/factstable.h"
 #include "support/testsupport.h"
 
 #include <QFile>
@@ -182,50 +183,19 @@ void TestElementData::missingFiles()
 
 namespace {
 
-// The rows of content/elements.csv by atomic number, each a map of column name to text. Quoted
-// fields may hold commas and doubled quotes.
+// The rows of content/elements.csv by atomic number, each a map of column name to text.
 QList<QMap<QString, QString>> readFactsTable()
 {
     QFile file(sourceRoot() + QStringLiteral("content/elements.csv"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString text = QString::fromUtf8(file.readAll());
-    QList<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            record.append(field);
-            field.clear();
-        } else if (c == u'\n') {
-            record.append(field);
-            records.append(record);
-            record.clear();
-            field.clear();
-        } else if (c != u'\r') {
-            field += c;
-        }
-    }
-    if (!field.isEmpty() || !record.isEmpty())
-        records.append(record << field);
+    const QStringList header = FactsTable::csvFields(QString::fromUtf8(file.readLine()).trimmed());
     QList<QMap<QString, QString>> rows(ElementCount + 1);
-    for (qsizetype r = 1; r < records.size(); ++r) {
+    while (!file.atEnd()) {
+        const QStringList fields = FactsTable::csvFields(QString::fromUtf8(file.readLine()).trimmed());
         QMap<QString, QString> row;
-        for (qsizetype c = 0; c < records[0].size() && c < records[r].size(); ++c)
-            row.insert(records[0][c], records[r][c]);
+        for (qsizetype c = 0; c < header.size() && c < fields.size(); ++c)
+            row.insert(header[c], fields[c]);
         const int z = row.value(QStringLiteral("Z")).toInt();
         if (isAtomicNumber(z))
             rows[z] = row;
