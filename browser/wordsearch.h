@@ -147,7 +147,6 @@ private:
     QList<QByteArray> m_words;
     CaptionLookup m_captions;
     QList<Matcher> m_matchers;
-    bool m_plain = true;
     QList<SearchGroupResult> m_groups;
     // group digit + lower-cased page name -> where the page stands and which query words found it.
     QHash<QByteArray, ListedPage> m_listedPages;
