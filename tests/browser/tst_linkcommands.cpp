@@ -3,6 +3,7 @@
 #include "app/tags.h"
 #include "browser/htmlview.h"
 #include "browserfixture.h"
+#include "linkmessages.h"
 #include "table/tablepane.h"
 #include "views/graphpane.h"
 #include "views/radiuspane.h"
@@ -39,15 +40,6 @@ void fillCombo(QComboBox *combo, int count)
     combo->clear();
     for (int i = 0; i < count; ++i)
         combo->addItem(QStringLiteral("entry %1").arg(i));
-}
-
-QString rangeError(const char *prefix, const char *what, int first, int last, int value)
-{
-    return QStringLiteral("The link command \"%1\" needs %2 from %3 to %4, not %5.")
-        .arg(QLatin1String(prefix), QLatin1String(what))
-        .arg(first)
-        .arg(last)
-        .arg(value);
 }
 
 } // namespace

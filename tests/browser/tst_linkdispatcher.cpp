@@ -1,6 +1,7 @@
 #include "app/errors.h"
 #include "browser/linkcommandtarget.h"
 #include "browser/linkdispatcher.h"
+#include "linkmessages.h"
 #include "support/testsupport.h"
 
 #include <QTest>
@@ -37,20 +38,6 @@ private:
             throw AppError(QStringLiteral("failed: ") + call);
     }
 };
-
-QString rangeError(const char *prefix, const char *what, int first, int last, int value)
-{
-    return QStringLiteral("The link command \"%1\" needs %2 from %3 to %4, not %5.")
-        .arg(QLatin1String(prefix), QLatin1String(what))
-        .arg(first)
-        .arg(last)
-        .arg(value);
-}
-
-QString conversionError(const char *text)
-{
-    return QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text));
-}
 
 } // namespace
 
