@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -66,25 +67,16 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
 
     // The further modes, from the facts tables, in a list beside the box: the box has no room
     // for a third row of buttons.
-    auto *more = new QGroupBox(QCoreApplication::translate("TablePane", "More"), this);
+    auto *more = new QGroupBox(this);
+    m_moreBox = more;
     more->setObjectName(QStringLiteral("gbDMMore"));
     more->setGeometry(onPage(301, 340, 102, 72));
     m_factModes = new QComboBox(more);
     m_factModes->setObjectName(QStringLiteral("cbDMMore"));
     m_factModes->setGeometry(4, 18, 94, 22);
-    const QStringList factModes = {QCoreApplication::translate("TablePane", "Electronegativity"),
-                                   QCoreApplication::translate("TablePane", "Ionisation energy"),
-                                   QCoreApplication::translate("TablePane", "Electron affinity"),
-                                   QCoreApplication::translate("TablePane", "Atomic weight")};
-    m_factModes->addItems(factModes);
     static_assert(DisplayModeCount - FirstFactMode == 4);
-    m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
+    m_factModes->addItems(QStringList(DisplayModeCount - FirstFactMode));
     m_factModes->setCurrentIndex(-1);
-    m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
-    // The chosen entry shows whole in the closed list where the smallest face allows.
-    m_factModes->setFont(fittingFont(11, 9, false, factModes, m_factModes->width() - 24));
-    // The open list shows its entries whole, wider than the box if need be.
-    m_factModes->view()->setMinimumWidth(m_factModes->view()->sizeHintForColumn(0) + 8);
     connect(m_factModes, &QComboBox::activated, this, [this](int index) { guarded([&] { factModeChosen(index); }); });
 
     m_scaleColours = ColourScale::gradient();
@@ -98,6 +90,7 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     setTextColour(m_unit, DimTextColour);
     for (QLabel *label : {m_scale, m_low, m_high, m_unit})
         label->hide();
+    retranslate();
 }
 
 void DisplayModeBar::buttonClicked(int mode)
@@ -118,8 +111,34 @@ void DisplayModeBar::factModeChosen(int index)
     Q_EMIT displayModeClicked(FirstFactMode + index);
 }
 
+void DisplayModeBar::retranslate()
+{
+    m_moreBox->setTitle(QCoreApplication::translate("TablePane", "More"));
+    const QStringList factModes = {QCoreApplication::translate("TablePane", "Electronegativity"),
+                                   QCoreApplication::translate("TablePane", "Ionisation energy"),
+                                   QCoreApplication::translate("TablePane", "Electron affinity"),
+                                   QCoreApplication::translate("TablePane", "Atomic weight")};
+    for (int i = 0; i < factModes.size(); ++i)
+        m_factModes->setItemText(i, factModes.at(i));
+    m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
+    m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
+    // The chosen entry shows whole in the closed list where the smallest face allows.
+    m_factModes->setFont(fittingFont(11, 9, false, factModes, m_factModes->width() - 24));
+    // The open list shows its entries whole, wider than the box if need be.
+    m_factModes->view()->setMinimumWidth(m_factModes->view()->sizeHintForColumn(0) + 8);
+    showLegend(m_shownMode);
+}
+
+void DisplayModeBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
 void DisplayModeBar::showLegend(DisplayMode mode)
 {
+    m_shownMode = mode;
     if (mode == DisplayMode::Default) {
         for (QLabel *label : {m_scale, m_low, m_high, m_unit})
             label->hide();

@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QToolButton;
 
@@ -23,12 +24,17 @@ public:
     // button is left as it is.
     void showLegend(DisplayMode mode);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 Q_SIGNALS:
     // A mode button was clicked, the pressed one too (mode is the button's Tag), or a mode from 6
     // on was chosen in the list of further modes.
     void displayModeClicked(int mode);
 
 private:
+    // The texts of the list of further modes and the legend, in the language in force.
+    void retranslate();
     void buttonClicked(int mode);
     void factModeChosen(int index);
 
@@ -36,6 +42,8 @@ private:
     QButtonGroup *m_modeGroup = nullptr;
     // The modes from 6 on, beside the box of buttons; no entry chosen while a button is pressed.
     QComboBox *m_factModes = nullptr;
+    QGroupBox *m_moreBox = nullptr;
+    DisplayMode m_shownMode = DisplayMode::Default;
     QLabel *m_scale = nullptr;
     QLabel *m_low = nullptr;
     QLabel *m_high = nullptr;

@@ -4,6 +4,7 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTest>
@@ -74,10 +75,16 @@ void TestInterfaceTranslator::windowFollowsLanguageMenu()
             if (Tag(action) == language)
                 action->trigger();
     };
+    auto *moreModes = window.findChild<QComboBox *>(QStringLiteral("cbDMMore"));
+    QVERIFY(moreModes);
+    const QString englishMode = moreModes->itemText(0);
     choose(3); // Deutsch
     QCOMPARE(InterfaceTranslator::current(), QStringLiteral("de"));
     QCOMPARE(back->text(), translatedBack());
     QVERIFY(back->text() != QString::fromUtf8(BackSource));
+    // Controls built before the change follow it too, once the event loop has told them.
+    QTRY_COMPARE(moreModes->itemText(0), QCoreApplication::translate("TablePane", "Electronegativity"));
+    QVERIFY(moreModes->itemText(0) != englishMode);
     choose(0);
     QCOMPARE(back->text(), QString::fromUtf8(BackSource));
 }
