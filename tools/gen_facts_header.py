@@ -18,6 +18,8 @@ From content/elements.csv, content/categories.csv and content/graph_groups.csv
   Electronegativity       Pauling electronegativity, 0 where unknown
   ElectronAffinity        first electron affinity in kJ/mol, 0 where unknown or where the negative
                           ion is not stable (ElectronAffinityIsNegative true: "<0" in the table)
+  DiscoveryYear           the year of the discovery, 0 for the elements known since antiquity
+  Discoverers             the discoverers in UTF-8, separated by "; " (empty where none is named)
   MeltingPointIsEstimate, BoilingPointIsEstimate
                           true where the element data file carries a published estimate (1 to 96
                           without a measured value)
@@ -51,6 +53,12 @@ def wrapped(items, indent="    ", width=100):
     if line.strip():
         lines.append(line.rstrip())
     return "\n".join(lines)
+
+
+def utf8_quoted(text):
+    if '"' in text or "\\" in text or any(ord(c) < 32 for c in text):
+        raise elementfacts.FactsError(f"'{text}' cannot be written as a plain C++ string")
+    return f'"{text}"'
 
 
 def number(text, where):
@@ -87,7 +95,8 @@ def is_estimate(facts, key):
 def element_arrays(facts):
     for column in ("period", "block", "atomic_mass", "atomic_mass_src", "electronegativity_pauling",
                    "electron_affinity_kJ_mol", "melting_point_K", "boiling_point_K",
-                   "melting_point_estimate_K", "boiling_point_estimate_K"):
+                   "melting_point_estimate_K", "boiling_point_estimate_K", "discovery_year",
+                   "discoverers"):
         if column not in facts.elements[1]:
             raise elementfacts.FactsError(f"elements.csv: no column {column}")
 
@@ -110,7 +119,16 @@ def element_arrays(facts):
     def affinity(text, where):
         return "0.0" if text in ("", "<0") else double(number(text, where))
 
+    def year(text, where):
+        if text == "ancient":
+            return "0"
+        if not text.isdigit():
+            raise elementfacts.FactsError(f"{where}: discovery year '{text}' is neither a year nor 'ancient'")
+        return text
+
     return {
+        "discovery_years": per_element(facts, "discovery_year", year),
+        "discoverers": per_element(facts, "discoverers", lambda t, w: utf8_quoted(t), quoted("")),
         "periods": per_element(facts, "period", period),
         "blocks": per_element(facts, "block", block, "0"),
         "weights": per_element(facts, "atomic_mass", weight, "0.0"),
@@ -229,6 +247,16 @@ inline constexpr std::array<bool, ElementCount + 1> MeltingPointIsEstimate = {{
 // True where the element data file's boiling point is a published estimate, not a measurement.
 inline constexpr std::array<bool, ElementCount + 1> BoilingPointIsEstimate = {{
 {wrapped(e["boiling_estimates"])}
+}};
+
+// The year each element was discovered; 0 for the elements known since antiquity.
+inline constexpr std::array<int, ElementCount + 1> DiscoveryYear = {{
+{wrapped(e["discovery_years"])}
+}};
+
+// The discoverers of each element in UTF-8, separated by "; "; empty where none is named.
+inline constexpr std::array<const char *, ElementCount + 1> Discoverers = {{
+{wrapped(e["discoverers"])}
 }};
 
 }} // namespace ElementFacts
