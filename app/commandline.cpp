@@ -40,11 +40,13 @@ Result parse(const QStringList &arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption state(QStringLiteral("state"), QString(), QStringLiteral("TEMPERATURE"));
     const QCommandLineOption molarMass(QStringLiteral("molar-mass"), QString(), QStringLiteral("FORMULA"));
+    const QCommandLineOption info(QStringLiteral("info"), QString(), QStringLiteral("ELEMENT"));
+    const QCommandLineOption json(QStringLiteral("json"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(state);
-    const QCommandLineOption json(QStringLiteral("json"));
     parser.addOption(molarMass);
+    parser.addOption(info);
     parser.addOption(json);
 
     // The parser still records the options it knows when it meets one it does not, so
@@ -61,28 +63,34 @@ Result parse(const QStringList &arguments)
     }
     if (!parser.positionalArguments().isEmpty())
         return error(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(state) && parser.isSet(molarMass))
-        return error(QStringLiteral("Give --state or --molar-mass, not both."));
-    if (parser.values(state).size() > 1 || parser.values(molarMass).size() > 1)
-        return error(QStringLiteral("Give --state or --molar-mass once."));
-    if (parser.isSet(json) && !parser.isSet(state) && !parser.isSet(molarMass))
-        return error(QStringLiteral("--json goes with --state or --molar-mass."));
-    if (parser.isSet(state)) {
+    const QCommandLineOption *question = nullptr;
+    for (const QCommandLineOption *option : {&state, &molarMass, &info}) {
+        if (!parser.isSet(*option))
+            continue;
+        if (question)
+            return error(QStringLiteral("Give only one of --state, --molar-mass and --info."));
+        if (parser.values(*option).size() > 1)
+            return error(QStringLiteral("Give --%1 only once.").arg(option->names().constFirst()));
+        question = option;
+    }
+    if (parser.isSet(json) && !question)
+        return error(QStringLiteral("--json goes with --state, --molar-mass or --info."));
+    Result result;
+    result.json = parser.isSet(json);
+    if (question == &state) {
         const TemperatureText temperature = TemperatureText::parse(parser.value(state));
         if (!temperature.ok)
             return error(QStringLiteral("--state: ") + temperature.error);
-        Result result = actionOnly(Action::ShowStates);
+        result.action = Action::ShowStates;
         result.kelvin = temperature.sliderKelvin;
-        result.json = parser.isSet(json);
-        return result;
-    }
-    if (parser.isSet(molarMass)) {
-        Result result = actionOnly(Action::ShowMolarMass);
+    } else if (question == &molarMass) {
+        result.action = Action::ShowMolarMass;
         result.formula = parser.value(molarMass);
-        result.json = parser.isSet(json);
-        return result;
+    } else if (question == &info) {
+        result.action = Action::ShowInfo;
+        result.element = parser.value(info);
     }
-    return actionOnly(Action::Run);
+    return result;
 }
 
 QString versionText()
@@ -106,8 +114,12 @@ QString helpText(const QString &programName)
                           "                          element's symbol, count and mass percentage, and\n"
                           "                          exit; groups and hydrates: Ca(OH)2, K4[Fe(CN)6],\n"
                           "                          CuSO4*5H2O\n"
-                          "  --json                  after --state or --molar-mass: print the answer as\n"
-                          "                          one JSON object\n"
+                          "  --info ELEMENT          print the facts of ELEMENT as its page gives them,\n"
+                          "                          one 'Name: value' line each, and exit; ELEMENT is a\n"
+                          "                          symbol (fe), an atomic number (26) or a name in one\n"
+                          "                          of the nine languages (Iron, Eisen, Fer)\n"
+                          "  --json                  after --state, --molar-mass or --info: print the\n"
+                          "                          answer as one JSON object\n"
                           "\n"
                           "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n"
                           "Settings are kept in vexa_mini.ini in the user's configuration folder\n"

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // The program's few command-line options. Everything the program does is configured by its
-// settings file; the command line answers --version and --help, and two questions about the
-// elements that need no window: --state and --molar-mass, with --json as one JSON object.
+// settings file; the command line answers --version and --help, and three questions about the
+// elements that need no window: --state, --molar-mass and --info, with --json as one JSON object.
 namespace CommandLine {
 
 enum class Action {
@@ -16,6 +16,7 @@ enum class Action {
     ShowHelp,      // print helpText() and exit with success
     ShowStates,    // print statesText(kelvin, ...) and exit with success
     ShowMolarMass, // print molarMassText(formula, ...) and exit
+    ShowInfo,      // print the facts of element (ElementInfo) and exit
     Error,         // print message to standard error and exit with UsageError
 };
 
@@ -28,6 +29,7 @@ struct Result
     bool definite = false;
     int kelvin = 0;    // for ShowStates: the temperature, whole kelvin as the slider has it
     QString formula;   // for ShowMolarMass
+    QString element;   // for ShowInfo: as typed, looked up in the data folder
     bool json = false; // --json: the answer as one JSON object
 };
 

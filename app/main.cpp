@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/elementinfo.h"
 #include "app/errors.h"
 #include "app/mainwindow.h"
 #include "app/messageboxreporter.h"
@@ -17,10 +18,36 @@ namespace {
 
 constexpr int NeedsApplication = -2;
 
-// Answers --state from the data folder beside the program and --molar-mass from the atomic weights
-// built in, with an application object but no window; returns the exit status.
+// Answers --info from the element facts and the language files of the data folder beside the
+// program; returns the exit status.
+int answerInfo(const CommandLine::Result &result, const QString &programName)
+{
+    const QString folder = Utility::executableFolder();
+    ElementInfo::Table table;
+    try {
+        table = ElementInfo::load(folder);
+    } catch (const AppError &error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programName), qPrintable(error.message()));
+        return 1;
+    }
+    const int z = ElementInfo::findElement(result.element, ElementInfo::loadNames(folder));
+    if (z == 0) {
+        std::fprintf(stderr,
+                     "%s: --info: '%s' is not an element: give a symbol, an atomic number from 1 to %d or a name.\n",
+                     qPrintable(programName), result.element.toUtf8().constData(), ElementCount);
+        return CommandLine::UsageError;
+    }
+    const QString answer = result.json ? ElementInfo::infoJson(table[z]) : ElementInfo::factsText(table[z]);
+    std::printf("%s", answer.toUtf8().constData());
+    return 0;
+}
+
+// Answers --state from the data folder beside the program, --molar-mass from the atomic weights
+// built in and --info, with an application object but no window; returns the exit status.
 int answerFromData(const CommandLine::Result &result, const QString &programName)
 {
+    if (result.action == CommandLine::Action::ShowInfo)
+        return answerInfo(result, programName);
     if (result.action == CommandLine::Action::ShowMolarMass) {
         PerElement<double> weights{};
         for (int z = 1; z <= ElementCount; ++z)
@@ -67,6 +94,7 @@ int answerCommandLine(const QStringList &arguments, bool qtOptionsRemoved)
         return CommandLine::UsageError;
     case CommandLine::Action::ShowStates:
     case CommandLine::Action::ShowMolarMass:
+    case CommandLine::Action::ShowInfo:
         return NeedsApplication;
     case CommandLine::Action::Run:
         break;

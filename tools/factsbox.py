@@ -5,7 +5,15 @@ each row are cited with the page's source keys (the caller's Refs object), and
 estimates are marked. Two columns (label, value) so that the box fits the page
 view at its default width; numbers and their units are joined by no-break
 spaces and the value cells do not wrap inside a value.
+
+The same rows, as plain text (facts_lines), and the same facts as one JSON
+object (info_object) go into the data folder's system/elementinfo.json, which
+the program's --info option prints: the terminal sees what the page says.
 """
+
+import decimal
+import html
+import re
 
 import htmlpage
 
@@ -44,21 +52,14 @@ def _temperature(row, key):
     return "", "", False
 
 
-def facts_box(row, refs, bio_links):
-    """HTML of the facts box of one element row; refs cites the sources (Refs of gen_elements)."""
+def _rows(row, refs, bio_links):
+    """The rows of the facts box: (label, value HTML, note HTML, cited source keys)."""
     z = int(row["Z"])
     rows = []
 
     def add(label, value, src="", column=None, unit_note=""):
         cite = refs.cite(src, column) if (value and src) else ""
-        cell = value if value else "unknown"
-        if unit_note:
-            cell += f' <span class="small">{unit_note}</span>'
-        if cite:
-            cell += f' <span class="small">[{cite}]</span>'
-        shade = ' bgcolor="#f4f6fa"' if len(rows) % 2 else ""
-        rows.append(f'<tr{shade}><td valign="top" style="white-space:nowrap"><b>{label}</b></td>'
-                    f'<td valign="top">{cell}</td></tr>')
+        rows.append((label, value if value else "unknown", unit_note, cite))
 
     add("Atomic number", str(z))
     add("Symbol", E(row["symbol"]))
@@ -133,5 +134,117 @@ def facts_box(row, refs, bio_links):
     else:
         disc = ""
     add("Discovery", disc, row["discovery_src"] if year != "ancient" else "", "discovery_year")
+    return rows
+
+
+class _NoCitations:
+    def cite(self, src, column=None):
+        return ""
+
+
+def facts_box(row, refs, bio_links):
+    """HTML of the facts box of one element row; refs cites the sources (Refs of gen_elements)."""
+    cells = []
+    for label, value, note, cite in _rows(row, refs, bio_links):
+        cell = value
+        if note:
+            cell += f' <span class="small">{note}</span>'
+        if cite:
+            cell += f' <span class="small">[{cite}]</span>'
+        shade = ' bgcolor="#f4f6fa"' if len(cells) % 2 else ""
+        cells.append(f'<tr{shade}><td valign="top" style="white-space:nowrap"><b>{label}</b></td>'
+                     f'<td valign="top">{cell}</td></tr>')
     return ('<table class="facts" width="100%" cellspacing="0" cellpadding="3" border="0">\r\n' +
-            "\r\n".join(rows) + "\r\n</table>")
+            "\r\n".join(cells) + "\r\n</table>")
+
+
+def _plain(fragment):
+    """The text a reader sees in an HTML fragment of the box: a line break becomes "; ", markup
+    goes, entities are decoded and no-break spaces are plain spaces."""
+    text = re.sub(r"<br\s*/?>", "; ", fragment)
+    text = re.sub(r"<[^>]*>", "", text)
+    return html.unescape(text).replace("\xa0", " ")
+
+
+def facts_lines(row):
+    """The facts box as (label, value) texts, without the source citations: a note that follows a
+    value on the page follows it after a comma."""
+    lines = []
+    for label, value, note, _ in _rows(row, _NoCitations(), {}):
+        text = _plain(value)
+        if note:
+            text += ", " + _plain(note)
+        lines.append((_plain(label), text))
+    return lines
+
+
+def _number(text):
+    """A number of the table as JSON has it: whole numbers as int, others as float."""
+    return int(text) if re.fullmatch(r"-?[0-9]+", text) else float(text)
+
+
+def _temperature_value(row, key):
+    """The temperature the box shows, and whether it is an estimate; None when unknown."""
+    if row[key + "_K"]:
+        return _number(row[key + "_K"]), False
+    if row.get(key + "_estimate_K", ""):
+        return _number(row[key + "_estimate_K"]), True
+    return None, False
+
+
+def info_object(row):
+    """The facts of the box as one JSON object; unknown values are None. 'estimated' names the keys
+    whose value the box marks as estimated (or, for a configuration, predicted)."""
+    z = int(row["Z"])
+    estimated = []
+    melting, melting_estimated = _temperature_value(row, "melting_point")
+    boiling, boiling_estimated = _temperature_value(row, "boiling_point")
+    if row["configuration"] and z >= 104:
+        estimated.append("configuration")
+    if melting_estimated:
+        estimated.append("melting_point_K")
+    if boiling_estimated:
+        estimated.append("boiling_point_K")
+    density = None
+    if row["density"] and row["density_unit"] == "g/cm3":
+        density = float(row["density"])
+    elif row["density"] and row["density_unit"] == "g/L":
+        density = float(decimal.Decimal(row["density"]).scaleb(-3))
+    ea = row.get("electron_affinity_kJ_mol", "")
+    common, other = row.get("oxidation_states_common", ""), row.get("oxidation_states_other", "")
+    if common or other:
+        states = [int(s) for s in (common + " " + other).split()]
+    else:
+        states = [] if z in (2, 10, 18) else None
+    energies = row["ionisation_kJ_mol"].split()
+    year = row["discovery_year"]
+    persons = [p.strip() for p in row["discoverers"].split(";") if p.strip()]
+    if not persons:
+        persons = [p.strip() for p in row["discovery_institutions"].split(";") if p.strip()]
+    if year == "ancient":
+        persons = []
+    en = row.get("electronegativity_pauling", "")
+    return {
+        "atomic_number": z,
+        "symbol": row["symbol"],
+        "name": row["name"],
+        "atomic_weight": _number(row["atomic_mass"]) if row["atomic_mass"] else None,
+        "category": row["category_name"],
+        "group": int(row["group"]) if row["group"] else None,
+        "period": int(row["period"]),
+        "block": row["block"] or None,
+        "configuration": row["configuration"] or None,
+        "shells": [int(n) for n in row["shells"].split(",")] if row["shells"] else None,
+        "melting_point_K": melting,
+        "boiling_point_K": boiling,
+        "density_g_cm3": density,
+        "electronegativity": _number(en) if en else None,
+        # "<0": no stable negative ion, so no electron affinity to give.
+        "electron_affinity_kJ_mol": _number(ea) if ea and ea != "<0" else None,
+        "oxidation_states": states,
+        "first_ionisation_kJ_mol": _number(energies[0]) if energies else None,
+        # The elements known since antiquity have no year.
+        "discovered": int(year) if year and year != "ancient" else None,
+        "discoverers": persons,
+        "estimated": estimated,
+    }

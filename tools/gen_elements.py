@@ -8,6 +8,7 @@ elementfacts.py), content/isotopes.csv and, where present,
 content/descriptions/<Z>.txt, content/biographies.tsv and content/allotropes.txt.
 Writes, below DIR:
     system/elementdata.data, system/ionenergies.data
+    system/elementinfo.json (the facts boxes as text and as JSON, for --info)
     elements/<Z>.htm, isotope/<Z>.htm
     idx_tableview.htm
 Standard library only; the output depends on the inputs alone, byte for byte.
@@ -16,6 +17,7 @@ Standard library only; the output depends on the inputs alone, byte for byte.
 import argparse
 import csv
 import html
+import json
 import os
 import sys
 
@@ -816,6 +818,15 @@ def tableview_page(elements):
     return ("\r\n".join(out) + "\r\n").encode("cp1252", errors="xmlcharrefreplace")
 
 
+def elementinfo_json(elements):
+    """UTF-8 JSON: an array with one object per element in order of atomic number, one a line:
+    {"facts": [[label, value], ...] (the facts box as plain text), "info": {...} (the same facts as
+    numbers and texts)}."""
+    items = [json.dumps({"facts": factsbox.facts_lines(r), "info": factsbox.info_object(r)},
+                        ensure_ascii=False, separators=(",", ":"), allow_nan=False) for r in elements]
+    return ("[\n" + ",\n".join(items) + "\n]\n").encode("utf-8")
+
+
 # ---------------------------------------------------------------------------
 def generate(out_dir):
     elements = read_csv(os.path.join(CONTENT, "elements.csv"))
@@ -834,6 +845,7 @@ def generate(out_dir):
                 ("\r\n".join(data_lines) + "\r\n").encode("cp1252"))
     write_bytes(os.path.join(out_dir, "system", "ionenergies.data"),
                 ("\r\n".join(ion_lines) + "\r\n").encode("cp1252"))
+    write_bytes(os.path.join(out_dir, "system", "elementinfo.json"), elementinfo_json(elements))
     for r in elements:
         z = int(r["Z"])
         write_bytes(os.path.join(out_dir, "elements", f"{z}.htm"),

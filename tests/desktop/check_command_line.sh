@@ -37,6 +37,7 @@ if run 0 --help; then
     grep -q -- '--version' "$out" || fail "--help does not mention --version"
     grep -q -- '--state TEMPERATURE' "$out" || fail "--help does not mention --state"
     grep -q -- '--molar-mass FORMULA' "$out" || fail "--help does not mention --molar-mass"
+    grep -q -- '--info ELEMENT' "$out" || fail "--help does not mention --info"
 fi
 
 # --state reads the data folder beside the program and needs no window system.
@@ -70,6 +71,22 @@ if run 0 --json --state 300; then
     json_check "d['temperature_K'] == 300 and d['liquid'] == ['Br', 'Hg'] and 'Fe' in d['solid'] and \
 'N' in d['gas'] and isinstance(d['unknown'], list)" || fail "--state 300 --json printed: $(cat "$out")"
 fi
+# --info reads the data folder too, and finds an element by symbol, number or a name of any language.
+if env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --info fe >"$out" 2>"$err"; then
+    [ "$(sed -n 1,3p "$out")" = "$(printf 'Atomic number: 26\nSymbol: Fe\nName: Iron')" ] ||
+        fail "--info fe printed: $(cat "$out")"
+    grep -qx 'Melting point: 1811 K (1537.85 °C)' "$out" || fail "--info fe: no melting point line: $(cat "$out")"
+else
+    fail "--info fe failed: $(cat "$err")"
+fi
+if run 0 --info Eisen --json; then
+    json_check "d['atomic_number'] == 26 and d['symbol'] == 'Fe' and d['shells'] == [2, 8, 14, 2] and \
+d['discovered'] is None and d['estimated'] == []" || fail "--info Eisen --json printed: $(cat "$out")"
+fi
+if run 2 --info Unobtainium; then
+    grep -qF "'Unobtainium' is not an element" "$err" || fail "--info Unobtainium said: $(cat "$err")"
+    [ ! -s "$out" ] || fail "--info Unobtainium wrote to standard output: $(cat "$out")"
+fi
 if run 2 --molar-mass "Ca(OH"; then
     grep -qF "Unbalanced bracket at position 3." "$err" || fail "--molar-mass Ca(OH said: $(cat "$err")"
 fi
@@ -88,8 +105,9 @@ check_error "Unknown option 'bogus'." --bogus
 check_error "Unexpected argument 'iron'." iron
 check_error "is below absolute zero" --state=-300C
 check_error "Type a temperature" --state warm
-check_error "not both" --state 300 --molar-mass H2O
-check_error "goes with --state" --json
+check_error "Give only one of" --state 300 --molar-mass H2O
+check_error "Give only one of" --info Fe --state 300
+check_error "goes with --state, --molar-mass or --info" --json
 # Qt's own options are taken by Qt, so only the unknown one is reported.
 check_error "Unknown option 'bogus'." -platform offscreen -reverse --bogus
 

@@ -71,6 +71,7 @@ void TestCommandLine::texts()
     QVERIFY(help.contains(QStringLiteral("vexa_mini.ini")));
     QVERIFY(help.contains(QStringLiteral("--state TEMPERATURE")));
     QVERIFY(help.contains(QStringLiteral("--molar-mass FORMULA")));
+    QVERIFY(help.contains(QStringLiteral("--info ELEMENT")));
     QVERIFY(help.contains(QStringLiteral("--json")));
 }
 
@@ -103,9 +104,16 @@ void TestCommandLine::dataOptions_data()
     QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0 << "Ca(OH)2"
                                 << QString() << false;
     QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0 << QString()
-                          << "Give --state or --molar-mass, not both." << true;
+                          << "Give only one of --state, --molar-mass and --info." << true;
+    QTest::newRow("info and molar mass") << QStringList{"--info", "Fe", "--molar-mass", "H2O"} << Action::Error << 0
+                                         << QString() << "Give only one of --state, --molar-mass and --info."
+                                         << true;
     QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0 << QString()
-                           << "Give --state or --molar-mass once." << true;
+                           << "Give --state only once." << true;
+    QTest::newRow("info twice") << QStringList{"--info", "Fe", "--info=Cu"} << Action::Error << 0 << QString()
+                                << "Give --info only once." << true;
+    QTest::newRow("info without value") << QStringList{"--info"} << Action::Error << 0 << QString()
+                                        << "Missing value after '--info'." << false;
     QTest::newRow("help wins over state")
         << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0 << QString() << QString() << false;
 }
@@ -191,6 +199,8 @@ void TestCommandLine::jsonOption_data()
     QTest::newRow("state, json after") << QStringList{"--state", "300", "--json"} << Action::ShowStates << true;
     QTest::newRow("molar mass, json before")
         << QStringList{"--json", "--molar-mass", "H2O"} << Action::ShowMolarMass << true;
+    QTest::newRow("info") << QStringList{"--info", "Fe"} << Action::ShowInfo << false;
+    QTest::newRow("info, json before") << QStringList{"--json", "--info=26"} << Action::ShowInfo << true;
     QTest::newRow("json alone") << QStringList{"--json"} << Action::Error << false;
     QTest::newRow("json with a value") << QStringList{"--json=yes", "--state", "300"} << Action::Error << false;
 }
@@ -204,6 +214,8 @@ void TestCommandLine::jsonOption()
     const CommandLine::Result result = CommandLine::parse(arguments);
     QCOMPARE(result.action, action);
     QCOMPARE(result.json, json);
+    if (action == Action::ShowInfo) // the element as typed; the data folder decides what it is
+        QCOMPARE(result.element, arguments.last().section(u'=', -1));
     if (action == Action::Error)
         QVERIFY(!result.message.isEmpty());
 }
