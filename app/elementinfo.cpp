@@ -61,16 +61,26 @@ QByteArray jsonText(const QJsonValue &value)
 const QStringList &infoKeys()
 {
     static const QStringList keys{
-        QStringLiteral("atomic_number"),     QStringLiteral("symbol"),
-        QStringLiteral("name"),              QStringLiteral("atomic_weight"),
-        QStringLiteral("category"),          QStringLiteral("group"),
-        QStringLiteral("period"),            QStringLiteral("block"),
-        QStringLiteral("configuration"),     QStringLiteral("shells"),
-        QStringLiteral("melting_point_K"),   QStringLiteral("boiling_point_K"),
-        QStringLiteral("density_g_cm3"),     QStringLiteral("electronegativity"),
-        QStringLiteral("electron_affinity_kJ_mol"), QStringLiteral("oxidation_states"),
-        QStringLiteral("first_ionisation_kJ_mol"),  QStringLiteral("discovered"),
-        QStringLiteral("discoverers"),       QStringLiteral("estimated"),
+        QStringLiteral("atomic_number"),
+        QStringLiteral("symbol"),
+        QStringLiteral("name"),
+        QStringLiteral("atomic_weight"),
+        QStringLiteral("category"),
+        QStringLiteral("group"),
+        QStringLiteral("period"),
+        QStringLiteral("block"),
+        QStringLiteral("configuration"),
+        QStringLiteral("shells"),
+        QStringLiteral("melting_point_K"),
+        QStringLiteral("boiling_point_K"),
+        QStringLiteral("density_g_cm3"),
+        QStringLiteral("electronegativity"),
+        QStringLiteral("electron_affinity_kJ_mol"),
+        QStringLiteral("oxidation_states"),
+        QStringLiteral("first_ionisation_kJ_mol"),
+        QStringLiteral("discovered"),
+        QStringLiteral("discoverers"),
+        QStringLiteral("estimated"),
     };
     return keys;
 }

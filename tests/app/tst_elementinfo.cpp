@@ -93,8 +93,7 @@ void TestElementInfo::linesSayWhatThePageSays()
 {
     static const QRegularExpression box(QStringLiteral("<table class=\"facts\"[^>]*>(.*?)</table>"),
                                         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression row(
-        QStringLiteral("<tr[^>]*><td[^>]*><b>(.*?)</b></td><td[^>]*>(.*?)</td></tr>"));
+    static const QRegularExpression row(QStringLiteral("<tr[^>]*><td[^>]*><b>(.*?)</b></td><td[^>]*>(.*?)</td></tr>"));
     static const QRegularExpression citation(QStringLiteral(" <span class=\"small\">\\[[^\\]]*\\]</span>"));
     const auto plain = [](QString html) {
         html.replace(citation, QString());
@@ -146,7 +145,9 @@ void TestElementInfo::json()
         at = next;
     }
 
-    const auto fact = [z](const QString &column) { return FactsTable::column(column)[z]; };
+    const auto fact = [z](const QString &column) {
+        return FactsTable::column(column)[z];
+    };
     // A number of the table, or null where the table has none.
     const auto compareNumber = [&](const QString &key, const QString &column) {
         const QJsonValue value = object.value(key);
@@ -230,7 +231,8 @@ void TestElementInfo::damagedFile_data()
     QTest::newRow("empty") << QByteArray() << "not valid JSON";
     QTest::newRow("cut") << shipped.left(shipped.size() / 2) << "not valid JSON";
     QTest::newRow("an object") << QByteArray("{}") << "not an array of 118 elements";
-    QTest::newRow("one element short") << QByteArray("[" + lines.at(1).chopped(1) + "]") << "not an array of 118 elements";
+    QTest::newRow("one element short") << QByteArray("[" + lines.at(1).chopped(1) + "]")
+                                       << "not an array of 118 elements";
     QTest::newRow("elements out of order") << swapped << "element 1: \"info\" is of another element";
     QTest::newRow("a key missing") << keyMissing << "element 1: \"info\" does not hold the keys atomic_number, ";
     QTest::newRow("a line no pair") << notPairs << "element 1: a line of \"facts\" is not a pair of texts";

@@ -106,8 +106,7 @@ void TestCommandLine::dataOptions_data()
     QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0 << QString()
                           << "Give only one of --state, --molar-mass and --info." << true;
     QTest::newRow("info and molar mass") << QStringList{"--info", "Fe", "--molar-mass", "H2O"} << Action::Error << 0
-                                         << QString() << "Give only one of --state, --molar-mass and --info."
-                                         << true;
+                                         << QString() << "Give only one of --state, --molar-mass and --info." << true;
     QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0 << QString()
                            << "Give --state only once." << true;
     QTest::newRow("info twice") << QStringList{"--info", "Fe", "--info=Cu"} << Action::Error << 0 << QString()
