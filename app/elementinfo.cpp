@@ -27,7 +27,7 @@ QList<std::pair<QString, QString>> readFacts(int z, const QJsonValue &value)
     if (!value.isArray())
         throw elementError(z, QStringLiteral("\"facts\" is not an array"));
     QList<std::pair<QString, QString>> facts;
-    for (const QJsonValue &line : value.toArray()) {
+    for (const auto &line : value.toArray()) {
         const QJsonArray pair = line.toArray();
         if (!line.isArray() || pair.size() != 2 || !pair.at(0).isString() || !pair.at(1).isString())
             throw elementError(z, QStringLiteral("a line of \"facts\" is not a pair of texts"));
@@ -40,7 +40,7 @@ QJsonObject readInfo(int z, const QJsonValue &value)
 {
     if (!value.isObject())
         throw elementError(z, QStringLiteral("\"info\" is not an object"));
-    const QJsonObject info = value.toObject();
+    QJsonObject info = value.toObject();
     const QStringList keys = info.keys();
     if (QSet<QString>(keys.begin(), keys.end()) != QSet<QString>(infoKeys().begin(), infoKeys().end()))
         throw elementError(z, QStringLiteral("\"info\" does not hold the keys %1").arg(infoKeys().join(u", ")));

@@ -4,8 +4,9 @@
     /usr/bin/python3 tools/gen_data.py --out DIR
 
 Runs, into a fresh folder that then takes the place of DIR:
-  1. tools/gen_elements.py   element and isotope pages, the table overview and
-                             the element data files system/*.data;
+  1. tools/gen_elements.py   element and isotope pages, the table overview,
+                             the element data files system/*.data and the
+                             facts boxes for --info, system/elementinfo.json;
   2. tools/gen_pages.py      glossary, biography, allotrope, help, index and start
                              pages and the title files language/*text.txt;
   3. tools/gen_language.py   the element names and captions language/*_<code>.txt;

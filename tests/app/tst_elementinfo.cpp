@@ -166,7 +166,7 @@ void TestElementInfo::json()
     QCOMPARE(object.value("block").toString(), fact("block"));
     QCOMPARE(object.value("configuration").toString(), fact("configuration"));
     QStringList shells;
-    for (const QJsonValue &shell : object.value("shells").toArray())
+    for (const auto &shell : object.value("shells").toArray())
         shells.append(QString::number(shell.toInteger()));
     QCOMPARE(shells.join(u','), fact("shells"));
 
@@ -193,7 +193,7 @@ void TestElementInfo::json()
     compareNumber("first_ionisation_kJ_mol", fact("ionisation_kJ_mol").section(u' ', 0, 0));
 
     QStringList states;
-    for (const QJsonValue &value : object.value("oxidation_states").toArray())
+    for (const auto &value : object.value("oxidation_states").toArray())
         states.append(QString::asprintf("%+lld", static_cast<long long>(value.toInteger())));
     QCOMPARE(states.join(u' '),
              QString(fact("oxidation_states_common") + u' ' + fact("oxidation_states_other")).simplified());
