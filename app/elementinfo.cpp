@@ -110,11 +110,12 @@ Table parse(const QByteArray &content)
 Table load(const QString &programFolder)
 {
     const QString path = Utility::nativePath(programFolder + QStringLiteral("data\\system\\elementinfo.json"));
-    const QByteArray content = BoundedFile::readOrThrow(path, ReadLimit::DataFile);
     try {
-        return parse(content);
+        return parse(BoundedFile::readOrThrow(path, ReadLimit::DataFile));
     } catch (const AppError &error) {
-        throw AppError(path + QStringLiteral(": ") + error.message());
+        // A terminal has no page to show the error beside: say which file it is.
+        throw AppError(error.message().contains(path) ? error.message()
+                                                      : path + QStringLiteral(": ") + error.message());
     }
 }
 

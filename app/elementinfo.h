@@ -31,7 +31,8 @@ const QStringList &infoKeys();
 // text is anything else.
 Table parse(const QByteArray &content);
 
-// Reads programFolder + "data\system\elementinfo.json"; raises AppError naming the file.
+// Reads programFolder + "data\system\elementinfo.json"; raises AppError naming the file and what is
+// wrong with it ("File not found", too large, or what parse() found).
 Table load(const QString &programFolder);
 
 // "Label: value" lines, each with a line end.

@@ -219,6 +219,7 @@ void TestElementInfo::damagedFile_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("present");
     const QByteArray shipped = shippedFile();
     const QList<QByteArray> lines = shipped.split('\n');
     QByteArray swapped = shipped;
@@ -228,22 +229,27 @@ void TestElementInfo::damagedFile_data()
     QByteArray notPairs = shipped;
     notPairs.replace("[\"Atomic number\",\"1\"]", "[\"Atomic number\"]");
 
-    QTest::newRow("empty") << QByteArray() << "not valid JSON";
-    QTest::newRow("cut") << shipped.left(shipped.size() / 2) << "not valid JSON";
-    QTest::newRow("an object") << QByteArray("{}") << "not an array of 118 elements";
+    QTest::newRow("missing") << QByteArray() << "File not found" << false;
+    QTest::newRow("empty") << QByteArray() << "not valid JSON" << true;
+    QTest::newRow("cut") << shipped.left(shipped.size() / 2) << "not valid JSON" << true;
+    QTest::newRow("an object") << QByteArray("{}") << "not an array of 118 elements" << true;
     QTest::newRow("one element short") << QByteArray("[" + lines.at(1).chopped(1) + "]")
-                                       << "not an array of 118 elements";
-    QTest::newRow("elements out of order") << swapped << "element 1: \"info\" is of another element";
-    QTest::newRow("a key missing") << keyMissing << "element 1: \"info\" does not hold the keys atomic_number, ";
-    QTest::newRow("a line no pair") << notPairs << "element 1: a line of \"facts\" is not a pair of texts";
+                                       << "not an array of 118 elements" << true;
+    QTest::newRow("elements out of order") << swapped << "element 1: \"info\" is of another element" << true;
+    QTest::newRow("a key missing") << keyMissing << "element 1: \"info\" does not hold the keys atomic_number, "
+                                   << true;
+    QTest::newRow("a facts line not a pair")
+        << notPairs << "element 1: a line of \"facts\" is not a pair of texts" << true;
 }
 
 void TestElementInfo::damagedFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
+    QFETCH(bool, present);
     FixtureFolder fixture;
-    fixture.write(QStringLiteral("data\\system\\elementinfo.json"), content);
+    if (present)
+        fixture.write(QStringLiteral("data\\system\\elementinfo.json"), content);
     try {
         ElementInfo::load(fixture.programFolder());
         QFAIL("a damaged file was read");
