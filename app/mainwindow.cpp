@@ -3,6 +3,7 @@
 #include "app/errors.h"
 #include "app/iconset.h"
 #include "app/pagecontrol.h"
+#include "app/panecycler.h"
 #include "app/tags.h"
 #include "app/utility.h"
 #include "assets/artwork.h"
@@ -108,6 +109,7 @@ void MainWindow::buildFrame()
     m_tablePane = new TablePane(m_state, tsMain);
     tsMain->layout()->addWidget(m_tablePane);
     wirePane(m_tablePane);
+    new PaneCycler(this, pcMain, wbMain, Panel3);
     layoutFrame();
 }
 

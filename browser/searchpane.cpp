@@ -216,7 +216,7 @@ void SearchPane::changeEvent(QEvent *event)
 void SearchPane::setBusy(bool busy)
 {
     QPalette palette = m_query->palette();
-    palette.setColor(QPalette::Base, busy ? QColor(128, 128, 128) : QColor(255, 255, 255));
+    palette.setColor(QPalette::Base, busy ? QColor(128, 128, 128) : this->palette().color(QPalette::Base));
     m_query->setPalette(palette);
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

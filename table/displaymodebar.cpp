@@ -87,7 +87,7 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     m_low = makeLabel(this, QStringLiteral("lSpectraLow"), QString(), onPage(67, 440, 0, 0).topLeft());
     m_high = makeLabel(this, QStringLiteral("lSpectraHigh"), QString(), onPage(320, 440, 0, 0).topLeft());
     m_unit = makeLabel(this, QStringLiteral("lDisplayModeThing"), QString(), onPage(120, 440, 0, 0).topLeft());
-    setTextColour(m_unit, DimTextColour);
+    setDesignTextColour(m_unit, DimTextColour);
     for (QLabel *label : {m_scale, m_low, m_high, m_unit})
         label->hide();
     retranslate();

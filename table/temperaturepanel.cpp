@@ -55,7 +55,7 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
     m_marks[1] = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("3000K"), {160, 30});
     m_marks[2] = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("6000K"), {326, 30});
     for (QLabel *label : m_marks)
-        setTextColour(label, DimTextColour);
+        setDesignTextColour(label, DimTextColour);
     placeScaleMarks();
 
     // The three readings share one size, the largest at which the widest of them fits: the

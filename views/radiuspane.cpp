@@ -69,6 +69,9 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
         QFont labelFont = label->font();
         labelFont.setPixelSize(16);
         label->setFont(labelFont);
+        QPalette onPicture = label->palette();
+        onPicture.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(onPicture);
         label->setCursor(Qt::PointingHandCursor);
         label->setGeometry(39, y, 360, 21);
         setTag(label, 0);
