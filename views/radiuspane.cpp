@@ -2,6 +2,7 @@
 
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
+#include "app/palettes.h"
 #include "app/tags.h"
 #include "app/tshape.h"
 #include "app/utility.h"
@@ -69,9 +70,14 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
         QFont labelFont = label->font();
         labelFont.setPixelSize(16);
         label->setFont(labelFont);
-        QPalette onPicture = label->palette();
-        onPicture.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(onPicture);
+        if (isDarkPalette(label->palette())) {
+            // Half over the window, half over the white picture: on a dark window, a white strip.
+            QPalette onPicture = label->palette();
+            onPicture.setColor(QPalette::WindowText, Qt::black);
+            onPicture.setColor(QPalette::Window, Qt::white);
+            label->setPalette(onPicture);
+            label->setAutoFillBackground(true);
+        }
         label->setCursor(Qt::PointingHandCursor);
         label->setGeometry(39, y, 360, 21);
         setTag(label, 0);

@@ -110,7 +110,10 @@ std::optional<TextPaint> textPaintOf(const QWidget *widget)
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
             return std::nullopt;
-        return TextPaint{palette.color(widget->foregroundRole()), widget->rect()};
+        // Where the text itself stands, which may be over more than one background.
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+        return TextPaint{palette.color(widget->foregroundRole()), text.intersected(widget->rect())};
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         if (button->text().trimmed().isEmpty())
