@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/accessiblename.h"
 #include "app/errors.h"
 #include "app/iconset.h"
 #include "app/pagecontrol.h"
@@ -155,6 +156,8 @@ void MainWindow::buildHeaderBar()
     };
     sbWebPrevious = makeHistoryButton("sbWebPrevious", QString(), 4);
     sbWebNext = makeHistoryButton("sbWebNext", QString(), 103);
+    setAccessibleNameTr(sbWebPrevious, QT_TRANSLATE_NOOP("AccessibleName", "Back"));
+    setAccessibleNameTr(sbWebNext, QT_TRANSLATE_NOOP("AccessibleName", "Forward"));
     retranslateInterface();
     connect(sbWebPrevious, &QToolButton::clicked, this, [this] { historyBackClicked(); });
     connect(sbWebNext, &QToolButton::clicked, this, [this] { historyForwardClicked(); });

@@ -47,8 +47,13 @@ PaneCycler::PaneCycler(QWidget *window, QTabWidget *pages, QWidget *pageView, QW
 
     // The tiles stand together in the Tab order and only one of them takes the focus at a time:
     // the page view after the last tile follows whichever tile has it.
-    if (QWidget *lastTile = window->findChild<QWidget *>(QStringLiteral("s118")); lastTile && pageView)
+    // (Qt orders only widgets that take the focus.)
+    if (QWidget *lastTile = window->findChild<QWidget *>(QStringLiteral("s118")); lastTile && pageView) {
+        const Qt::FocusPolicy policy = lastTile->focusPolicy();
+        lastTile->setFocusPolicy(Qt::TabFocus);
         QWidget::setTabOrder(lastTile, pageView);
+        lastTile->setFocusPolicy(policy);
+    }
 }
 
 int PaneCycler::areaOf(const QWidget *widget) const

@@ -1,5 +1,6 @@
 #include "table/displaymodebar.h"
 
+#include "app/accessiblename.h"
 #include "app/guardedconnect.h"
 #include "app/tags.h"
 #include "table/tableartwork.h"
@@ -73,6 +74,7 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     more->setGeometry(onPage(301, 340, 102, 72));
     m_factModes = new QComboBox(more);
     m_factModes->setObjectName(QStringLiteral("cbDMMore"));
+    setAccessibleNameTr(m_factModes, QT_TRANSLATE_NOOP("AccessibleName", "More display modes"));
     m_factModes->setGeometry(4, 18, 94, 22);
     static_assert(DisplayModeCount - FirstFactMode == 4);
     m_factModes->addItems(QStringList(DisplayModeCount - FirstFactMode));

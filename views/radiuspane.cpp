@@ -1,5 +1,6 @@
 #include "views/radiuspane.h"
 
+#include "app/accessiblename.h"
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
 #include "app/palettes.h"
@@ -34,11 +35,14 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
     };
     ListBox *listA = makeList("lbAtomicRadiusA", 8);
     ListBox *listB = makeList("lbAtomicRadiusB", 136);
+    setAccessibleNameTr(listA, QT_TRANSLATE_NOOP("AccessibleName", "First element"));
+    setAccessibleNameTr(listB, QT_TRANSLATE_NOOP("AccessibleName", "Second element"));
     m_listA = listA;
     m_listB = listB;
 
     m_radiusKind = new QComboBox(this);
     m_radiusKind->setObjectName(QStringLiteral("cbAtomicRadiusType"));
+    setAccessibleNameTr(m_radiusKind, QT_TRANSLATE_NOOP("AccessibleName", "Kind of radius"));
     m_radiusKind->addItems({QStringLiteral("Atomic Radius"), QStringLiteral("Atomic Radius (Bohr)"),
                             QStringLiteral("Covalent Radius"), QStringLiteral("Van De Waals")});
     m_radiusKind->setCurrentIndex(0);

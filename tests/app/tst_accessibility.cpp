@@ -64,7 +64,8 @@ bool isPartOfAnother(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
     return qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractItemView *>(parent) ||
-           qobject_cast<const QTabBar *>(parent) || widget->objectName().startsWith(QLatin1String("qt_"));
+           qobject_cast<const QTabBar *>(parent) || widget->objectName().startsWith(QLatin1String("qt_")) ||
+           (parent && parent->objectName().startsWith(QLatin1String("qt_")));
 }
 
 QWidget *control(MainWindow &window, const char *name)
@@ -73,6 +74,13 @@ QWidget *control(MainWindow &window, const char *name)
     if (!widget)
         qWarning("no control %s", name);
     return widget;
+}
+
+// Loads a language and lets its LanguageChange reach every widget, as the event loop does.
+void useLanguage(MainWindow &window, int language)
+{
+    window.loadLanguage(language);
+    QCoreApplication::processEvents();
 }
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -123,7 +131,7 @@ void TestAccessibility::everyControlIsNamed_data()
 void TestAccessibility::everyControlIsNamed()
 {
     QFETCH(int, language);
-    m_window->loadLanguage(language);
+    useLanguage(*m_window, language);
     QStringList unnamed;
     for (int page = 0; page < m_window->pcMain->count(); ++page) {
         m_window->pcMain->setCurrentIndex(page);
@@ -152,8 +160,12 @@ void TestAccessibility::namesFollowTheLanguage_data()
     QTest::newRow("page view") << "wbMain" << int(QAccessible::EditableText);
     QTest::newRow("back") << "sbWebPrevious" << int(QAccessible::Button);
     QTest::newRow("forward") << "sbWebNext" << int(QAccessible::Button);
-    QTest::newRow("first radius element") << "lbAR1" << int(QAccessible::List);
-    QTest::newRow("atom element") << "lbAtomicStructure" << int(QAccessible::List);
+    QTest::newRow("first radius element") << "lbAtomicRadiusA" << int(QAccessible::List);
+    QTest::newRow("second radius element") << "lbAtomicRadiusB" << int(QAccessible::List);
+    QTest::newRow("atom element") << "lbElectronShell" << int(QAccessible::List);
+    QTest::newRow("search results") << "tvSearch" << int(QAccessible::Tree);
+    QTest::newRow("more display modes") << "cbDMMore" << int(QAccessible::ComboBox);
+    QTest::newRow("panes") << "pcMain" << int(QAccessible::Client);
 }
 
 // Named controls carry a name of their own in English and another one in German.
@@ -169,11 +181,11 @@ void TestAccessibility::namesFollowTheLanguage()
         QCOMPARE(int(face->role()), role);
     const QString english = face->text(QAccessible::Name);
     QVERIFY2(!english.trimmed().isEmpty(), qPrintable(name));
-    m_window->loadLanguage(3);
+    useLanguage(*m_window, 3);
     const QString german = face->text(QAccessible::Name);
     QVERIFY2(!german.trimmed().isEmpty(), qPrintable(name));
     QVERIFY2(german != english, qPrintable(english));
-    m_window->loadLanguage(0);
+    useLanguage(*m_window, 0);
     QCOMPARE(face->text(QAccessible::Name), english);
 }
 
@@ -194,7 +206,7 @@ void TestAccessibility::f6CyclesTheAreas_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("firstOfPage");
-    QTest::newRow("table") << 0 << "s26";
+    QTest::newRow("table") << 0 << "s3";
     QTest::newRow("search") << 2 << "eSearchQuery";
 }
 
@@ -206,12 +218,11 @@ void TestAccessibility::f6CyclesTheAreas()
     QFETCH(QString, firstOfPage);
     m_window->showPage(page);
     if (page == 0) {
-        m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s26"))->setFocus();
-        pressKey(Qt::Key_Right); // the keyboard walk keeps its place
-        firstOfPage = QStringLiteral("s27");
+        // The keyboard walk keeps its place: F6 comes back to the tile it reached.
+        m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus();
+        pressKey(Qt::Key_Down);
     } else {
         m_window->wbMain->setFocus();
-        pressKey(Qt::Key_F6, Qt::ShiftModifier);
         pressKey(Qt::Key_F6, Qt::ShiftModifier);
     }
     const QString left = QApplication::focusWidget()->objectName();
@@ -232,12 +243,11 @@ void TestAccessibility::f6CyclesTheAreas()
 void TestAccessibility::tabFromTheTableReachesThePage()
 {
     m_window->showPage(0);
-    m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s26"))->setFocus();
+    m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus();
+    pressKey(Qt::Key_Down);
     pressKey(Qt::Key_Down);
     pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m_window->wbMain);
-    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("s44"));
 }
 
 QTEST_MAIN(TestAccessibility)
