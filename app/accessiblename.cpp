@@ -45,7 +45,7 @@ private:
 void setAccessibleNameTr(QWidget *widget, const char *sourceText)
 {
     if (auto *keeper = widget->findChild<AccessibleNameKeeper *>(QStringLiteral("qt_accessibleNameKeeper"),
-                                                                  Qt::FindDirectChildrenOnly))
+                                                                 Qt::FindDirectChildrenOnly))
         keeper->setSourceText(widget, sourceText);
     else
         new AccessibleNameKeeper(widget, sourceText);

@@ -151,5 +151,6 @@ void StructurePane::setPaused(bool paused)
     m_paused = paused;
     m_pauseButton->setIcon(smallIcon(paused ? RunIcon : PauseIcon));
     m_pauseButton->setToolTip(paused ? QStringLiteral("Run") : QStringLiteral("Pause"));
-    setAccessibleNameTr(m_pauseButton, paused ? QT_TRANSLATE_NOOP("AccessibleName", "Run") : QT_TRANSLATE_NOOP("AccessibleName", "Pause"));
+    setAccessibleNameTr(m_pauseButton, paused ? QT_TRANSLATE_NOOP("AccessibleName", "Run")
+                                              : QT_TRANSLATE_NOOP("AccessibleName", "Pause"));
 }

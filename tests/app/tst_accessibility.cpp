@@ -12,8 +12,8 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>

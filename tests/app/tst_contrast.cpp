@@ -15,9 +15,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -172,14 +172,16 @@ void collectPageText(const HtmlView *view, const QImage &picture, const QPoint &
             const QTextCharFormat format = fragment.charFormat();
             if (format.background().style() != Qt::NoBrush)
                 continue; // marked text carries its own pair of colours
-            const QColor colour =
-                format.foreground().style() != Qt::NoBrush ? format.foreground().color() : plain;
+            const QColor colour = format.foreground().style() != Qt::NoBrush ? format.foreground().color() : plain;
             if (contrast(colour, behind) < MinimumContrast && failures++ == 0)
                 first = fragment.text().left(30);
         }
     }
     if (failures > 0)
-        findings.append(QStringLiteral("%1: %2 pieces of text (first \"%3\") on %4").arg(view->objectName()).arg(failures).arg(first, behind.name()));
+        findings.append(QStringLiteral("%1: %2 pieces of text (first \"%3\") on %4")
+                            .arg(view->objectName())
+                            .arg(failures)
+                            .arg(first, behind.name()));
 }
 
 // Every text of window that is shown and enabled whose contrast against what is behind it is
@@ -188,8 +190,12 @@ QStringList lowContrastTexts(QWidget *window)
 {
     QCoreApplication::processEvents();
     const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (!qEnvironmentVariableIsEmpty("PT_CONTRAST_PICTURES"))
-        picture.save(qEnvironmentVariable("PT_CONTRAST_PICTURES") + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-")) + QStringLiteral(".png"));
+    // PT_CONTRAST_PICTURES=DIR keeps each picture checked, named after its row.
+    if (const QString folder = qEnvironmentVariable("PT_CONTRAST_PICTURES"); !folder.isEmpty()) {
+        QString name = QString::fromLatin1(QTest::currentDataTag());
+        name.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
+        picture.save(folder + u'/' + name + QStringLiteral(".png"));
+    }
     QStringList findings;
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
@@ -281,10 +287,22 @@ void TestContrast::mainWindow_data()
     QTest::addColumn<QString>("palette");
     QTest::addColumn<Scene>("scene");
     const std::pair<const char *, Scene> scenes[] = {
-        {"table", [](MainWindow &w) { navigate(w, "dm:3"); }},
-        {"table, colour scale", [](MainWindow &w) { navigate(w, "dm:0"); }},
-        {"temperature view", [](MainWindow &w) { navigate(w, "temp:1800"); }},
-        {"graph", [](MainWindow &w) { navigate(w, "graph:00:00"); }},
+        {"table",
+         [](MainWindow &w) {
+             navigate(w, "dm:3");
+         }},
+        {"table, colour scale",
+         [](MainWindow &w) {
+             navigate(w, "dm:0");
+         }},
+        {"temperature view",
+         [](MainWindow &w) {
+             navigate(w, "temp:1800");
+         }},
+        {"graph",
+         [](MainWindow &w) {
+             navigate(w, "graph:00:00");
+         }},
         {"search with results",
          [](MainWindow &w) {
              w.showPage(2);
@@ -297,14 +315,20 @@ void TestContrast::mainWindow_data()
              navigate(w, "atomicradius:11");
              w.radiusPane()->compareRadii(11, 17);
          }},
-        {"structure", [](MainWindow &w) { navigate(w, "electron:26"); }},
+        {"structure",
+         [](MainWindow &w) {
+             navigate(w, "electron:26");
+         }},
         {"molar mass",
          [](MainWindow &w) {
              w.showPage(5);
              w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("K4[Fe(CN)6]"));
              w.molarMassPane()->calculate();
          }},
-        {"element page", [](MainWindow &w) { w.wbMain->Navigate(w.state().elementPage(26)); }},
+        {"element page",
+         [](MainWindow &w) {
+             w.wbMain->Navigate(w.state().elementPage(26));
+         }},
         {"find bar",
          [](MainWindow &w) {
              w.wbMain->Navigate(w.state().elementPage(26));
