@@ -222,9 +222,27 @@ QStringList lowContrastTexts(QWidget *window)
     return findings;
 }
 
-QPalette paletteNamed(const QString &name)
+// The looks every pane is checked in: "light" and "dark" (the Fusion style with its own light
+// palette or the dark one), and "dark STYLE" for a desktop's own style where the machine has one.
+QStringList looks()
 {
-    return name == QLatin1String("dark") ? darkFusionPalette() : QApplication::style()->standardPalette();
+    QStringList names{QStringLiteral("light"), QStringLiteral("dark")};
+    const QStringList styles = QStyleFactory::keys();
+    for (const QString &style : styles) {
+        if (style.compare(QLatin1String("Fusion"), Qt::CaseInsensitive) != 0 &&
+            style.compare(QLatin1String("Windows"), Qt::CaseInsensitive) != 0)
+            names.append(QStringLiteral("dark ") + style);
+    }
+    return names;
+}
+
+// Puts the look in force for the whole application, as a desktop does before the program starts.
+void applyLook(const QString &look)
+{
+    const QString style = look.startsWith(QLatin1String("dark ")) ? look.mid(5) : QStringLiteral("Fusion");
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(look == QLatin1String("light") ? QApplication::style()->standardPalette()
+                                                            : darkFusionPalette());
 }
 
 using Scene = std::function<void(MainWindow &)>;
@@ -254,27 +272,26 @@ private Q_SLOTS:
     void darkPaletteFollowsTheDesktop();
 
 private:
-    // One main window per palette, made with that palette in force as at a program's start.
-    MainWindow &windowFor(const QString &paletteName);
+    // One main window per look, made with that look in force as at a program's start.
+    MainWindow &windowFor(const QString &look);
 
     std::unique_ptr<MainWindow> m_window;
-    QString m_windowPalette;
+    QString m_windowLook;
     RecordingReporter m_reporter;
 };
 
 void TestContrast::initTestCase()
 {
     isolateUserConfig();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
-MainWindow &TestContrast::windowFor(const QString &paletteName)
+MainWindow &TestContrast::windowFor(const QString &look)
 {
-    if (!m_window || m_windowPalette != paletteName) {
+    if (!m_window || m_windowLook != look) {
         m_window.reset();
-        QApplication::setPalette(paletteNamed(paletteName));
+        applyLook(look);
         m_window = std::make_unique<MainWindow>(shippedProgramFolder());
-        m_windowPalette = paletteName;
+        m_windowLook = look;
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             qWarning("the main window was not shown");
@@ -284,7 +301,7 @@ MainWindow &TestContrast::windowFor(const QString &paletteName)
 
 void TestContrast::mainWindow_data()
 {
-    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("look");
     QTest::addColumn<Scene>("scene");
     const std::pair<const char *, Scene> scenes[] = {
         {"table",
@@ -337,17 +354,17 @@ void TestContrast::mainWindow_data()
              w.wbMain->findAgain();
          }},
     };
-    for (const char *palette : {"light", "dark"}) {
+    for (const QString &look : looks()) {
         for (const auto &[name, scene] : scenes)
-            QTest::addRow("%s: %s", palette, name) << QString::fromLatin1(palette) << scene;
+            QTest::addRow("%s: %s", qPrintable(look), name) << look << scene;
     }
 }
 
 void TestContrast::mainWindow()
 {
-    QFETCH(QString, palette);
+    QFETCH(QString, look);
     QFETCH(Scene, scene);
-    MainWindow &window = windowFor(palette);
+    MainWindow &window = windowFor(look);
     window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
     window.showPage(0);
     scene(window);
@@ -357,20 +374,20 @@ void TestContrast::mainWindow()
 
 void TestContrast::dialogs_data()
 {
-    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("look");
     QTest::addColumn<bool>("about");
-    for (const char *palette : {"light", "dark"}) {
-        QTest::addRow("%s: about", palette) << QString::fromLatin1(palette) << true;
-        QTest::addRow("%s: version check", palette) << QString::fromLatin1(palette) << false;
+    for (const QString &look : looks()) {
+        QTest::addRow("%s: about", qPrintable(look)) << look << true;
+        QTest::addRow("%s: version check", qPrintable(look)) << look << false;
     }
 }
 
 void TestContrast::dialogs()
 {
-    QFETCH(QString, palette);
+    QFETCH(QString, look);
     QFETCH(bool, about);
     m_window.reset();
-    QApplication::setPalette(paletteNamed(palette));
+    applyLook(look);
     std::unique_ptr<QDialog> dialog;
     if (about) {
         dialog = std::make_unique<AboutWindow>();
