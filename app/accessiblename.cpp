@@ -12,7 +12,7 @@ class AccessibleNameKeeper : public QObject
 public:
     AccessibleNameKeeper(QWidget *widget, const char *sourceText) : QObject(widget), m_sourceText(sourceText)
     {
-        setObjectName(QStringLiteral("qt_accessibleNameKeeper"));
+        setObjectName(QStringLiteral("accessibleNameKeeper"));
         widget->installEventFilter(this);
         apply(widget);
     }
@@ -44,7 +44,7 @@ private:
 
 void setAccessibleNameTr(QWidget *widget, const char *sourceText)
 {
-    if (auto *keeper = widget->findChild<AccessibleNameKeeper *>(QStringLiteral("qt_accessibleNameKeeper"),
+    if (auto *keeper = widget->findChild<AccessibleNameKeeper *>(QStringLiteral("accessibleNameKeeper"),
                                                                  Qt::FindDirectChildrenOnly))
         keeper->setSourceText(widget, sourceText);
     else
