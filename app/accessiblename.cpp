@@ -44,8 +44,8 @@ private:
 
 void setAccessibleNameTr(QWidget *widget, const char *sourceText)
 {
-    if (auto *keeper = widget->findChild<AccessibleNameKeeper *>(QStringLiteral("accessibleNameKeeper"),
-                                                                 Qt::FindDirectChildrenOnly))
+    QObject *child = widget->findChild<QObject *>(QStringLiteral("accessibleNameKeeper"), Qt::FindDirectChildrenOnly);
+    if (auto *keeper = dynamic_cast<AccessibleNameKeeper *>(child))
         keeper->setSourceText(widget, sourceText);
     else
         new AccessibleNameKeeper(widget, sourceText);
