@@ -1,5 +1,6 @@
 #include "app/helpbutton.h"
 
+#include "app/accessiblename.h"
 #include "app/guardedconnect.h"
 #include "app/tags.h"
 #include "assets/artwork.h"
@@ -20,7 +21,7 @@ QToolButton *createHelpButton(QWidget *parent, const QString &objectName, int he
     button->setObjectName(objectName);
     button->setIcon(QIcon(QPixmap::fromImage(Artwork::smallIcon(HelpIconIndex))));
     button->setToolTip(QStringLiteral("Help"));
-    button->setAccessibleName(QStringLiteral("Help"));
+    setAccessibleNameTr(button, QT_TRANSLATE_NOOP("AccessibleName", "Help"));
     button->setAutoRaise(true);
     setTag(button, helpPage);
     connectGuarded(button, &QToolButton::clicked, button, [onClicked, helpPage] { onClicked(helpPage); });

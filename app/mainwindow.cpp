@@ -1,8 +1,10 @@
 #include "app/mainwindow.h"
 
+#include "app/accessiblename.h"
 #include "app/errors.h"
 #include "app/iconset.h"
 #include "app/pagecontrol.h"
+#include "app/panecycler.h"
 #include "app/tags.h"
 #include "app/utility.h"
 #include "assets/artwork.h"
@@ -108,6 +110,7 @@ void MainWindow::buildFrame()
     m_tablePane = new TablePane(m_state, tsMain);
     tsMain->layout()->addWidget(m_tablePane);
     wirePane(m_tablePane);
+    new PaneCycler(this, pcMain, wbMain, Panel3);
     layoutFrame();
 }
 
@@ -153,6 +156,8 @@ void MainWindow::buildHeaderBar()
     };
     sbWebPrevious = makeHistoryButton("sbWebPrevious", QString(), 4);
     sbWebNext = makeHistoryButton("sbWebNext", QString(), 103);
+    setAccessibleNameTr(sbWebPrevious, QT_TRANSLATE_NOOP("AccessibleName", "Back"));
+    setAccessibleNameTr(sbWebNext, QT_TRANSLATE_NOOP("AccessibleName", "Forward"));
     retranslateInterface();
     connect(sbWebPrevious, &QToolButton::clicked, this, [this] { historyBackClicked(); });
     connect(sbWebNext, &QToolButton::clicked, this, [this] { historyForwardClicked(); });

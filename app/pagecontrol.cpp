@@ -1,5 +1,7 @@
 #include "app/pagecontrol.h"
 
+#include "app/accessiblename.h"
+
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -70,4 +72,5 @@ void PageControlTabBar::paintEvent(QPaintEvent *)
 PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
     setTabBar(new PageControlTabBar(this));
+    setAccessibleNameTr(this, QT_TRANSLATE_NOOP("AccessibleName", "Panes"));
 }

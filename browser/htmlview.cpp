@@ -1,5 +1,6 @@
 #include "browser/htmlview.h"
 
+#include "app/accessiblename.h"
 #include "app/boundedfile.h"
 #include "app/errors.h"
 #include "app/utility.h"
@@ -100,6 +101,7 @@ QString withoutTrailingSeparator(QString path)
 HtmlView::HtmlView(QWidget *parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("wbMain"));
+    setAccessibleNameTr(this, QT_TRANSLATE_NOOP("AccessibleName", "Page"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     // Lines break between words only: a table cell narrower than a word or a number widens

@@ -1,5 +1,6 @@
 #include "browser/searchpane.h"
 
+#include "app/accessiblename.h"
 #include "app/boundedfile.h"
 #include "app/errors.h"
 #include "app/guardedconnect.h"
@@ -78,6 +79,7 @@ SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(par
 
     m_query = new QLineEdit(this);
     m_query->setObjectName(QStringLiteral("eSearchQuery"));
+    setAccessibleNameTr(m_query, QT_TRANSLATE_NOOP("AccessibleName", "Search for"));
     m_query->setAutoFillBackground(true);
     setBusy(false);
 
@@ -123,6 +125,7 @@ SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(par
 
     m_results = new QTreeWidget(this);
     m_results->setObjectName(QStringLiteral("tvSearch"));
+    setAccessibleNameTr(m_results, QT_TRANSLATE_NOOP("AccessibleName", "Search results"));
     m_results->setHeaderHidden(true);
     m_results->setColumnCount(1);
     m_results->setIndentation(19);
@@ -204,6 +207,8 @@ void SearchPane::retranslate()
     m_wordForms->setAccessibleName(tr("Match word forms"));
     if (m_suggestionGroup)
         m_suggestionGroup->setText(0, tr("Similar words"));
+    // Read out as the column's header, which is hidden.
+    m_results->setHeaderLabels({tr("Search results")});
 }
 
 void SearchPane::changeEvent(QEvent *event)
@@ -216,7 +221,7 @@ void SearchPane::changeEvent(QEvent *event)
 void SearchPane::setBusy(bool busy)
 {
     QPalette palette = m_query->palette();
-    palette.setColor(QPalette::Base, busy ? QColor(128, 128, 128) : QColor(255, 255, 255));
+    palette.setColor(QPalette::Base, busy ? QColor(128, 128, 128) : this->palette().color(QPalette::Base));
     m_query->setPalette(palette);
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

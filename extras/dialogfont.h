@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/palettes.h"
 #include "views/designfont.h"
 
 #include <QFont>
@@ -25,10 +26,11 @@ inline QFont fittedFont(QFont font, const QString &text, int width)
     return font;
 }
 
-// The look both windows share: a white background and the dialog font.
+// The look both windows share: a white background and the dialog font. Their texts and links are
+// drawn in fixed dark colours for that white, so on a dark desktop they keep a whole light palette.
 inline void applyDialogLook(QWidget *window)
 {
-    QPalette white = window->palette();
+    QPalette white = isDarkPalette(window->palette()) ? QPalette(QColor(0xEF, 0xEF, 0xEF)) : window->palette();
     white.setColor(QPalette::Window, Qt::white);
     window->setPalette(white);
     window->setAutoFillBackground(true);

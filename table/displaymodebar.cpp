@@ -1,5 +1,6 @@
 #include "table/displaymodebar.h"
 
+#include "app/accessiblename.h"
 #include "app/guardedconnect.h"
 #include "app/tags.h"
 #include "table/tableartwork.h"
@@ -73,6 +74,7 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     more->setGeometry(onPage(301, 340, 102, 72));
     m_factModes = new QComboBox(more);
     m_factModes->setObjectName(QStringLiteral("cbDMMore"));
+    setAccessibleNameTr(m_factModes, QT_TRANSLATE_NOOP("AccessibleName", "More display modes"));
     m_factModes->setGeometry(4, 18, 94, 22);
     static_assert(DisplayModeCount - FirstFactMode == 4);
     m_factModes->addItems(QStringList(DisplayModeCount - FirstFactMode));
@@ -87,7 +89,7 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     m_low = makeLabel(this, QStringLiteral("lSpectraLow"), QString(), onPage(67, 440, 0, 0).topLeft());
     m_high = makeLabel(this, QStringLiteral("lSpectraHigh"), QString(), onPage(320, 440, 0, 0).topLeft());
     m_unit = makeLabel(this, QStringLiteral("lDisplayModeThing"), QString(), onPage(120, 440, 0, 0).topLeft());
-    setTextColour(m_unit, DimTextColour);
+    setDesignTextColour(m_unit, DimTextColour);
     for (QLabel *label : {m_scale, m_low, m_high, m_unit})
         label->hide();
     retranslate();

@@ -1,5 +1,6 @@
 #include "table/tablecontrols.h"
 
+#include "app/palettes.h"
 #include "app/tshape.h"
 #include "table/fitbutton.h"
 #include "table/fitlabel.h"
@@ -56,6 +57,12 @@ void setTextColour(QWidget *widget, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+void setDesignTextColour(QWidget *widget, const QColor &colour)
+{
+    if (!isDarkPalette(widget->palette()))
+        setTextColour(widget, colour);
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at)

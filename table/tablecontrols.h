@@ -27,6 +27,9 @@ QFont paneFont(int pixelSize, bool bold = false);
 QFont fittingFont(int largest, int smallest, bool bold, const QStringList &texts, int width);
 
 void setTextColour(QWidget *widget, const QColor &colour);
+// The design's fixed text colour where the palette is light; the palette's own text colour where
+// it is dark, on which a colour drawn for a light window would not stand out.
+void setDesignTextColour(QWidget *widget, const QColor &colour);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at);
 FitLabel *makeFitLabel(QWidget *parent, const QString &name, const QString &text, const QRect &box);
 QToolButton *makeSpeedButton(QWidget *parent, const QString &name, const QString &text, const QRect &box, bool flat);

@@ -1,5 +1,6 @@
 #include "table/temperaturepanel.h"
 
+#include "app/accessiblename.h"
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
 #include "table/fitlabel.h"
@@ -35,6 +36,7 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
 
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("tbTemperature"));
+    setAccessibleNameTr(m_slider, QT_TRANSLATE_NOOP("AccessibleName", "Temperature"));
     m_slider->setGeometry(1, 1, 353, 28);
     m_slider->setRange(0, 6000);
     m_slider->setValue(0);
@@ -55,7 +57,7 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
     m_marks[1] = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("3000K"), {160, 30});
     m_marks[2] = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("6000K"), {326, 30});
     for (QLabel *label : m_marks)
-        setTextColour(label, DimTextColour);
+        setDesignTextColour(label, DimTextColour);
     placeScaleMarks();
 
     // The three readings share one size, the largest at which the widest of them fits: the
@@ -99,7 +101,7 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
     help->setIcon(QIcon(QPixmap::fromImage(TableArtwork::helpGlyph(16))));
     help->setIconSize(QSize(16, 16));
     help->setToolTip(QStringLiteral("help on the temperature view"));
-    help->setAccessibleName(QStringLiteral("help"));
+    setAccessibleNameTr(help, QT_TRANSLATE_NOOP("AccessibleName", "Help on the temperature view"));
 
     QToolButton *back =
         makeSpeedButton(this, QStringLiteral("sbBack"), QStringLiteral("back"), QRect(312, 48, 94, 21), true);

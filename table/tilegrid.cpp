@@ -174,11 +174,15 @@ void TileGrid::buildNameBox()
     QFont nameFont = font();
     nameFont.setBold(true);
     m_elementName->setFont(nameFont);
+    // Black on the white box, whatever the palette.
+    setTextColour(caption, Qt::black);
+    setTextColour(m_elementName, Qt::black);
 
     // The legend link in the empty space of periods 1 to 3.
     ShapeWidget *legendBox = makeShape(this, QStringLiteral("Shape2"), QRect(80, 48, 49, 25), LegendColour);
     legendBox->setPenColor(LegendColour);
     m_legend = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Legend"), {86, 54});
+    setTextColour(m_legend, Qt::black);
     m_legend->setCursor(Qt::PointingHandCursor);
     m_legend->setToolTip(QStringLiteral("what the colours of the tiles mean"));
     m_legend->installEventFilter(this);

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>AccessibleName</name>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Panes</source>
+        <translation>Panely</translation>
+    </message>
+    <message>
+        <source>More display modes</source>
+        <translation>Další režimy zobrazení</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>Help on the temperature view</source>
+        <translation>Nápověda k zobrazení teploty</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Stránka</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Výsledky hledání</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Vlastnost</translation>
+    </message>
+    <message>
+        <source>Elements charted</source>
+        <translation>Zobrazené prvky</translation>
+    </message>
+    <message>
+        <source>First element</source>
+        <translation>První prvek</translation>
+    </message>
+    <message>
+        <source>Second element</source>
+        <translation>Druhý prvek</translation>
+    </message>
+    <message>
+        <source>Kind of radius</source>
+        <translation>Druh poloměru</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Element of the atom</source>
+        <translation>Prvek atomu</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +356,10 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Pro &quot;%1&quot; nebylo nic nalezeno. Poklepáním nebo klávesou Enter vyhledáte &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Výsledky hledání</translation>
     </message>
 </context>
 <context>

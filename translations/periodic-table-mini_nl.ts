@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AccessibleName</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Panes</source>
+        <translation>Panelen</translation>
+    </message>
+    <message>
+        <source>More display modes</source>
+        <translation>Meer weergaven</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Help on the temperature view</source>
+        <translation>Hulp bij de temperatuurweergave</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Zoeken naar</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Zoekresultaten</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschap</translation>
+    </message>
+    <message>
+        <source>Elements charted</source>
+        <translation>Getoonde elementen</translation>
+    </message>
+    <message>
+        <source>First element</source>
+        <translation>Eerste element</translation>
+    </message>
+    <message>
+        <source>Second element</source>
+        <translation>Tweede element</translation>
+    </message>
+    <message>
+        <source>Kind of radius</source>
+        <translation>Soort straal</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Element of the atom</source>
+        <translation>Element van het atoom</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +356,10 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Niets gevonden voor &quot;%1&quot;. Dubbelklik of druk op Enter om naar &quot;%2&quot; te zoeken.</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Zoekresultaten</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AccessibleName</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Panes</source>
+        <translation>Painéis</translation>
+    </message>
+    <message>
+        <source>More display modes</source>
+        <translation>Mais modos de exibição</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Help on the temperature view</source>
+        <translation>Ajuda sobre a vista de temperatura</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Resultados da pesquisa</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriedade</translation>
+    </message>
+    <message>
+        <source>Elements charted</source>
+        <translation>Elementos representados</translation>
+    </message>
+    <message>
+        <source>First element</source>
+        <translation>Primeiro elemento</translation>
+    </message>
+    <message>
+        <source>Second element</source>
+        <translation>Segundo elemento</translation>
+    </message>
+    <message>
+        <source>Kind of radius</source>
+        <translation>Tipo de raio</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Element of the atom</source>
+        <translation>Elemento do átomo</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +356,10 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Nada encontrado para &quot;%1&quot;. Faça duplo clique ou prima Enter para pesquisar &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Resultados da pesquisa</translation>
     </message>
 </context>
 <context>

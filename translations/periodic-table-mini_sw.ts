@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>AccessibleName</name>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Panes</source>
+        <translation>Paneler</translation>
+    </message>
+    <message>
+        <source>More display modes</source>
+        <translation>Fler visningslägen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Help on the temperature view</source>
+        <translation>Hjälp om temperaturvyn</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Sida</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Sök efter</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Sökresultat</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Egenskap</translation>
+    </message>
+    <message>
+        <source>Elements charted</source>
+        <translation>Visade grundämnen</translation>
+    </message>
+    <message>
+        <source>First element</source>
+        <translation>Första grundämnet</translation>
+    </message>
+    <message>
+        <source>Second element</source>
+        <translation>Andra grundämnet</translation>
+    </message>
+    <message>
+        <source>Kind of radius</source>
+        <translation>Typ av radie</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Element of the atom</source>
+        <translation>Atomens grundämne</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +356,10 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Inget hittades för &quot;%1&quot;. Dubbelklicka eller tryck Enter för att söka efter &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Sökresultat</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "views/graphpane.h"
 
+#include "app/accessiblename.h"
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
 #include "browser/linkcommand.h"
@@ -34,6 +35,7 @@ GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(paren
 
     m_propertyList = new QComboBox(this);
     m_propertyList->setObjectName(QStringLiteral("cbGraphSelection"));
+    setAccessibleNameTr(m_propertyList, QT_TRANSLATE_NOOP("AccessibleName", "Property"));
     m_propertyList->addItems({QStringLiteral("Melting Point"), QStringLiteral("Boiling Point"),
                               QStringLiteral("Atomic Radius"), QStringLiteral("Density"),
                               QStringLiteral("Enthalpy of Fusion"), QStringLiteral("Enthalpy of Vaporisation")});
@@ -48,6 +50,7 @@ GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(paren
 
     m_groupList = new QComboBox(this);
     m_groupList->setObjectName(QStringLiteral("cbGraphRange"));
+    setAccessibleNameTr(m_groupList, QT_TRANSLATE_NOOP("AccessibleName", "Elements charted"));
     // The group list comes from the facts tables under content/ (generated header); group n from 1
     // to 10 charts category n (5 the metalloids, 8 the post-transition metals), then come the
     // periods and the blocks.

@@ -1,7 +1,9 @@
 #include "views/radiuspane.h"
 
+#include "app/accessiblename.h"
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
+#include "app/palettes.h"
 #include "app/tags.h"
 #include "app/tshape.h"
 #include "app/utility.h"
@@ -33,11 +35,14 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
     };
     ListBox *listA = makeList("lbAtomicRadiusA", 8);
     ListBox *listB = makeList("lbAtomicRadiusB", 136);
+    setAccessibleNameTr(listA, QT_TRANSLATE_NOOP("AccessibleName", "First element"));
+    setAccessibleNameTr(listB, QT_TRANSLATE_NOOP("AccessibleName", "Second element"));
     m_listA = listA;
     m_listB = listB;
 
     m_radiusKind = new QComboBox(this);
     m_radiusKind->setObjectName(QStringLiteral("cbAtomicRadiusType"));
+    setAccessibleNameTr(m_radiusKind, QT_TRANSLATE_NOOP("AccessibleName", "Kind of radius"));
     m_radiusKind->addItems({QStringLiteral("Atomic Radius"), QStringLiteral("Atomic Radius (Bohr)"),
                             QStringLiteral("Covalent Radius"), QStringLiteral("Van De Waals")});
     m_radiusKind->setCurrentIndex(0);
@@ -69,6 +74,14 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
         QFont labelFont = label->font();
         labelFont.setPixelSize(16);
         label->setFont(labelFont);
+        if (isDarkPalette(label->palette())) {
+            // Half over the window, half over the white picture: on a dark window, a white strip.
+            QPalette onPicture = label->palette();
+            onPicture.setColor(QPalette::WindowText, Qt::black);
+            onPicture.setColor(QPalette::Window, Qt::white);
+            label->setPalette(onPicture);
+            label->setAutoFillBackground(true);
+        }
         label->setCursor(Qt::PointingHandCursor);
         label->setGeometry(39, y, 360, 21);
         setTag(label, 0);

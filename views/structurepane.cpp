@@ -1,5 +1,6 @@
 #include "views/structurepane.h"
 
+#include "app/accessiblename.h"
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
 #include "assets/artwork.h"
@@ -43,6 +44,7 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
 
     auto *list = new ListBox(this, 5);
     list->setObjectName(QStringLiteral("lbElectronShell"));
+    setAccessibleNameTr(list, QT_TRANSLATE_NOOP("AccessibleName", "Element of the atom"));
     list->setGeometry(8, 400, 385, 89);
     connectGuarded(list, &ListBox::DblClick, this, [this] { shellListDoubleClicked(); });
     m_elementList = list;
@@ -149,4 +151,6 @@ void StructurePane::setPaused(bool paused)
     m_paused = paused;
     m_pauseButton->setIcon(smallIcon(paused ? RunIcon : PauseIcon));
     m_pauseButton->setToolTip(paused ? QStringLiteral("Run") : QStringLiteral("Pause"));
+    setAccessibleNameTr(m_pauseButton, paused ? QT_TRANSLATE_NOOP("AccessibleName", "Run")
+                                              : QT_TRANSLATE_NOOP("AccessibleName", "Pause"));
 }

@@ -1,9 +1,11 @@
 // Renders the program's windows offscreen to PNG files, so anyone can look at them without a
-// display:  pt-screenshots OUTPUT_FOLDER [PROGRAM_FOLDER [PAGE...]]
+// display:  pt-screenshots [--dark] OUTPUT_FOLDER [PROGRAM_FOLDER [PAGE...]]
 // Each PAGE (a path inside the data folder, e.g. elements\26.htm) is also shown in the HTML view
-// and grabbed as page-<name>.png.
+// and grabbed as page-<name>.png. --dark (or PT_SCREENSHOT_PALETTE=dark) renders everything in
+// the Fusion style with a dark palette, as a dark desktop shows the program.
 #include "app/errors.h"
 #include "app/mainwindow.h"
+#include "app/palettes.h"
 #include "app/splash.h"
 #include "app/utility.h"
 #include "browser/htmlview.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -62,9 +65,19 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bool dark = qEnvironmentVariable("PT_SCREENSHOT_PALETTE") == QLatin1String("dark");
+    if (argc > 1 && qstrcmp(argv[1], "--dark") == 0) {
+        dark = true;
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: pt-screenshots OUTPUT_FOLDER [PROGRAM_FOLDER]\n");
+        std::fprintf(stderr, "usage: pt-screenshots [--dark] OUTPUT_FOLDER [PROGRAM_FOLDER [PAGE...]]\n");
         return 2;
+    }
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkFusionPalette());
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);

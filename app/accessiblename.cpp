@@ -1,0 +1,52 @@
+#include "app/accessiblename.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// Lives on its widget and names it again when a LanguageChange reaches the widget.
+class AccessibleNameKeeper : public QObject
+{
+public:
+    AccessibleNameKeeper(QWidget *widget, const char *sourceText) : QObject(widget), m_sourceText(sourceText)
+    {
+        setObjectName(QStringLiteral("accessibleNameKeeper"));
+        widget->installEventFilter(this);
+        apply(widget);
+    }
+
+    void setSourceText(QWidget *widget, const char *sourceText)
+    {
+        m_sourceText = sourceText;
+        apply(widget);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            apply(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    void apply(QWidget *widget) const
+    {
+        widget->setAccessibleName(QCoreApplication::translate("AccessibleName", m_sourceText));
+    }
+
+    const char *m_sourceText;
+};
+
+} // namespace
+
+void setAccessibleNameTr(QWidget *widget, const char *sourceText)
+{
+    QObject *child = widget->findChild<QObject *>(QStringLiteral("accessibleNameKeeper"), Qt::FindDirectChildrenOnly);
+    if (auto *keeper = dynamic_cast<AccessibleNameKeeper *>(child))
+        keeper->setSourceText(widget, sourceText);
+    else
+        new AccessibleNameKeeper(widget, sourceText);
+}

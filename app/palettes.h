@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+// Whether a palette is a dark one: its window colour is darker than middle grey. Where the
+// design gives a fixed colour for the light desktop, a dark desktop gets the palette's own.
+inline bool isDarkPalette(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// The usual dark palette for the Fusion style, as dark desktops set it: what the screenshot tool
+// and the contrast test render the program with to see it as such a desktop shows it.
+inline QPalette darkFusionPalette()
+{
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor base(0x2A, 0x2A, 0x2A);
+    const QColor disabledText(0x7F, 0x7F, 0x7F);
+    const QColor highlight(0x2A, 0x82, 0xDA);
+    QPalette dark;
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::ToolTipBase, window);
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::PlaceholderText, QColor(0xA0, 0xA0, 0xA0));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::BrightText, Qt::red);
+    dark.setColor(QPalette::Light, QColor(0x5A, 0x5A, 0x5A));
+    dark.setColor(QPalette::Midlight, QColor(0x48, 0x48, 0x48));
+    dark.setColor(QPalette::Mid, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Dark, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::Link, QColor(0x5E, 0xA8, 0xFF));
+    dark.setColor(QPalette::LinkVisited, QColor(0xC0, 0x90, 0xFF));
+    dark.setColor(QPalette::Highlight, highlight);
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        dark.setColor(QPalette::Disabled, role, disabledText);
+    dark.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x50, 0x50, 0x50));
+    return dark;
+}

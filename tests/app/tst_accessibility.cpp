@@ -1,0 +1,254 @@
+// What a screen reader learns of the main window through Qt's accessibility interfaces, and the
+// keys that move between its areas.
+#include "app/mainwindow.h"
+
+#include "browser/htmlview.h"
+#include "browser/searchpane.h"
+#include "support/testsupport.h"
+#include "table/tablepane.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyControlIsNamed_data();
+    void everyControlIsNamed();
+    void namesFollowTheLanguage_data();
+    void namesFollowTheLanguage();
+    void searchResultsHeader();
+    void f6CyclesTheAreas_data();
+    void f6CyclesTheAreas();
+    void tabFromTheTableReachesThePage();
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    RecordingReporter m_reporter;
+};
+
+namespace {
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Controls a user works with: what takes the focus or is clicked.
+bool isInteractive(const QWidget *widget)
+{
+    return widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton *>(widget) ||
+           qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QComboBox *>(widget);
+}
+
+// The parts of compound controls, which speak through the control they belong to.
+bool isPartOfAnother(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractItemView *>(parent) ||
+           qobject_cast<const QTabBar *>(parent) || widget->objectName().startsWith(QLatin1String("qt_")) ||
+           (parent && parent->objectName().startsWith(QLatin1String("qt_")));
+}
+
+QWidget *control(MainWindow &window, const char *name)
+{
+    auto *widget = window.findChild<QWidget *>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("no control %s", name);
+    return widget;
+}
+
+// Loads a language and lets its LanguageChange reach every widget, as the event loop does.
+void useLanguage(MainWindow &window, int language)
+{
+    window.loadLanguage(language);
+    QCoreApplication::processEvents();
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+// The folder that holds the data folder the build generated, as the program finds it beside itself.
+QString shippedProgramFolder()
+{
+    return QDir(generatedDataFolder() + QStringLiteral("..")).canonicalPath() + u'/';
+}
+
+} // namespace
+
+void TestAccessibility::initTestCase()
+{
+    isolateUserConfig();
+}
+
+void TestAccessibility::init()
+{
+    m_window = std::make_unique<MainWindow>(shippedProgramFolder());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // Every pane built, as after a visit to each tab.
+    for (int page = m_window->pcMain->count() - 1; page >= 0; --page)
+        m_window->pcMain->setCurrentIndex(page);
+}
+
+void TestAccessibility::cleanup()
+{
+    m_window.reset();
+}
+
+void TestAccessibility::everyControlIsNamed_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Deutsch") << 3;
+    QTest::newRow("Czech") << 8;
+}
+
+void TestAccessibility::everyControlIsNamed()
+{
+    QFETCH(int, language);
+    useLanguage(*m_window, language);
+    QStringList unnamed;
+    for (int page = 0; page < m_window->pcMain->count(); ++page) {
+        m_window->pcMain->setCurrentIndex(page);
+        const QList<QWidget *> widgets = m_window->findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            if (!widget->isVisible() || !isInteractive(widget) || isPartOfAnother(widget))
+                continue;
+            const QString name = accessibleName(widget).trimmed();
+            if (name.isEmpty() || name == QLatin1String(".."))
+                unnamed.append(widget->objectName() + u' ' + QString::fromLatin1(widget->metaObject()->className()));
+        }
+    }
+    unnamed.removeDuplicates();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+}
+
+void TestAccessibility::namesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("search field") << "eSearchQuery" << int(QAccessible::EditableText);
+    QTest::newRow("temperature slider") << "tbTemperature" << int(QAccessible::Slider);
+    QTest::newRow("search help") << "SpeedButton2" << int(QAccessible::Button);
+    QTest::newRow("temperature help") << "SpeedButton5" << int(QAccessible::Button);
+    QTest::newRow("pause") << "sbPause" << int(QAccessible::Button);
+    QTest::newRow("page view") << "wbMain" << int(QAccessible::EditableText);
+    QTest::newRow("back") << "sbWebPrevious" << int(QAccessible::Button);
+    QTest::newRow("forward") << "sbWebNext" << int(QAccessible::Button);
+    QTest::newRow("first radius element") << "lbAtomicRadiusA" << int(QAccessible::List);
+    QTest::newRow("second radius element") << "lbAtomicRadiusB" << int(QAccessible::List);
+    QTest::newRow("atom element") << "lbElectronShell" << int(QAccessible::List);
+    QTest::newRow("search results") << "tvSearch" << int(QAccessible::Tree);
+    QTest::newRow("more display modes") << "cbDMMore" << int(QAccessible::ComboBox);
+    QTest::newRow("panes") << "pcMain" << int(QAccessible::Client);
+}
+
+// Named controls carry a name of their own in English and another one in German.
+void TestAccessibility::namesFollowTheLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QWidget *widget = control(*m_window, name.toLatin1().constData());
+    QVERIFY(widget);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(face);
+    if (role != QAccessible::EditableText)
+        QCOMPARE(int(face->role()), role);
+    const QString english = face->text(QAccessible::Name);
+    QVERIFY2(!english.trimmed().isEmpty(), qPrintable(name));
+    useLanguage(*m_window, 3);
+    const QString german = face->text(QAccessible::Name);
+    QVERIFY2(!german.trimmed().isEmpty(), qPrintable(name));
+    QVERIFY2(german != english, qPrintable(english));
+    useLanguage(*m_window, 0);
+    QCOMPARE(face->text(QAccessible::Name), english);
+}
+
+// The results are read as search results, not as column "1".
+void TestAccessibility::searchResultsHeader()
+{
+    auto *results = m_window->searchPane()->findChild<QTreeWidget *>(QStringLiteral("tvSearch"));
+    QVERIFY(results);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(results);
+    QVERIFY(face && face->tableInterface());
+    const QString spoken = face->tableInterface()->columnDescription(0);
+    QVERIFY2(spoken != QLatin1String("1"), qPrintable(spoken));
+    QVERIFY(!spoken.trimmed().isEmpty());
+    QVERIFY(!accessibleName(results).isEmpty());
+}
+
+void TestAccessibility::f6CyclesTheAreas_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("firstOfPage");
+    QTest::newRow("table") << 0 << "s3";
+    QTest::newRow("search") << 2 << "eSearchQuery";
+}
+
+// F6 goes from the left pane to the page view, the header bar and round again; Shift+F6 goes the
+// other way.
+void TestAccessibility::f6CyclesTheAreas()
+{
+    QFETCH(int, page);
+    QFETCH(QString, firstOfPage);
+    m_window->showPage(page);
+    if (page == 0) {
+        // The keyboard walk keeps its place: F6 comes back to the tile it reached.
+        m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus();
+        pressKey(Qt::Key_Down);
+    } else {
+        m_window->wbMain->setFocus();
+        pressKey(Qt::Key_F6, Qt::ShiftModifier);
+    }
+    const QString left = QApplication::focusWidget()->objectName();
+    QCOMPARE(left, firstOfPage);
+
+    const QString forward[] = {QStringLiteral("wbMain"), QStringLiteral("bByName"), firstOfPage};
+    for (const QString &expected : forward) {
+        pressKey(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+    const QString backward[] = {QStringLiteral("bByName"), QStringLiteral("wbMain"), firstOfPage};
+    for (const QString &expected : backward) {
+        pressKey(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+}
+
+void TestAccessibility::tabFromTheTableReachesThePage()
+{
+    m_window->showPage(0);
+    m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus();
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->wbMain);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

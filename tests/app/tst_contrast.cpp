@@ -1,0 +1,422 @@
+// Every text of every pane and window stays readable in the light and in a dark palette: each
+// label, button, box, list and page is rendered, and the colour its text is painted in is held
+// against the colour actually behind it in the picture.
+#include "app/mainwindow.h"
+#include "app/palettes.h"
+#include "browser/htmlview.h"
+#include "browser/searchpane.h"
+#include "extras/about.h"
+#include "extras/aslink.h"
+#include "extras/checkversion.h"
+#include "support/testsupport.h"
+#include "table/tablepane.h"
+#include "views/molarmasspane.h"
+#include "views/radiuspane.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double MinimumContrast = 4.5;
+
+// The colour most pixels of box have in the picture: what the text stands on. Near colours count
+// together, so that a gently shaded button face wins over its one-coloured frame.
+QColor backgroundIn(const QImage &picture, const QRect &box)
+{
+    struct Bin
+    {
+        int count = 0;
+        qint64 red = 0, green = 0, blue = 0;
+    };
+    QHash<int, Bin> bins;
+    const QRect inside = box.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = line[x];
+            Bin &bin = bins[(qRed(pixel) / 16) << 8 | (qGreen(pixel) / 16) << 4 | qBlue(pixel) / 16];
+            ++bin.count;
+            bin.red += qRed(pixel);
+            bin.green += qGreen(pixel);
+            bin.blue += qBlue(pixel);
+        }
+    }
+    Bin most;
+    for (const Bin &bin : std::as_const(bins)) {
+        if (bin.count > most.count)
+            most = bin;
+    }
+    if (most.count == 0)
+        return {};
+    return QColor(int(most.red / most.count), int(most.green / most.count), int(most.blue / most.count));
+}
+
+struct TextPaint
+{
+    QColor colour;
+    QRect box; // in the widget's own coordinates
+};
+
+// The colour a widget paints its text with and the part of it the text stands on; nothing for
+// widgets without text.
+std::optional<TextPaint> textPaintOf(const QWidget *widget)
+{
+    const QPalette &palette = widget->palette();
+    if (const auto *link = qobject_cast<const HyperlinkLabel *>(widget))
+        return TextPaint{link->FontColor(), widget->rect()};
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
+            return std::nullopt;
+        // Where the text itself stands, which may be over more than one background.
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+        return TextPaint{palette.color(widget->foregroundRole()), text.intersected(widget->rect())};
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        if (button->text().trimmed().isEmpty())
+            return std::nullopt;
+        const bool onWindow = qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget);
+        return TextPaint{palette.color(onWindow ? QPalette::WindowText : QPalette::ButtonText), widget->rect()};
+    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+        if (combo->isEditable())
+            return std::nullopt; // its line edit is checked
+        return TextPaint{palette.color(QPalette::ButtonText), widget->rect()};
+    }
+    if (qobject_cast<const QLineEdit *>(widget))
+        return TextPaint{palette.color(QPalette::Text), widget->rect().adjusted(2, 2, -2, -2)};
+    if (const auto *header = qobject_cast<const QHeaderView *>(widget))
+        return TextPaint{palette.color(QPalette::ButtonText), header->rect()};
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+        return TextPaint{palette.color(QPalette::Text), view->viewport()->geometry()};
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
+        return TextPaint{palette.color(QPalette::Text), memo->viewport()->geometry()};
+    if (const auto *group = qobject_cast<const QGroupBox *>(widget)) {
+        if (group->title().isEmpty())
+            return std::nullopt;
+        return TextPaint{palette.color(QPalette::WindowText), QRect(0, 0, widget->width(), 14)};
+    }
+    if (qobject_cast<const QTabBar *>(widget))
+        return TextPaint{palette.color(QPalette::WindowText), widget->rect()};
+    return std::nullopt;
+}
+
+// What the tile grid paints in its own colours: the period and group captions (#804040) and the
+// white numbers and symbols on the colour scale's tiles. Their colours belong to the tile grid;
+// a caption that no longer has the fixed colour is checked like every other label.
+bool paintedByTheTileGrid(const QWidget *widget, const QColor &text)
+{
+    static const QRegularExpression caption(QStringLiteral("^l(Period\\d|Group\\d+|LanthanidePeriod|ActinidePeriod|"
+                                                           "LanthanideSeries|ActinideSeries)$"));
+    static const QRegularExpression tileLabel(QStringLiteral("^[ln]\\d+$"));
+    const QString name = widget->objectName();
+    return (caption.match(name).hasMatch() && text == QColor(0x80, 0x40, 0x40)) ||
+           (tileLabel.match(name).hasMatch() && text == QColor(Qt::white));
+}
+
+// The text fragments of the page in the view against the page's own background.
+void collectPageText(const HtmlView *view, const QImage &picture, const QPoint &offset, QStringList &findings)
+{
+    const QColor behind = backgroundIn(picture, view->viewport()->geometry().translated(offset));
+    const QColor plain = view->palette().color(QPalette::Text);
+    int failures = 0;
+    QString first;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().trimmed().isEmpty())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.background().style() != Qt::NoBrush)
+                continue; // marked text carries its own pair of colours
+            const QColor colour = format.foreground().style() != Qt::NoBrush ? format.foreground().color() : plain;
+            if (contrast(colour, behind) < MinimumContrast && failures++ == 0)
+                first = fragment.text().left(30);
+        }
+    }
+    if (failures > 0)
+        findings.append(QStringLiteral("%1: %2 pieces of text (first \"%3\") on %4")
+                            .arg(view->objectName())
+                            .arg(failures)
+                            .arg(first, behind.name()));
+}
+
+// Every text of window that is shown and enabled whose contrast against what is behind it is
+// below the minimum, as "name: text on background (ratio)".
+QStringList lowContrastTexts(QWidget *window)
+{
+    QCoreApplication::processEvents();
+    const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // PT_CONTRAST_PICTURES=DIR keeps each picture checked, named after its row.
+    if (const QString folder = qEnvironmentVariable("PT_CONTRAST_PICTURES"); !folder.isEmpty()) {
+        QString name = QString::fromLatin1(QTest::currentDataTag());
+        name.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
+        picture.save(folder + u'/' + name + QStringLiteral(".png"));
+    }
+    QStringList findings;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->window() != window || !widget->isVisible() || !widget->isEnabled() ||
+            widget->visibleRegion().isEmpty())
+            continue;
+        const QPoint offset = widget->mapTo(window, QPoint(0, 0));
+        if (const auto *view = qobject_cast<const HtmlView *>(widget)) {
+            collectPageText(view, picture, offset, findings);
+            continue;
+        }
+        const std::optional<TextPaint> paint = textPaintOf(widget);
+        if (!paint || paintedByTheTileGrid(widget, paint->colour))
+            continue;
+        const QColor behind = backgroundIn(picture, paint->box.translated(offset));
+        const double ratio = contrast(paint->colour, behind);
+        if (ratio < MinimumContrast) {
+            findings.append(QStringLiteral("%1 (%2): %3 on %4 (%5 : 1)")
+                                .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
+                                     paint->colour.name(), behind.name())
+                                .arg(ratio, 0, 'f', 2));
+        }
+    }
+    return findings;
+}
+
+// The looks every pane is checked in: "light" and "dark" (the Fusion style with its own light
+// palette or the dark one), and "dark STYLE" for a desktop's own style where the machine has one.
+QStringList looks()
+{
+    QStringList names{QStringLiteral("light"), QStringLiteral("dark")};
+    const QStringList styles = QStyleFactory::keys();
+    for (const QString &style : styles) {
+        if (style.compare(QLatin1String("Fusion"), Qt::CaseInsensitive) != 0 &&
+            style.compare(QLatin1String("Windows"), Qt::CaseInsensitive) != 0)
+            names.append(QStringLiteral("dark ") + style);
+    }
+    return names;
+}
+
+// Puts the look in force for the whole application, as a desktop does before the program starts.
+void applyLook(const QString &look)
+{
+    const QString style = look.startsWith(QLatin1String("dark ")) ? look.mid(5) : QStringLiteral("Fusion");
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(look == QLatin1String("light") ? QApplication::style()->standardPalette()
+                                                            : darkFusionPalette());
+}
+
+using Scene = std::function<void(MainWindow &)>;
+
+void navigate(MainWindow &window, const char *target)
+{
+    window.wbMain->Navigate(QString::fromLatin1(target));
+}
+
+// The folder that holds the data folder the build generated, as the program finds it beside itself.
+QString shippedProgramFolder()
+{
+    return QDir(generatedDataFolder() + QStringLiteral("..")).canonicalPath() + u'/';
+}
+
+} // namespace
+
+class TestContrast : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void mainWindow_data();
+    void mainWindow();
+    void dialogs_data();
+    void dialogs();
+    void darkPaletteFollowsTheDesktop();
+
+private:
+    // One main window per look, made with that look in force as at a program's start.
+    MainWindow &windowFor(const QString &look);
+
+    std::unique_ptr<MainWindow> m_window;
+    QString m_windowLook;
+    RecordingReporter m_reporter;
+};
+
+void TestContrast::initTestCase()
+{
+    isolateUserConfig();
+}
+
+MainWindow &TestContrast::windowFor(const QString &look)
+{
+    if (!m_window || m_windowLook != look) {
+        m_window.reset();
+        applyLook(look);
+        m_window = std::make_unique<MainWindow>(shippedProgramFolder());
+        m_windowLook = look;
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            qWarning("the main window was not shown");
+    }
+    return *m_window;
+}
+
+void TestContrast::mainWindow_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<Scene>("scene");
+    const std::pair<const char *, Scene> scenes[] = {
+        {"table",
+         [](MainWindow &w) {
+             navigate(w, "dm:3");
+         }},
+        {"table, colour scale",
+         [](MainWindow &w) {
+             navigate(w, "dm:0");
+         }},
+        {"temperature view",
+         [](MainWindow &w) {
+             navigate(w, "temp:1800");
+         }},
+        {"graph",
+         [](MainWindow &w) {
+             navigate(w, "graph:00:00");
+         }},
+        {"search with results",
+         [](MainWindow &w) {
+             w.showPage(2);
+             w.searchPane()->findChild<QLineEdit *>(QStringLiteral("eSearchQuery"))->setText(QStringLiteral("iron"));
+             w.searchPane()->findChild<QPushButton *>(QStringLiteral("bSearch"))->click();
+             w.searchPane()->findChild<QToolButton *>(QStringLiteral("sbSExpandAll"))->click();
+         }},
+        {"radius",
+         [](MainWindow &w) {
+             navigate(w, "atomicradius:11");
+             w.radiusPane()->compareRadii(11, 17);
+         }},
+        {"structure",
+         [](MainWindow &w) {
+             navigate(w, "electron:26");
+         }},
+        {"molar mass",
+         [](MainWindow &w) {
+             w.showPage(5);
+             w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("K4[Fe(CN)6]"));
+             w.molarMassPane()->calculate();
+         }},
+        {"element page",
+         [](MainWindow &w) {
+             w.wbMain->Navigate(w.state().elementPage(26));
+         }},
+        {"find bar",
+         [](MainWindow &w) {
+             w.wbMain->Navigate(w.state().elementPage(26));
+             w.wbMain->showFindBar();
+             w.wbMain->findChild<QLineEdit *>(QStringLiteral("eFind"))->setText(QStringLiteral("steel"));
+             w.wbMain->findAgain();
+         }},
+    };
+    for (const QString &look : looks()) {
+        for (const auto &[name, scene] : scenes)
+            QTest::addRow("%s: %s", qPrintable(look), name) << look << scene;
+    }
+}
+
+void TestContrast::mainWindow()
+{
+    QFETCH(QString, look);
+    QFETCH(Scene, scene);
+    MainWindow &window = windowFor(look);
+    window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
+    window.showPage(0);
+    scene(window);
+    const QStringList findings = lowContrastTexts(&window);
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(u'\n')));
+}
+
+void TestContrast::dialogs_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<bool>("about");
+    for (const QString &look : looks()) {
+        QTest::addRow("%s: about", qPrintable(look)) << look << true;
+        QTest::addRow("%s: version check", qPrintable(look)) << look << false;
+    }
+}
+
+void TestContrast::dialogs()
+{
+    QFETCH(QString, look);
+    QFETCH(bool, about);
+    m_window.reset();
+    applyLook(look);
+    std::unique_ptr<QDialog> dialog;
+    if (about) {
+        dialog = std::make_unique<AboutWindow>();
+        dialog->show();
+    } else {
+        // No update server: the window says where to set one, with the history folded out.
+        auto check = std::make_unique<VersionCheckWindow>();
+        check->setInstalledRelease(QStringLiteral("v2.6"), QStringLiteral("July 15th 2006"));
+        QSignalSpy finished(check.get(), &VersionCheckWindow::checkFinished);
+        check->show();
+        QVERIFY(!finished.isEmpty() || finished.wait());
+        dialog = std::move(check);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QStringList findings = lowContrastTexts(dialog.get());
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(u'\n')));
+}
+
+// The checks above see the dark palette only where the program really follows it: the window and
+// the search field of a dark desktop are dark.
+void TestContrast::darkPaletteFollowsTheDesktop()
+{
+    MainWindow &window = windowFor(QStringLiteral("dark"));
+    window.showPage(2);
+    const auto *query = window.searchPane()->findChild<QLineEdit *>(QStringLiteral("eSearchQuery"));
+    QVERIFY(query);
+    QVERIFY(isDarkPalette(window.palette()));
+    QCOMPARE(query->palette().color(QPalette::Base), darkFusionPalette().color(QPalette::Base));
+}
+
+QTEST_MAIN(TestContrast)
+#include "tst_contrast.moc"
