@@ -53,7 +53,6 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent)
 
     for (int year = (m_slider->minimum() / MarkYears + 1) * MarkYears; year <= m_slider->maximum(); year += MarkYears) {
         QLabel *mark = makeLabel(this, QStringLiteral("lYearMark%1").arg(year), QString::number(year), {0, 30});
-        mark->setForegroundRole(QPalette::PlaceholderText);
         m_marks.append(mark);
     }
     placeScaleMarks();
@@ -65,7 +64,6 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent)
     m_known = makeFitLabel(this, QStringLiteral("lKnownCount"), QString(),
                            QRect(ReadingBox.left(), ReadingBox.bottom() + 3, ReadingBox.width(), 16));
     m_known->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_known->setForegroundRole(QPalette::PlaceholderText);
 
     m_knownSwatch = makeShape(this, QStringLiteral("stKnown"), QRect(11, 53, 10, 10), Silver);
     m_knownLegend = makeFitLabel(this, QStringLiteral("lLegendKnown"), QString(), QRect(23, 50, 86, 16));
@@ -80,7 +78,20 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent)
     connectGuarded(m_back, &QToolButton::clicked, this, [this] { Q_EMIT backClicked(); });
 
     retranslate();
+    dimSecondaryTexts();
     hide();
+}
+
+void TimelinePanel::dimSecondaryTexts()
+{
+    // Between the text and the background of the palette in force, light or dark.
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor window = palette().color(QPalette::Window);
+    const QColor dim((text.red() * 3 + window.red() * 2) / 5, (text.green() * 3 + window.green() * 2) / 5,
+                     (text.blue() * 3 + window.blue() * 2) / 5);
+    for (QLabel *mark : std::as_const(m_marks))
+        setTextColour(mark, dim);
+    setTextColour(m_known, dim);
 }
 
 void TimelinePanel::placeScaleMarks()
@@ -154,5 +165,7 @@ void TimelinePanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::PaletteChange)
+        dimSecondaryTexts();
     QWidget::changeEvent(event);
 }

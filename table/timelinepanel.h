@@ -40,6 +40,7 @@ private:
     void retranslate();
     void updateReadings();
     void placeScaleMarks();
+    void dimSecondaryTexts();
 
     QSlider *m_slider = nullptr;
     QList<QLabel *> m_marks;

@@ -41,8 +41,8 @@ private Q_SLOTS:
     void backRestoresTheModeShownBefore();
     void modeChosenOnTheTimelineShowsThrough();
     void temperatureViewAndTimelineTakeTurns();
-    void fadedTilesStayReadable_data();
-    void fadedTilesStayReadable();
+    void readableInLightAndDarkPalettes_data();
+    void readableInLightAndDarkPalettes();
     void languageChangeRetranslatesThePanel();
 
 private:
@@ -428,7 +428,7 @@ void TestTimeline::temperatureViewAndTimelineTakeTurns()
     QCOMPARE(tile(26)->brushColor(), SolidColour());
 }
 
-void TestTimeline::fadedTilesStayReadable_data()
+void TestTimeline::readableInLightAndDarkPalettes_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("mode");
@@ -438,7 +438,7 @@ void TestTimeline::fadedTilesStayReadable_data()
     QTest::newRow("dark, melting point") << true << 0;
 }
 
-void TestTimeline::fadedTilesStayReadable()
+void TestTimeline::readableInLightAndDarkPalettes()
 {
     QFETCH(bool, dark);
     QFETCH(int, mode);
@@ -461,6 +461,11 @@ void TestTimeline::fadedTilesStayReadable()
                  qPrintable(QStringLiteral("element %1 does not fade").arg(z)));
         QVERIFY2(contrast(now.text, now.colour) >= 4.5,
                  qPrintable(QStringLiteral("element %1: %2 on %3").arg(z).arg(now.text.name(), now.colour.name())));
+    }
+    // The dimmed texts of the panel too.
+    for (const char *name : {"lKnownCount", "lYearMark1800"}) {
+        const QLabel *label = control<QLabel>(QString::fromLatin1(name));
+        QVERIFY2(contrast(label->palette().color(label->foregroundRole()), background()) >= 4.5, name);
     }
 }
 
