@@ -11,7 +11,8 @@ class QLabel;
 class QToolButton;
 
 // The display-mode buttons under the table, with the colour scale strip and its legend texts
-// (the value at either end and the unit) shown while a property is charted.
+// (the value at either end and the unit) shown while a property is charted. The list of further
+// modes ends with the entry that opens the discovery timeline.
 class DisplayModeBar : public QWidget
 {
     Q_OBJECT

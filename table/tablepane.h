@@ -15,8 +15,8 @@ class TileGrid;
 class TimelinePanel;
 struct ProgramState;
 
-// The periodic table tab: the tiles, the display modes, the state filter, the temperature view
-// and the flash. It asks others for pages through its signals.
+// The periodic table tab: the tiles, the display modes, the state filter, the temperature view,
+// the discovery timeline and the flash. It asks others for pages through its signals.
 class TablePane : public QWidget
 {
     Q_OBJECT
