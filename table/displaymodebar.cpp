@@ -24,6 +24,10 @@ namespace {
 constexpr QPoint BarOrigin(0, 340);
 constexpr QSize BarSize(407, 116);
 
+constexpr int FactModeEntries = DisplayModeCount - FirstFactMode;
+// The entry of the list that opens the discovery timeline, after a separator.
+constexpr int TimelineEntry = FactModeEntries + 1;
+
 QRect onPage(int x, int y, int width, int height)
 {
     return QRect(QPoint(x, y) - BarOrigin, QSize(width, height));
@@ -76,8 +80,11 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     m_factModes->setObjectName(QStringLiteral("cbDMMore"));
     setAccessibleNameTr(m_factModes, QT_TRANSLATE_NOOP("AccessibleName", "More display modes"));
     m_factModes->setGeometry(4, 18, 94, 22);
-    static_assert(DisplayModeCount - FirstFactMode == 4);
-    m_factModes->addItems(QStringList(DisplayModeCount - FirstFactMode));
+    static_assert(FactModeEntries == 4);
+    m_factModes->addItems(QStringList(FactModeEntries));
+    // After the modes, set apart: the timeline, a view of its own over the present colours.
+    m_factModes->insertSeparator(FactModeEntries);
+    m_factModes->addItem(QString());
     m_factModes->setCurrentIndex(-1);
     connect(m_factModes, &QComboBox::activated, this, [this](int index) { guarded([&] { factModeChosen(index); }); });
 
@@ -95,16 +102,29 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     retranslate();
 }
 
+void DisplayModeBar::focusFurtherModes()
+{
+    m_factModes->setFocus(Qt::OtherFocusReason);
+}
+
 void DisplayModeBar::buttonClicked(int mode)
 {
     m_factModes->setCurrentIndex(-1);
+    m_chosenFactEntry = -1;
     Q_EMIT displayModeClicked(mode);
 }
 
 void DisplayModeBar::factModeChosen(int index)
 {
-    if (index < 0)
+    if (index == TimelineEntry) {
+        // The timeline is no mode: the list goes on showing the mode it held.
+        m_factModes->setCurrentIndex(m_chosenFactEntry);
+        Q_EMIT timelineChosen();
         return;
+    }
+    if (index < 0 || index >= FactModeEntries)
+        return;
+    m_chosenFactEntry = index;
     // The list now holds the mode: no button shows pressed.
     m_modeGroup->setExclusive(false);
     if (QAbstractButton *pressed = m_modeGroup->checkedButton())
@@ -122,6 +142,10 @@ void DisplayModeBar::retranslate()
                                    QCoreApplication::translate("TablePane", "Atomic weight")};
     for (int i = 0; i < factModes.size(); ++i)
         m_factModes->setItemText(i, factModes.at(i));
+    m_factModes->setItemText(TimelineEntry, QCoreApplication::translate("TablePane", "Discovery timeline"));
+    m_factModes->setItemData(TimelineEntry,
+                             QCoreApplication::translate("TablePane", "show which elements were known in a year"),
+                             Qt::ToolTipRole);
     m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
     m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
     // The chosen entry shows whole in the closed list where the smallest face allows.

@@ -11,7 +11,8 @@ class QLabel;
 class QToolButton;
 
 // The display-mode buttons under the table, with the colour scale strip and its legend texts
-// (the value at either end and the unit) shown while a property is charted.
+// (the value at either end and the unit) shown while a property is charted. The list of further
+// modes ends with the entry that opens the discovery timeline.
 class DisplayModeBar : public QWidget
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     // Shows the strip with the legend of mode, or hides it for the default colours. The pressed
     // button is left as it is.
     void showLegend(DisplayMode mode);
+    // Gives the keyboard to the list of further modes.
+    void focusFurtherModes();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -31,6 +34,8 @@ Q_SIGNALS:
     // A mode button was clicked, the pressed one too (mode is the button's Tag), or a mode from 6
     // on was chosen in the list of further modes.
     void displayModeClicked(int mode);
+    // The discovery timeline was chosen from the end of the list of further modes.
+    void timelineChosen();
 
 private:
     // The texts of the list of further modes and the legend, in the language in force.
@@ -42,6 +47,8 @@ private:
     QButtonGroup *m_modeGroup = nullptr;
     // The modes from 6 on, beside the box of buttons; no entry chosen while a button is pressed.
     QComboBox *m_factModes = nullptr;
+    // The entry of the list that holds the mode, -1 while a button holds it.
+    int m_chosenFactEntry = -1;
     QGroupBox *m_moreBox = nullptr;
     DisplayMode m_shownMode = DisplayMode::Default;
     QLabel *m_scale = nullptr;

@@ -5,6 +5,7 @@
 #include "app/utility.h"
 #include "store/programstate.h"
 #include "table/colourscale.h"
+#include "table/discoverytimeline.h"
 #include "table/displaymodebar.h"
 #include "table/fitlabel.h"
 #include "table/physicalstate.h"
@@ -13,8 +14,11 @@
 #include "table/temperaturepanel.h"
 #include "table/tileflash.h"
 #include "table/tilegrid.h"
+#include "table/timelinepanel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -26,6 +30,8 @@ namespace {
 constexpr int LegendHelpPage = 6;
 // Tiles from here on have no state in the temperature view.
 constexpr int LastElementWithState = 96;
+// The element whose colours the timeline's legend shows: iron, known since antiquity.
+constexpr int LegendSampleElement = 26;
 
 } // namespace
 
@@ -41,6 +47,7 @@ TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(paren
 
     m_modes = new DisplayModeBar(this);
     connect(m_modes, &DisplayModeBar::displayModeClicked, this, &TablePane::displayModeClicked);
+    connect(m_modes, &DisplayModeBar::timelineChosen, this, &TablePane::showTimeline);
 
     buildStateStrip();
 
@@ -49,6 +56,10 @@ TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(paren
     connect(m_temperature, &TemperaturePanel::kelvinChanged, this, &TablePane::paintStates);
     connect(m_temperature, &TemperaturePanel::backClicked, this, &TablePane::backClicked);
     connect(m_temperature, &TemperaturePanel::helpRequested, this, &TablePane::helpRequested);
+
+    m_timeline = new TimelinePanel(this);
+    connect(m_timeline, &TimelinePanel::yearChanged, this, &TablePane::paintTimeline);
+    connect(m_timeline, &TimelinePanel::backClicked, this, &TablePane::leaveTimeline);
 
     m_flash = new TileFlash(*m_grid, this);
 }
@@ -121,21 +132,34 @@ void TablePane::setDisplayMode(int mode)
         return;
     const auto displayMode = DisplayMode(mode);
     m_modes->showLegend(displayMode);
-    const bool byDefault = displayMode == DisplayMode::Default;
-    const ElementDataTable &data = m_state.ElementData();
-    const QPalette::ColorRole textRole = byDefault ? QPalette::WindowText : QPalette::BrightText;
+    m_tileMode = displayMode;
+    // On the timeline the new colours show through the fading.
+    if (!m_timeline->isHidden())
+        paintTimeline(m_timeline->year());
+    else
+        paintMode(displayMode);
+}
+
+void TablePane::paintMode(DisplayMode mode)
+{
+    const QPalette::ColorRole textRole = modeTextRole(mode);
+    for (int z = 1; z <= ElementCount; ++z)
+        m_grid->paintTile(z, modeColour(mode, z), textRole);
+}
+
+QColor TablePane::modeColour(DisplayMode mode, int z) const
+{
+    if (mode == DisplayMode::Default)
+        return m_grid->defaultColour(z);
     const ScaleColourTable &scale = m_modes->scaleColours();
-    for (int z = 1; z <= ElementCount; ++z) {
-        QColor colour;
-        if (byDefault)
-            colour = m_grid->defaultColour(z);
-        else if (ColourScale::isFactMode(displayMode))
-            colour = ColourScale::factTileColour(scale, displayMode,
-                                                 ColourScale::factValue(m_state.IonisationEnergies(), displayMode, z));
-        else
-            colour = ColourScale::tileColour(scale, displayMode, z, ColourScale::modeValue(data, displayMode, z));
-        m_grid->paintTile(z, colour, textRole);
-    }
+    if (ColourScale::isFactMode(mode))
+        return ColourScale::factTileColour(scale, mode, ColourScale::factValue(m_state.IonisationEnergies(), mode, z));
+    return ColourScale::tileColour(scale, mode, z, ColourScale::modeValue(m_state.ElementData(), mode, z));
+}
+
+QPalette::ColorRole TablePane::modeTextRole(DisplayMode mode)
+{
+    return mode == DisplayMode::Default ? QPalette::WindowText : QPalette::BrightText;
 }
 
 void TablePane::setTemperature(int kelvin)
@@ -148,6 +172,23 @@ void TablePane::setTemperature(int kelvin)
 void TablePane::refreshElementNames()
 {
     m_grid->refreshElementNames();
+    if (!m_timeline->isHidden())
+        showDiscoveryToolTips();
+}
+
+void TablePane::showTimeline()
+{
+    // The timeline takes the temperature view's place, and leaves it as its back button does.
+    if (!m_temperature->isHidden())
+        backClicked();
+    // The state filter is covered while the timeline is shown: every label stays readable.
+    displayAllClicked();
+    followBackCaption();
+    m_timeline->show();
+    m_timeline->raise();
+    paintTimeline(m_timeline->year());
+    showDiscoveryToolTips();
+    m_timeline->focusSlider();
 }
 
 int TablePane::focusedElement() const
@@ -182,6 +223,8 @@ void TablePane::displayAllClicked()
 
 void TablePane::dynamicClicked()
 {
+    if (!m_timeline->isHidden())
+        leaveTimeline();
     displayAllClicked();
     m_temperature->show();
     m_temperature->raise();
@@ -209,7 +252,51 @@ void TablePane::backClicked()
     m_grid->paintDefaultColours();
     // The category colours are read in black, whatever mode left the labels white.
     m_grid->setTextRole(QPalette::WindowText);
+    m_tileMode = DisplayMode::Default;
     m_displayAll->setChecked(true);
+}
+
+void TablePane::paintTimeline(int year)
+{
+    const QColor background = palette().color(QPalette::Window);
+    const QPalette::ColorRole knownRole = modeTextRole(m_tileMode);
+    for (int z = 1; z <= ElementCount; ++z) {
+        const QColor colour = modeColour(m_tileMode, z);
+        if (DiscoveryTimeline::isKnownIn(z, year)) {
+            m_grid->paintTile(z, colour, knownRole);
+        } else {
+            const QColor faded = DiscoveryTimeline::fadedColour(colour, background);
+            m_grid->paintTile(z, faded, DiscoveryTimeline::readableTextRole(faded));
+        }
+    }
+    // The legend shows what happens to a tile, on one known since antiquity (iron).
+    const QColor sample = modeColour(m_tileMode, LegendSampleElement);
+    m_timeline->setSwatchColours(sample, DiscoveryTimeline::fadedColour(sample, background));
+}
+
+void TablePane::showDiscoveryToolTips()
+{
+    for (int z = 1; z <= ElementCount; ++z)
+        m_grid->setTileToolTip(z, DiscoveryTimeline::toolTip(z, m_state.ElementNames[z]));
+}
+
+void TablePane::followBackCaption()
+{
+    // The language files caption the temperature view's back button; this one says the same.
+    if (const auto *back = m_temperature->findChild<QToolButton *>(QStringLiteral("sbBack")))
+        m_timeline->setBackCaption(back->text());
+}
+
+void TablePane::leaveTimeline()
+{
+    const bool hadKeyboard = m_timeline->isAncestorOf(QApplication::focusWidget());
+    m_timeline->hide();
+    m_grid->refreshElementNames();
+    m_displayAll->setChecked(true);
+    // The strip under the modes was left alone, as were the pressed button and the list.
+    paintMode(m_tileMode);
+    if (hadKeyboard)
+        m_modes->focusFurtherModes();
 }
 
 void TablePane::legendClicked()
@@ -225,6 +312,17 @@ void TablePane::standardConditionsClicked()
 void TablePane::tableViewClicked()
 {
     Utility::ExecuteFile(m_state.dataPath(QStringLiteral("data\\idx_tableview.htm")));
+}
+
+void TablePane::changeEvent(QEvent *event)
+{
+    // The faded tiles follow the window's background into a light or dark palette.
+    if (event->type() == QEvent::PaletteChange && m_timeline && !m_timeline->isHidden())
+        guarded([this] { paintTimeline(m_timeline->year()); });
+    // Posted after a language's captions were applied.
+    if (event->type() == QEvent::LanguageChange && m_timeline)
+        followBackCaption();
+    QWidget::changeEvent(event);
 }
 
 bool TablePane::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "table/colourscale.h"
+
+#include <QPalette>
 #include <QWidget>
 
 class DisplayModeBar;
@@ -9,10 +12,11 @@ class QToolButton;
 class TemperaturePanel;
 class TileFlash;
 class TileGrid;
+class TimelinePanel;
 struct ProgramState;
 
-// The periodic table tab: the tiles, the display modes, the state filter, the temperature view
-// and the flash. It asks others for pages through its signals.
+// The periodic table tab: the tiles, the display modes, the state filter, the temperature view,
+// the discovery timeline and the flash. It asks others for pages through its signals.
 class TablePane : public QWidget
 {
     Q_OBJECT
@@ -25,11 +29,14 @@ public:
     // pressed button (or the chosen entry of the list of further modes) as it is; any other
     // number does nothing.
     void setDisplayMode(int mode);
-    // Opens the temperature view as the "dynamic" button does and shows kelvin (kept within
-    // 0 to 6000).
     // Opens the temperature view as its button does.
     void showTemperatureView() { dynamicClicked(); }
+    // Opens the temperature view as the "dynamic" button does and shows kelvin (kept within
+    // 0 to 6000).
     void setTemperature(int kelvin);
+    // Opens the discovery timeline as its entry in the list of further modes does: the tiles
+    // of the elements not yet known in the slider's year fade, their hints name the discoverers.
+    void showTimeline();
     // The hints and accessible texts of the tiles follow the element names of the present
     // language.
     void refreshElementNames();
@@ -57,13 +64,29 @@ private:
     void legendClicked();
     void standardConditionsClicked();
     void tableViewClicked();
+    // The colours of the present display mode, the tiles not yet discovered in year faded.
+    void paintTimeline(int year);
+    void showDiscoveryToolTips();
+    void followBackCaption();
+    // Hides the timeline and brings back the colours and hints of the display mode.
+    void leaveTimeline();
 
+    // Paints every tile in the colours of mode, without touching the strip and its legend.
+    void paintMode(DisplayMode mode);
+    // The colour of the tile of z in mode, and the colour role of its labels.
+    QColor modeColour(DisplayMode mode, int z) const;
+    static QPalette::ColorRole modeTextRole(DisplayMode mode);
+
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     const ProgramState &m_state;
     TileGrid *m_grid = nullptr;
     DisplayModeBar *m_modes = nullptr;
     TemperaturePanel *m_temperature = nullptr;
+    TimelinePanel *m_timeline = nullptr;
+    // The mode whose colours the tiles show outside the temperature view.
+    DisplayMode m_tileMode = DisplayMode::Default;
     TileFlash *m_flash = nullptr;
     QLabel *m_standardConditions = nullptr;
     QButtonGroup *m_stateGroup = nullptr;

@@ -283,6 +283,12 @@ void TileGrid::refreshElementNames()
     }
 }
 
+void TileGrid::setTileToolTip(int z, const QString &toolTip)
+{
+    if (isAtomicNumber(z))
+        m_symbols[z]->setToolTip(toolTip);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pointing and clicking.
 

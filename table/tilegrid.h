@@ -34,6 +34,8 @@ public:
 
     // The hints and accessible texts follow the element names of the present language.
     void refreshElementNames();
+    // Gives tile z another hint until refreshElementNames() writes the usual one back.
+    void setTileToolTip(int z, const QString &toolTip);
     // The element whose tile holds (or last held) the keyboard focus.
     int focusedElement() const { return m_focusElement; }
 

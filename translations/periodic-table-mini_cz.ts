@@ -420,6 +420,14 @@
         <source>colour the table by a further property</source>
         <translation>obarvit tabulku podle další vlastnosti</translation>
     </message>
+    <message>
+        <source>Discovery timeline</source>
+        <translation>Časová osa objevů</translation>
+    </message>
+    <message>
+        <source>show which elements were known in a year</source>
+        <translation>ukázat, které prvky byly známy v daném roce</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureText</name>
@@ -434,6 +442,49 @@
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Zadejte teplotu, například 310, 310 K, 37 °C nebo 98,6 F.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePanel</name>
+    <message>
+        <source>Antiquity</source>
+        <translation>Starověk</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <translation>%1 — znám od starověku</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <translation>%1 — objeven v roce %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — objeven v roce %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <translation>známo %1 z %2</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in a year</source>
+        <translation>posuňte jezdec a uvidíte, které prvky byly v daném roce známy</translation>
+    </message>
+    <message>
+        <source>discovery year</source>
+        <translation>rok objevu</translation>
+    </message>
+    <message>
+        <source>known by then</source>
+        <translation>tehdy známý</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>dosud neobjevený</translation>
+    </message>
+    <message>
+        <source>leave the timeline for the display mode shown before</source>
+        <translation>opustit časovou osu a vrátit předchozí režim zobrazení</translation>
     </message>
 </context>
 <context>

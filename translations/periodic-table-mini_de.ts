@@ -420,6 +420,14 @@
         <source>colour the table by a further property</source>
         <translation>die Tabelle nach einer weiteren Eigenschaft einfärben</translation>
     </message>
+    <message>
+        <source>Discovery timeline</source>
+        <translation>Zeitleiste der Entdeckungen</translation>
+    </message>
+    <message>
+        <source>show which elements were known in a year</source>
+        <translation>zeigen, welche Elemente in einem Jahr bekannt waren</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureText</name>
@@ -434,6 +442,49 @@
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Eine Temperatur eingeben, z. B. 310, 310 K, 37 °C oder 98,6 F.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePanel</name>
+    <message>
+        <source>Antiquity</source>
+        <translation>Altertum</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <translation>%1 — seit dem Altertum bekannt</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <translation>%1 — entdeckt %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — entdeckt %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <translation>%1 von %2 bekannt</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in a year</source>
+        <translation>diesen Schieberegler ziehen, um zu sehen, welche Elemente in einem Jahr bekannt waren</translation>
+    </message>
+    <message>
+        <source>discovery year</source>
+        <translation>Entdeckungsjahr</translation>
+    </message>
+    <message>
+        <source>known by then</source>
+        <translation>bis dahin bekannt</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>noch nicht entdeckt</translation>
+    </message>
+    <message>
+        <source>leave the timeline for the display mode shown before</source>
+        <translation>die Zeitleiste verlassen und die vorige Darstellung zeigen</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@
         <source>colour the table by a further property</source>
         <translation>colorear la tabla según otra propiedad</translation>
     </message>
+    <message>
+        <source>Discovery timeline</source>
+        <translation>Cronología de descubrimientos</translation>
+    </message>
+    <message>
+        <source>show which elements were known in a year</source>
+        <translation>mostrar qué elementos se conocían en un año dado</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureText</name>
@@ -434,6 +442,49 @@
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Escriba una temperatura, por ejemplo 310, 310 K, 37 °C o 98,6 F.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePanel</name>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antigüedad</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <translation>%1 — conocido desde la Antigüedad</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <translation>%1 — descubierto en %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — descubierto en %2 por %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <translation>%1 de %2 conocidos</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in a year</source>
+        <translation>arrastre este control para ver qué elementos se conocían en un año</translation>
+    </message>
+    <message>
+        <source>discovery year</source>
+        <translation>año de descubrimiento</translation>
+    </message>
+    <message>
+        <source>known by then</source>
+        <translation>ya conocido</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>aún no descubierto</translation>
+    </message>
+    <message>
+        <source>leave the timeline for the display mode shown before</source>
+        <translation>salir de la cronología al modo de visualización anterior</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@
         <source>colour the table by a further property</source>
         <translation>colorer le tableau selon une autre propriété</translation>
     </message>
+    <message>
+        <source>Discovery timeline</source>
+        <translation>Chronologie des découvertes</translation>
+    </message>
+    <message>
+        <source>show which elements were known in a year</source>
+        <translation>montrer quels éléments étaient connus en une année donnée</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureText</name>
@@ -434,6 +442,49 @@
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Saisissez une température, par exemple 310, 310 K, 37 °C ou 98,6 F.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePanel</name>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antiquité</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <translation>%1 — connu depuis l&apos;Antiquité</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <translation>%1 — découvert en %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — découvert en %2 par %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <translation>%1 sur %2 connus</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in a year</source>
+        <translation>faites glisser ce curseur pour voir quels éléments étaient connus en une année</translation>
+    </message>
+    <message>
+        <source>discovery year</source>
+        <translation>année de découverte</translation>
+    </message>
+    <message>
+        <source>known by then</source>
+        <translation>déjà connu</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>pas encore découvert</translation>
+    </message>
+    <message>
+        <source>leave the timeline for the display mode shown before</source>
+        <translation>quitter la chronologie pour le mode d&apos;affichage précédent</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@
         <source>colour the table by a further property</source>
         <translation>colora la tavola secondo un&apos;altra proprietà</translation>
     </message>
+    <message>
+        <source>Discovery timeline</source>
+        <translation>Cronologia delle scoperte</translation>
+    </message>
+    <message>
+        <source>show which elements were known in a year</source>
+        <translation>mostrare quali elementi erano noti in un dato anno</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureText</name>
@@ -434,6 +442,49 @@
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Inserisci una temperatura, ad esempio 310, 310 K, 37 °C o 98,6 F.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePanel</name>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antichità</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <translation>%1 — noto fin dall&apos;antichità</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <translation>%1 — scoperto nel %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — scoperto nel %2 da %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <translation>%1 su %2 noti</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in a year</source>
+        <translation>trascina questo cursore per vedere quali elementi erano noti in un anno</translation>
+    </message>
+    <message>
+        <source>discovery year</source>
+        <translation>anno di scoperta</translation>
+    </message>
+    <message>
+        <source>known by then</source>
+        <translation>già noto</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>non ancora scoperto</translation>
+    </message>
+    <message>
+        <source>leave the timeline for the display mode shown before</source>
+        <translation>lasciare la cronologia per la modalità di visualizzazione precedente</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@
         <source>colour the table by a further property</source>
         <translation>de tabel kleuren naar nog een eigenschap</translation>
     </message>
+    <message>
+        <source>Discovery timeline</source>
+        <translation>Ontdekkingstijdlijn</translation>
+    </message>
+    <message>
+        <source>show which elements were known in a year</source>
+        <translation>tonen welke elementen in een bepaald jaar bekend waren</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureText</name>
@@ -434,6 +442,49 @@
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Typ een temperatuur, zoals 310, 310 K, 37 °C of 98,6 F.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePanel</name>
+    <message>
+        <source>Antiquity</source>
+        <translation>Oudheid</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <translation>%1 — bekend sinds de oudheid</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <translation>%1 — ontdekt in %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — ontdekt in %2 door %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <translation>%1 van %2 bekend</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in a year</source>
+        <translation>versleep deze schuif om te zien welke elementen in een jaar bekend waren</translation>
+    </message>
+    <message>
+        <source>discovery year</source>
+        <translation>jaar van ontdekking</translation>
+    </message>
+    <message>
+        <source>known by then</source>
+        <translation>toen al bekend</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>nog niet ontdekt</translation>
+    </message>
+    <message>
+        <source>leave the timeline for the display mode shown before</source>
+        <translation>de tijdlijn verlaten en de vorige weergave tonen</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@
         <source>colour the table by a further property</source>
         <translation>colorir a tabela segundo outra propriedade</translation>
     </message>
+    <message>
+        <source>Discovery timeline</source>
+        <translation>Cronologia das descobertas</translation>
+    </message>
+    <message>
+        <source>show which elements were known in a year</source>
+        <translation>mostrar que elementos eram conhecidos num dado ano</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureText</name>
@@ -434,6 +442,49 @@
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Escreva uma temperatura, por exemplo 310, 310 K, 37 °C ou 98,6 F.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePanel</name>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antiguidade</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <translation>%1 — conhecido desde a Antiguidade</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <translation>%1 — descoberto em %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — descoberto em %2 por %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <translation>%1 de %2 conhecidos</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in a year</source>
+        <translation>arraste este cursor para ver que elementos eram conhecidos num ano</translation>
+    </message>
+    <message>
+        <source>discovery year</source>
+        <translation>ano da descoberta</translation>
+    </message>
+    <message>
+        <source>known by then</source>
+        <translation>já conhecido</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>ainda não descoberto</translation>
+    </message>
+    <message>
+        <source>leave the timeline for the display mode shown before</source>
+        <translation>sair da cronologia para o modo de visualização anterior</translation>
     </message>
 </context>
 <context>

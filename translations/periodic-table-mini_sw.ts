@@ -420,6 +420,14 @@
         <source>colour the table by a further property</source>
         <translation>färga tabellen efter ytterligare en egenskap</translation>
     </message>
+    <message>
+        <source>Discovery timeline</source>
+        <translation>Upptäcktstidslinje</translation>
+    </message>
+    <message>
+        <source>show which elements were known in a year</source>
+        <translation>visa vilka grundämnen som var kända ett visst år</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureText</name>
@@ -434,6 +442,49 @@
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Skriv en temperatur, till exempel 310, 310 K, 37 °C eller 98,6 F.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePanel</name>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antiken</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <translation>%1 — känt sedan antiken</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <translation>%1 — upptäckt %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — upptäckt %2 av %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <translation>%1 av %2 kända</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in a year</source>
+        <translation>dra reglaget för att se vilka grundämnen som var kända ett visst år</translation>
+    </message>
+    <message>
+        <source>discovery year</source>
+        <translation>upptäcktsår</translation>
+    </message>
+    <message>
+        <source>known by then</source>
+        <translation>känt då</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>ännu inte upptäckt</translation>
+    </message>
+    <message>
+        <source>leave the timeline for the display mode shown before</source>
+        <translation>lämna tidslinjen och visa det förra visningsläget</translation>
     </message>
 </context>
 <context>

@@ -381,7 +381,8 @@ void TestTablePane::factModeColours()
     QFETCH(QString, high);
     QFETCH(QString, unit);
     auto *list = control<QComboBox>("cbDMMore");
-    QCOMPARE(list->count(), 4);
+    // The four modes, then a separator and the discovery timeline.
+    QCOMPARE(list->count(), 6);
     QCOMPARE(list->currentIndex(), -1);
     list->setCurrentIndex(entry);
     Q_EMIT list->activated(entry);
