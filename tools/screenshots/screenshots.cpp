@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTimer>
@@ -161,6 +162,22 @@ int main(int argc, char *argv[])
          [&] {
              clickTableButton("sbDisplayAll");
              navigate("dm:9");
+         }},
+        {"main-table-timeline-1800",
+         [&] {
+             clickTableButton("sbDisplayAll");
+             navigate("dm:3");
+             if (auto *list = window.tablePane()->findChild<QComboBox *>(QStringLiteral("cbDMMore"))) {
+                 const int timeline = list->count() - 1;
+                 list->setCurrentIndex(timeline);
+                 Q_EMIT list->activated(timeline);
+             }
+             if (auto *year = window.tablePane()->findChild<QSlider *>(QStringLiteral("tbYear")))
+                 year->setValue(1800);
+         }},
+        {"main-table-back-from-timeline",
+         [&] {
+             clickTableButton("sbTimelineBack");
          }},
         {"main-graph",
          [&] {
