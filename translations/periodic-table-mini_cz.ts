@@ -358,6 +358,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>přechodný kov</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>kov alkalických zemin</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halogen</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>nekov</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>polokov</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>vzácný plyn</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>alkalický kov</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>post-přechodný kov</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lanthanoid</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>aktinoid</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transaktinoid</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>syntetický</translation>
+    </message>
+</context>
+<context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>

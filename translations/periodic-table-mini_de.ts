@@ -358,6 +358,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>Übergangsmetall</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>Erdalkalimetall</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>Halogen</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>Nichtmetall</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>Halbmetall</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>Edelgas</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>Alkalimetall</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>Post-Übergangsmetall</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>Lanthanoid</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>Actinoid</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>Transactinoid</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthetisch</translation>
+    </message>
+</context>
+<context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>

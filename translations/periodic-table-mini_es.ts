@@ -358,6 +358,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>metal de transición</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>metal alcalinotérreo</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halógeno</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>no metal</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>metaloide</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>gas noble</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>metal alcalino</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>metal postransicional</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lantánido</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>actínido</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transactínido</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintético</translation>
+    </message>
+</context>
+<context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>

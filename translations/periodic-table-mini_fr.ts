@@ -358,6 +358,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>métal de transition</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>métal alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halogène</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>non-métal</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>métalloïde</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>gaz noble</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>métal alcalin</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>métal post-transition</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lanthanide</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>actinide</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transactinide</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthétique</translation>
+    </message>
+</context>
+<context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>

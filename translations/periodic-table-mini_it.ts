@@ -358,6 +358,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>metallo di transizione</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>metallo alcalino-terroso</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>alogeno</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>non metallo</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>metalloide</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>gas nobile</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>metallo alcalino</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>metallo post-transizionale</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lantanide</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>attinide</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transattinide</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintetico</translation>
+    </message>
+</context>
+<context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>

@@ -358,6 +358,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>overgangsmetaal</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>aardalkalimetaal</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halogeen</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>niet-metaal</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>metalloïde</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>edelgas</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>alkalimetaal</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>post-transitiemetaal</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lanthanide</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>actinide</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transactinide</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthetisch</translation>
+    </message>
+</context>
+<context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>

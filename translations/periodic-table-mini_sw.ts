@@ -358,6 +358,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>övergångsmetall</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>alkalisk jordartsmetall</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halogen</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>icke-metall</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>halvmetall</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>ädelgas</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>alkalimetall</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>post-övergångsmetall</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lantanoid</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>aktinoid</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transaktinoid</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>syntetisk</translation>
+    </message>
+</context>
+<context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
