@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QIconEngine>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "app/tshape.h"
 #include "table/tilegrid.h"
 
-
 namespace {
 
 QAccessibleInterface *tileInterface(const QString &className, QObject *object)

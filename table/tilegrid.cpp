@@ -421,7 +421,6 @@ bool TileGrid::isTile(const QWidget *widget, int z) const
     return isAtomicNumber(z) && widget && m_tiles[z] == widget;
 }
 
-
 void TileGrid::pressTile(int z)
 {
     if (!isAtomicNumber(z))

@@ -66,7 +66,9 @@ const char FixtureElementData[] = ":3:2,1:4:300K:500K:145:167:128:182:1:n/a:n/a:
 double contrast(const QColor &a, const QColor &b)
 {
     const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
     const double la = luminance(a);
@@ -118,12 +120,22 @@ void TestTileAccess::tilesAreButtonsNamedAfterTheirElement_data()
     QTest::addColumn<QString>("elementName");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("solid") << 26 << "Iron" << "Iron (Fe)" << "transition metal, solid";
-    QTest::newRow("liquid") << 80 << "Mercury" << "Mercury (Hg)" << "transition metal, liquid";
-    QTest::newRow("gas") << 1 << "Hydrogen" << "Hydrogen (H)" << "non-metal, gas";
-    QTest::newRow("synthetic") << 118 << "Oganesson" << "Oganesson (Og)" << "transactinide, synthetic";
+    QTest::newRow("solid") << 26 << "Iron"
+                           << "Iron (Fe)"
+                           << "transition metal, solid";
+    QTest::newRow("liquid") << 80 << "Mercury"
+                            << "Mercury (Hg)"
+                            << "transition metal, liquid";
+    QTest::newRow("gas") << 1 << "Hydrogen"
+                         << "Hydrogen (H)"
+                         << "non-metal, gas";
+    QTest::newRow("synthetic") << 118 << "Oganesson"
+                               << "Oganesson (Og)"
+                               << "transactinide, synthetic";
     // A language file without the name: the symbol alone.
-    QTest::newRow("no name") << 53 << "" << "I" << "halogen, solid";
+    QTest::newRow("no name") << 53 << ""
+                             << "I"
+                             << "halogen, solid";
 }
 
 void TestTileAccess::tilesAreButtonsNamedAfterTheirElement()
@@ -148,7 +160,8 @@ void TestTileAccess::pressActionOpensTheElement()
     QAccessibleInterface *tile = tileInterface(26);
     QVERIFY(tile && tile->actionInterface());
     tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_window->wbMain->currentLocation(), m_fixture->programFolder() + QStringLiteral("data\\elements\\26.htm"));
+    QCOMPARE(m_window->wbMain->currentLocation(),
+             m_fixture->programFolder() + QStringLiteral("data\\elements\\26.htm"));
     // The markers of the separated rows are no tiles.
     QAccessibleInterface *marker = QAccessible::queryAccessibleInterface(control(QStringLiteral("Shape64")));
     QVERIFY(marker);
