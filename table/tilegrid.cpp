@@ -576,8 +576,7 @@ bool TileGrid::tileKeyPressed(int z, QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        m_typeAhead.reset();
-        Q_EMIT elementClicked(z);
+        pressTile(z);
         return true;
     default:
         break;
