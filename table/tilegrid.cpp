@@ -230,6 +230,9 @@ void TileGrid::wireTile(int z)
     }
     m_symbols[z]->setCursor(Qt::PointingHandCursor);
     m_symbols[z]->setToolTip(symbolToolTip(z));
+    // The widget's own accessible name too, for tools that read the widgets rather than their
+    // interfaces.
+    tile->setAccessibleName(tileName(z));
     m_defaultColours[z] = tile->brushColor();
 }
 
@@ -308,7 +311,8 @@ void TileGrid::refreshElementNames()
 {
     for (int z = 1; z <= ElementCount; ++z) {
         m_symbols[z]->setToolTip(symbolToolTip(z));
-        announceAccessibleText(z);
+        m_tiles[z]->setAccessibleName(tileName(z));
+        announceDescription(z);
     }
 }
 
@@ -396,7 +400,7 @@ void TileGrid::showStandardStates()
         return;
     m_standardStates = true;
     for (int z = 1; z <= ElementCount; ++z)
-        announceAccessibleText(z);
+        announceDescription(z);
 }
 
 void TileGrid::setTilePhase(int z, Phase phase)
@@ -409,11 +413,11 @@ void TileGrid::setTilePhase(int z, Phase phase)
         m_phases.fill(Phase::Unknown);
         m_phases[z] = phase;
         for (int other = 1; other <= ElementCount; ++other)
-            announceAccessibleText(other);
+            announceDescription(other);
         return;
     }
     m_phases[z] = phase;
-    announceAccessibleText(z);
+    announceDescription(z);
 }
 
 bool TileGrid::isTile(const QWidget *widget, int z) const
@@ -429,14 +433,12 @@ void TileGrid::pressTile(int z)
     Q_EMIT elementClicked(z);
 }
 
-// The tiles' interfaces ask for their texts when they are read (TileAccessible): a change is
-// only announced, and only while a screen reader listens.
-void TileGrid::announceAccessibleText(int z)
+// The tiles' interfaces ask for their descriptions when they are read (TileAccessible): a change
+// is only announced, and only while a screen reader listens.
+void TileGrid::announceDescription(int z)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent name(m_tiles[z], QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
     QAccessibleEvent description(m_tiles[z], QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
 }

@@ -68,7 +68,7 @@ private:
     void wireTile(int z);
     QString elementText(int z) const;
     QString symbolToolTip(int z) const;
-    void announceAccessibleText(int z);
+    void announceDescription(int z);
     void setTileTextPalette();
     QString stateText(int z) const;
     QString phaseWord(Phase phase) const;

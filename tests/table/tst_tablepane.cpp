@@ -791,6 +791,7 @@ void TestTablePane::tilesSpeakTheirElement()
     pane()->refreshElementNames();
     QCOMPARE(symbol(26)->toolTip(), QStringLiteral("Iron"));
     QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("Iron (Fe)"));
+    QCOMPARE(tile(26)->accessibleName(), QStringLiteral("Iron (Fe)"));
     QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("transition metal, solid"));
 }
 
