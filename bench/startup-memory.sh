@@ -9,7 +9,7 @@ folder=${1:-build-release}
 runs=${2:-9}
 if [ ! -x "$folder/bench/startup/pt-startup-memory" ]; then
     cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DPT_BUILD_TESTS=OFF >/dev/null
-    cmake --build "$folder" -j"$(nproc)" --target pt-startup-memory >/dev/null
+    cmake --build "$folder" -j"$(( $(nproc) < 6 ? $(nproc) : 6 ))" --target pt-startup-memory >/dev/null
 fi
 tool=$folder/bench/startup/pt-startup-memory
 export QT_QPA_PLATFORM=offscreen

@@ -242,14 +242,18 @@ void TablePane::temperatureChanged()
 void TablePane::paintStates(int kelvin)
 {
     const ElementDataTable &data = m_state.ElementData();
-    for (int z = 1; z <= LastElementWithState; ++z)
-        m_grid->setTileColour(z, phaseColour(phaseAt(kelvin, data.MeltingPoint[z], data.BoilingPoint[z])));
+    for (int z = 1; z <= LastElementWithState; ++z) {
+        const Phase phase = phaseAt(kelvin, data.MeltingPoint[z], data.BoilingPoint[z]);
+        m_grid->setTileColour(z, phaseColour(phase));
+        m_grid->setTilePhase(z, phase);
+    }
 }
 
 void TablePane::backClicked()
 {
     m_temperature->hide();
     m_grid->paintDefaultColours();
+    m_grid->showStandardStates();
     // The category colours are read in black, whatever mode left the labels white.
     m_grid->setTextRole(QPalette::WindowText);
     m_tileMode = DisplayMode::Default;

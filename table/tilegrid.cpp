@@ -10,9 +10,13 @@
 #include "table/tableartwork.h"
 #include "table/tablecontrols.h"
 #include "table/tablelayout.h"
+#include "table/tileaccessible.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,6 +31,23 @@ const QColor CaptionColour(0x80, 0x40, 0x40);
 const QColor LegendColour(0xF7, 0xE6, 0xE6);
 // The inside of a tile, within its one-pixel border.
 constexpr int TileInside = TableLayout::TileSize.width() - 2;
+
+// The chemical classes of the categories as the facts tables name them, marked for translation:
+// a tile's description gives its category in the present language.
+[[maybe_unused]] constexpr const char *CategoryWords[] = {
+    QT_TRANSLATE_NOOP("TileGrid", "transition metal"), QT_TRANSLATE_NOOP("TileGrid", "alkaline earth metal"),
+    QT_TRANSLATE_NOOP("TileGrid", "halogen"),          QT_TRANSLATE_NOOP("TileGrid", "non-metal"),
+    QT_TRANSLATE_NOOP("TileGrid", "metalloid"),        QT_TRANSLATE_NOOP("TileGrid", "noble gas"),
+    QT_TRANSLATE_NOOP("TileGrid", "alkali metal"),     QT_TRANSLATE_NOOP("TileGrid", "post-transition metal"),
+    QT_TRANSLATE_NOOP("TileGrid", "lanthanide"),       QT_TRANSLATE_NOOP("TileGrid", "actinide"),
+    QT_TRANSLATE_NOOP("TileGrid", "transactinide")};
+
+// A window background this dark takes the palette's text colour for the captions: the dark red
+// of the light look would not be readable on it.
+bool isDark(const QColor &background)
+{
+    return background.lightness() < 128;
+}
 
 // The ink of text in font, from the pen position: the tight rectangle leaves the letter spacing
 // out, so the letters close up by it.
@@ -74,10 +95,13 @@ void keepClearOfTheBorders(QLabel *label, bool centred)
 TileGrid::TileGrid(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("tileGrid"));
+    TileAccessible::installFactory();
+    m_phases.fill(Phase::Unknown);
     m_typingClock.start();
     buildTiles();
     buildCaptions();
     buildNameBox();
+    colourTexts();
     for (int z = 1; z <= ElementCount; ++z)
         wireTile(z);
 }
@@ -102,14 +126,12 @@ void TileGrid::buildTiles()
                       CategoryColour(ElementCategory(z)));
     }
     // The labels carry both their font colours: black (WindowText) for the category colours,
-    // white (BrightText) on the colour scale. A mode switches the role, which is cheap.
-    QPalette labelPalette = palette();
-    labelPalette.setColor(QPalette::WindowText, Qt::black);
-    labelPalette.setColor(QPalette::BrightText, Qt::white);
+    // white (BrightText) on the colour scale. A mode switches the role, which is cheap. They take
+    // them from the grid's palette: one palette for all, not a copy in each label.
+    setTileTextPalette();
     for (int z = 1; z <= ElementCount; ++z) {
         const QPoint origin = TableLayout::tileOrigin(z);
         auto *number = new QLabel(QString::number(z), this);
-        number->setPalette(labelPalette);
         number->setObjectName(QStringLiteral("l%1").arg(z));
         number->setFont(numberFont);
         number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -117,7 +139,6 @@ void TileGrid::buildTiles()
         keepClearOfTheBorders(number, false);
         m_numbers[z] = number;
         auto *symbol = new QLabel(ElementSymbol(z), this);
-        symbol->setPalette(labelPalette);
         symbol->setObjectName(QStringLiteral("n%1").arg(z));
         symbol->setFont(symbolFont);
         symbol->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -138,7 +159,7 @@ void TileGrid::buildCaptions()
         auto *label = makeFitLabel(this, name, text, box);
         label->setFont(captionFont);
         label->setAlignment(align);
-        setTextColour(label, CaptionColour);
+        m_captions.append(label);
         return label;
     };
     for (int period = 1; period <= 7; ++period) {
@@ -200,14 +221,8 @@ void TileGrid::wireTile(int z)
 {
     ShapeWidget *tile = m_tiles[z];
     setTag(tile, z);
+    // The grid's event filter handles the pointer and the keys of the tiles and their labels.
     tile->setMouseTracking(true);
-    connect(tile, &ShapeWidget::mouseMoved, this,
-            [this, z](ShapeWidget *, QMouseEvent *) { guarded([&] { tileHovered(z); }); });
-    connect(tile, &ShapeWidget::mousePressed, this, [this, z](ShapeWidget *, QMouseEvent *event) {
-        // The second press of a double click opens nothing more, as on the labels.
-        if (event->type() != QEvent::MouseButtonDblClick)
-            guarded([&] { tileClicked(z, event->buttons()); });
-    });
     // The keyboard reaches the table through one tile at a time.
     tile->setFocusPolicy(z == m_focusElement ? Qt::TabFocus : Qt::NoFocus);
     tile->installEventFilter(this);
@@ -219,12 +234,33 @@ void TileGrid::wireTile(int z)
     }
     m_symbols[z]->setCursor(Qt::PointingHandCursor);
     m_symbols[z]->setToolTip(symbolToolTip(z));
+    // The widget's own accessible name too, for tools that read the widgets rather than their
+    // interfaces.
+    tile->setAccessibleName(tileName(z));
     m_defaultColours[z] = tile->brushColor();
-    updateAccessibleText(z);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Colours and labels.
+
+void TileGrid::colourTexts()
+{
+    // The grid's own palette has the tiles' black text; the window's text colour is the
+    // surrounding pane's. The name box and the legend link keep their light boxes, and with them
+    // the grid's black text.
+    const QPalette outside = parentWidget() ? parentWidget()->palette() : QGuiApplication::palette();
+    const QColor caption =
+        isDark(outside.color(QPalette::Window)) ? outside.color(QPalette::WindowText) : CaptionColour;
+    for (QLabel *label : std::as_const(m_captions))
+        setTextColour(label, caption);
+}
+
+void TileGrid::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        colourTexts();
+    QWidget::changeEvent(event);
+}
 
 QColor TileGrid::tileColour(int z) const
 {
@@ -279,7 +315,8 @@ void TileGrid::refreshElementNames()
 {
     for (int z = 1; z <= ElementCount; ++z) {
         m_symbols[z]->setToolTip(symbolToolTip(z));
-        updateAccessibleText(z);
+        m_tiles[z]->setAccessibleName(tileName(z));
+        announceDescription(z);
     }
 }
 
@@ -306,17 +343,122 @@ QString TileGrid::elementText(int z) const
     return m_state.ElementNames[z] + QStringLiteral(" (") + ElementSymbol(z) + u')';
 }
 
-void TileGrid::updateAccessibleText(int z)
+QString TileGrid::tileName(int z) const
 {
-    const QString name = m_state.ElementNames[z];
-    const QString symbol = ElementSymbol(z);
-    m_tiles[z]->setAccessibleName(name.isEmpty() ? symbol : elementText(z));
-    QString description = name.isEmpty() ? QString() : name + QStringLiteral(", ");
-    description += QStringLiteral("symbol %1, atomic number %2, %3")
-                       .arg(symbol)
-                       .arg(z)
-                       .arg(CategoryDescription(ElementCategory(z)));
-    m_tiles[z]->setAccessibleDescription(description);
+    if (!isAtomicNumber(z))
+        return {};
+    return m_state.ElementNames[z].isEmpty() ? ElementSymbol(z) : elementText(z);
+}
+
+QString TileGrid::tileDescription(int z) const
+{
+    if (!isAtomicNumber(z))
+        return {};
+    const QString category =
+        QCoreApplication::translate("TileGrid", CategoryDescription(ElementCategory(z)).toLatin1().constData());
+    const QString state = stateText(z);
+    return state.isEmpty() ? category : category + QStringLiteral(", ") + state;
+}
+
+// The state words are those of the temperature view's legend, which the language files caption.
+QString TileGrid::phaseWord(Phase phase) const
+{
+    struct Word
+    {
+        const char *legend;
+        const char *english;
+    };
+    Word word{};
+    switch (phase) {
+    case Phase::Gas:
+        word = {"lLegend1", "gas"};
+        break;
+    case Phase::Liquid:
+        word = {"lLegend2", "liquid"};
+        break;
+    case Phase::Solid:
+        word = {"lLegend3", "solid"};
+        break;
+    case Phase::Unknown:
+        return {};
+    }
+    const QLabel *legend =
+        parentWidget() ? parentWidget()->findChild<QLabel *>(QString::fromLatin1(word.legend)) : nullptr;
+    return legend && !legend->text().isEmpty() ? legend->text() : QString::fromLatin1(word.english);
+}
+
+QString TileGrid::stateText(int z) const
+{
+    if (!m_standardStates)
+        return phaseWord(m_phases[z]);
+    switch (StandardState(StandardStateOf(z))) {
+    case StandardState::Gas:
+        return phaseWord(Phase::Gas);
+    case StandardState::Liquid:
+        return phaseWord(Phase::Liquid);
+    case StandardState::Solid:
+        return phaseWord(Phase::Solid);
+    case StandardState::Synthetic:
+        return tr("synthetic");
+    }
+    return {};
+}
+
+void TileGrid::showStandardStates()
+{
+    if (m_standardStates)
+        return;
+    m_standardStates = true;
+    for (int z = 1; z <= ElementCount; ++z)
+        announceDescription(z);
+}
+
+void TileGrid::setTilePhase(int z, Phase phase)
+{
+    if (!isAtomicNumber(z) || (!m_standardStates && m_phases[z] == phase))
+        return;
+    if (m_standardStates) {
+        // The temperature view starts: every tile it gives no phase has none.
+        m_standardStates = false;
+        m_phases.fill(Phase::Unknown);
+        m_phases[z] = phase;
+        for (int other = 1; other <= ElementCount; ++other)
+            announceDescription(other);
+        return;
+    }
+    m_phases[z] = phase;
+    announceDescription(z);
+}
+
+bool TileGrid::isTile(const QWidget *widget, int z) const
+{
+    return isAtomicNumber(z) && widget && m_tiles[z] == widget;
+}
+
+void TileGrid::pressTile(int z)
+{
+    if (!isAtomicNumber(z))
+        return;
+    m_typeAhead.reset();
+    Q_EMIT elementClicked(z);
+}
+
+// The tiles' interfaces ask for their descriptions when they are read (TileAccessible): a change
+// is only announced, and only while a screen reader listens.
+void TileGrid::announceDescription(int z)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent description(m_tiles[z], QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+void TileGrid::setTileTextPalette()
+{
+    QPalette tileText = palette();
+    tileText.setColor(QPalette::WindowText, Qt::black);
+    tileText.setColor(QPalette::BrightText, Qt::white);
+    setPalette(tileText);
 }
 
 void TileGrid::tileHovered(int z)
@@ -357,6 +499,13 @@ bool TileGrid::eventFilter(QObject *watched, QEvent *event)
 
     if (watched == m_tiles[z]) {
         switch (type) {
+        case QEvent::MouseMove:
+            guarded([&] { tileHovered(z); });
+            break;
+        case QEvent::MouseButtonPress:
+            // The second press of a double click opens nothing more, as on the labels.
+            guarded([&] { tileClicked(z, static_cast<QMouseEvent *>(event)->buttons()); });
+            break;
         case QEvent::KeyPress: {
             bool handled = false;
             guarded([&] { handled = tileKeyPressed(z, static_cast<QKeyEvent *>(event)); });
@@ -439,8 +588,7 @@ bool TileGrid::tileKeyPressed(int z, QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        m_typeAhead.reset();
-        Q_EMIT elementClicked(z);
+        pressTile(z);
         return true;
     default:
         break;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "store/elementdata.h"
+#include "table/physicalstate.h"
 #include "table/typeahead.h"
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QList>
 #include <QPalette>
 #include <QWidget>
 
@@ -39,12 +41,27 @@ public:
     // The element whose tile holds (or last held) the keyboard focus.
     int focusedElement() const { return m_focusElement; }
 
+    // The state the tiles are described with: the state of each element under standard
+    // conditions (the start), or the phase the temperature view shows on tile z (Unknown: none).
+    void showStandardStates();
+    void setTilePhase(int z, Phase phase);
+
+    // What assistive technology reads of tile z: "Iron (Fe)" (the symbol alone while the
+    // language has no name for it), and "<category>, <state>" in the present language.
+    QString tileName(int z) const;
+    QString tileDescription(int z) const;
+    // Does what a click on tile z does.
+    void pressTile(int z);
+    // Whether widget is the tile of element z.
+    bool isTile(const QWidget *widget, int z) const;
+
 Q_SIGNALS:
     void elementClicked(int z);
     void legendClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildTiles();
@@ -53,7 +70,11 @@ private:
     void wireTile(int z);
     QString elementText(int z) const;
     QString symbolToolTip(int z) const;
-    void updateAccessibleText(int z);
+    void announceDescription(int z);
+    void setTileTextPalette();
+    QString stateText(int z) const;
+    QString phaseWord(Phase phase) const;
+    void colourTexts();
 
     void tileHovered(int z);
     void tileClicked(int z, Qt::MouseButtons buttons);
@@ -69,6 +90,10 @@ private:
     PerElement<QLabel *> m_numbers{};
     PerElement<QLabel *> m_symbols{};
     PerElement<QColor> m_defaultColours{};
+    // The phases of the temperature view while it shows; standard states otherwise.
+    PerElement<Phase> m_phases{};
+    bool m_standardStates = true;
+    QList<QLabel *> m_captions;
     QLabel *m_elementName = nullptr;
     QLabel *m_legend = nullptr;
     QLabel *m_focusRing = nullptr;

@@ -2,10 +2,11 @@
 //   pt-startup-memory trivial    a window with one label
 //   pt-startup-memory program    the program's start: the splash, then the main window on the
 //                                data folder (without the splash's wait)
-// Each prints one line "rss_kib=N first_paint_ms=M": the resident memory once the (main) window
-// has painted for the first time, and the time from the launch to the first paint of the first
-// window (the wall-clock time in nanoseconds that the caller passes in PT_LAUNCH_NS; from
-// entering main() without it).
+// Each prints one line "rss_kib=N heap_kib=H file_kib=F first_paint_ms=M": the resident memory
+// once the (main) window has painted for the first time, of it the heap in use (malloc) and the
+// pages of mapped files (libraries, fonts), and the time from the launch to the first paint of
+// the first window (the wall-clock time in nanoseconds that the caller passes in PT_LAUNCH_NS;
+// from entering main() without it).
 // bench/startup-memory.sh runs both in turn and prints the medians and their ratios.
 
 #include "../benchsupport.h"
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -67,15 +69,23 @@ private:
     qint64 m_firstPaintMs = -1;
 };
 
-long residentKib()
+// A "Name:   N kB" field of /proc/self/status, in KiB; -1 when it cannot be read.
+long statusKib(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+// The bytes malloc has handed out and not yet taken back, in KiB.
+long heapInUseKib()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks / 1024);
 }
 
 } // namespace
@@ -122,7 +132,8 @@ int main(int argc, char **argv)
         watcher.showAndWait(*window);
     }
 
-    std::printf("rss_kib=%ld first_paint_ms=%lld\n", residentKib(), static_cast<long long>(firstPaintMs));
+    std::printf("rss_kib=%ld heap_kib=%ld file_kib=%ld first_paint_ms=%lld\n", statusKib("VmRSS:"), heapInUseKib(),
+                statusKib("RssFile:"), static_cast<long long>(firstPaintMs));
     setErrorReporter(nullptr);
     return 0;
 }

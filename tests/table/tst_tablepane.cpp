@@ -12,6 +12,7 @@
 #include "table/tablepane.h"
 #include "table/tileflash.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -781,16 +782,18 @@ void TestTablePane::keyboardOpensAndTypes()
 
 void TestTablePane::tilesSpeakTheirElement()
 {
-    ShapeWidget *iron = tile(26);
-    QCOMPARE(iron->accessibleName(), QStringLiteral("Fe"));
-    QCOMPARE(iron->accessibleDescription(), QStringLiteral("symbol Fe, atomic number 26, transition metal"));
+    // The tiles' accessibility interfaces (tests/table/tst_tileaccess.cpp) read the same names.
+    QAccessibleInterface *iron = QAccessible::queryAccessibleInterface(tile(26));
+    m_window->state().ElementNames[26].clear();
+    pane()->refreshElementNames();
+    QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("Fe"));
     // A language brings the names: the symbol's hint and the tile follow.
     m_window->state().ElementNames[26] = QStringLiteral("Iron");
     pane()->refreshElementNames();
     QCOMPARE(symbol(26)->toolTip(), QStringLiteral("Iron"));
-    QCOMPARE(iron->accessibleName(), QStringLiteral("Iron (Fe)"));
-    QCOMPARE(iron->accessibleDescription(), QStringLiteral("Iron, symbol Fe, atomic number 26, transition metal"));
-    QCOMPARE(tile(118)->accessibleDescription(), QStringLiteral("symbol Og, atomic number 118, transactinide"));
+    QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("Iron (Fe)"));
+    QCOMPARE(tile(26)->accessibleName(), QStringLiteral("Iron (Fe)"));
+    QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("transition metal, solid"));
 }
 
 void TestTablePane::toolTipsMarkEstimates()
