@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/errors.h"
+#include "app/exportactions.h"
 #include "app/iconset.h"
 #include "app/pagecontrol.h"
 #include "app/tags.h"
@@ -108,6 +109,7 @@ void MainWindow::buildFrame()
     m_tablePane = new TablePane(m_state, tsMain);
     tsMain->layout()->addWidget(m_tablePane);
     wirePane(m_tablePane);
+    new ExportActions(this, m_tablePane, tsMain);
     layoutFrame();
 }
 
