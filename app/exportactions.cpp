@@ -24,11 +24,6 @@ namespace {
 // The name filters of the save dialog stand in this order.
 constexpr Format FilterFormats[] = {Format::Png, Format::Svg, Format::Pdf};
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("ExportActions", text);
-}
-
 int filterIndexOf(Format format)
 {
     for (int i = 0; i < int(std::size(FilterFormats)); ++i) {
@@ -41,7 +36,7 @@ int filterIndexOf(Format format)
 QString chooseWithFileDialog(QWidget *parent, const QString &proposed, const QStringList &filters,
                              QString &selectedFilter)
 {
-    QFileDialog dialog(parent, translate("Save table as picture"));
+    QFileDialog dialog(parent, QCoreApplication::translate("ExportActions", "Save table as picture"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
@@ -64,7 +59,7 @@ QString chooseWithFileDialog(QWidget *parent, const QString &proposed, const QSt
 bool runPrintDialog(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(translate("Print table"));
+    dialog.setWindowTitle(QCoreApplication::translate("ExportActions", "Print table"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -28,19 +28,15 @@ constexpr int ScreenDotsPerInch = 96;
 constexpr int AreaMargin = 4;
 constexpr double PageMarginMillimetres = 10;
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("TableExport", text);
-}
-
 QString saveError(const QString &path, const QString &reason)
 {
-    return translate("Could not save the table to “%1”: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("TableExport", "Could not save the table to “%1”: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString pictureTitle()
 {
-    return translate("Periodic table");
+    return QCoreApplication::translate("TableExport", "Periodic table");
 }
 
 // Paints area of widget with its top left corner at the painter's origin, on the window colour
@@ -95,8 +91,9 @@ QString writePng(QWidget &widget, QSaveFile &file)
         renderArea(widget, painter, area);
     }
     if (!image.save(&file, "PNG"))
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : translate("the picture could not be encoded");
+        return file.error() != QFileDevice::NoError
+                   ? file.errorString()
+                   : QCoreApplication::translate("TableExport", "the picture could not be encoded");
     return QString();
 }
 
@@ -112,7 +109,7 @@ QString writeSvg(QWidget &widget, QSaveFile &file)
     svg.setDescription(QCoreApplication::applicationName());
     QPainter painter;
     if (!painter.begin(&svg))
-        return translate("the drawing could not be started");
+        return QCoreApplication::translate("TableExport", "the drawing could not be started");
     renderArea(widget, painter, area);
     painter.end();
     return QString();
@@ -126,7 +123,7 @@ QString writePdf(QWidget &widget, QSaveFile &file)
     pdf.setPageLayout(pageLayoutFor(pictureArea(widget)));
     QPainter painter;
     if (!painter.begin(&pdf))
-        return translate("the document could not be started");
+        return QCoreApplication::translate("TableExport", "the document could not be started");
     renderOnPage(widget, painter, QRect(0, 0, pdf.width(), pdf.height()));
     painter.end();
     return QString();
@@ -159,7 +156,7 @@ QString suffixOf(Format format)
 
 QString withSuffix(const QString &path, Format format)
 {
-    if (path.isEmpty() || formatOfPath(path))
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + u'.' + suffixOf(format);
 }
@@ -211,7 +208,7 @@ QString save(QWidget &widget, const QString &path)
 {
     const std::optional<Format> format = formatOfPath(path);
     if (!format)
-        return saveError(path, translate("the name must end in .png, .svg or .pdf"));
+        return saveError(path, QCoreApplication::translate("TableExport", "the name must end in .png, .svg or .pdf"));
     return save(widget, path, *format);
 }
 
@@ -219,10 +216,11 @@ QString print(QWidget &widget, QPrinter &printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return translate("Could not print the table: the printer could not be started.");
+        return QCoreApplication::translate("TableExport",
+                                           "Could not print the table: the printer could not be started.");
     renderOnPage(widget, painter, QRect(0, 0, printer.width(), printer.height()));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return translate("Could not print the table: the printer reported an error.");
+        return QCoreApplication::translate("TableExport", "Could not print the table: the printer reported an error.");
     return QString();
 }
 

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Uložit tabulku jako obrázek</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Tisknout tabulku</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Uložit tabulku jako obrázek…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Uložit tabulku tak, jak je zobrazena, s legendou, jako obrázek PNG nebo SVG nebo jako dokument PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>&amp;Tisknout tabulku…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Vytisknout tabulku tak, jak je zobrazena, s legendou</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabulka</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Obrázek PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Kresba SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodická tabulka</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +328,41 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Pro &quot;%1&quot; nebylo nic nalezeno. Poklepáním nebo klávesou Enter vyhledáte &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Tabulku nelze uložit do „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodická tabulka</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>obrázek nelze zakódovat</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>kresbu nelze začít</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>dokument nelze začít</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>název musí končit na .png, .svg nebo .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Tabulku nelze vytisknout: tiskárnu nelze spustit.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Tabulku nelze vytisknout: tiskárna ohlásila chybu.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Tabelle als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Tabelle drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>Tabelle als Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Die Tabelle wie angezeigt, mit ihrer Legende, als PNG- oder SVG-Bild oder als PDF-Dokument speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>Tabelle &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Die Tabelle wie angezeigt, mit ihrer Legende, drucken</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodensystem</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +328,41 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Für &quot;%1&quot; wurde nichts gefunden. Doppelklicken oder Enter drücken, um nach &quot;%2&quot; zu suchen.</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Die Tabelle konnte nicht unter „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodensystem</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>die Zeichnung konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>das Dokument konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Die Tabelle konnte nicht gedruckt werden: Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Die Tabelle konnte nicht gedruckt werden: Der Drucker hat einen Fehler gemeldet.</translation>
     </message>
 </context>
 <context>

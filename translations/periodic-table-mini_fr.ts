@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Enregistrer le tableau comme image</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Imprimer le tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Enregistrer le tableau comme image…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Enregistrer le tableau tel qu’il est affiché, avec sa légende, comme image PNG ou SVG ou comme document PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>&amp;Imprimer le tableau…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Imprimer le tableau tel qu’il est affiché, avec sa légende</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tableau périodique</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +328,41 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Rien n&apos;a été trouvé pour &quot;%1&quot;. Double-cliquez ou appuyez sur Enter pour rechercher &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Impossible d’enregistrer le tableau dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tableau périodique</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>l’image n’a pas pu être encodée</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>le dessin n’a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>le document n’a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Impossible d’imprimer le tableau : l’imprimante n’a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Impossible d’imprimer le tableau : l’imprimante a signalé une erreur.</translation>
     </message>
 </context>
 <context>

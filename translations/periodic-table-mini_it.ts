@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Salva la tavola come immagine</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Stampa la tavola</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Salva la tavola come immagine…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Salva la tavola come è mostrata, con la sua legenda, come immagine PNG o SVG o come documento PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>S&amp;tampa la tavola…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Stampa la tavola come è mostrata, con la sua legenda</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tavola</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Disegno SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tavola periodica</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +328,41 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Nessun risultato per &quot;%1&quot;. Fai doppio clic o premi Enter per cercare &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Impossibile salvare la tavola in «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tavola periodica</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>non è stato possibile codificare l’immagine</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>non è stato possibile avviare il disegno</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>non è stato possibile avviare il documento</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>il nome deve terminare con .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Impossibile stampare la tavola: non è stato possibile avviare la stampante.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Impossibile stampare la tavola: la stampante ha segnalato un errore.</translation>
     </message>
 </context>
 <context>

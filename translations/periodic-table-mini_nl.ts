@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Tabel opslaan als afbeelding</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Tabel afdrukken</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Tabel opslaan als afbeelding…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>De tabel zoals getoond, met de legenda, opslaan als PNG- of SVG-afbeelding of als PDF-document</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>Tabel &amp;afdrukken…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>De tabel zoals getoond, met de legenda, afdrukken</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-tekening (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiek systeem</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +328,41 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Niets gevonden voor &quot;%1&quot;. Dubbelklik of druk op Enter om naar &quot;%2&quot; te zoeken.</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Kan de tabel niet opslaan als “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiek systeem</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>de afbeelding kon niet worden gecodeerd</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>de tekening kon niet worden begonnen</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>het document kon niet worden begonnen</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>de naam moet eindigen op .png, .svg of .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Kan de tabel niet afdrukken: de printer kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Kan de tabel niet afdrukken: de printer meldde een fout.</translation>
     </message>
 </context>
 <context>

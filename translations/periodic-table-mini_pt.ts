@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Guardar a tabela como imagem</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Imprimir a tabela</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Guardar a tabela como imagem…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Guardar a tabela tal como é mostrada, com a legenda, como imagem PNG ou SVG ou como documento PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>&amp;Imprimir a tabela…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Imprimir a tabela tal como é mostrada, com a legenda</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabela periódica</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +328,41 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Nada encontrado para &quot;%1&quot;. Faça duplo clique ou prima Enter para pesquisar &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Não foi possível guardar a tabela em «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabela periódica</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>não foi possível codificar a imagem</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>não foi possível iniciar o desenho</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>não foi possível iniciar o documento</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>o nome deve terminar em .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Não foi possível imprimir a tabela: não foi possível iniciar a impressora.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Não foi possível imprimir a tabela: a impressora comunicou um erro.</translation>
     </message>
 </context>
 <context>

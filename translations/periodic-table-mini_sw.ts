@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Spara tabellen som bild</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Skriv ut tabellen</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Spara tabellen som bild…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Spara tabellen som den visas, med teckenförklaring, som PNG- eller SVG-bild eller som PDF-dokument</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>Skriv &amp;ut tabellen…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Skriv ut tabellen som den visas, med teckenförklaring</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabell</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-teckning (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiska systemet</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -281,6 +328,41 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Inget hittades för &quot;%1&quot;. Dubbelklicka eller tryck Enter för att söka efter &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Kunde inte spara tabellen som ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiska systemet</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>bilden kunde inte kodas</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>teckningen kunde inte påbörjas</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>dokumentet kunde inte påbörjas</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>namnet måste sluta på .png, .svg eller .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Kunde inte skriva ut tabellen: skrivaren kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Kunde inte skriva ut tabellen: skrivaren rapporterade ett fel.</translation>
     </message>
 </context>
 <context>

@@ -9,13 +9,17 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void printsOnePage();
     void saveDialogDecidesTheFormat_data();
     void saveDialogDecidesTheFormat();
+    void fileDialogAddsTheSuffixOfTheChosenType();
     void printDialogDecidesWhetherToPrint_data();
     void printDialogDecidesWhetherToPrint();
     void menuOnTheTableBackground_data();
@@ -92,7 +97,10 @@ void TestTableExport::init()
 {
     m_reporter = std::make_unique<RecordingReporter>();
     m_fixture = std::make_unique<FixtureFolder>();
-    m_fixture->copyShippedData();
+    // The element data and the language files; no pages.
+    m_fixture->copyShippedData(QStringLiteral("system"));
+    m_fixture->copyShippedData(QStringLiteral("language"));
+    m_fixture->write("data\\idx_main_mini.htm", "<html><body><p>Welcome</p></body></html>");
     m_output = std::make_unique<QTemporaryDir>();
     m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
     m_window->show();
@@ -116,6 +124,8 @@ void TestTableExport::showView(const QString &view)
 {
     if (view == QLatin1String("temperature"))
         m_window->setTemperature(1800);
+    else if (view == QLatin1String("other tab"))
+        m_window->showPage(1);
     else if (view != QLatin1String("default"))
         m_window->setDisplayMode(view.toInt());
 }
@@ -141,6 +151,7 @@ void TestTableExport::picturesShowTheViewOnScreen_data()
     QTest::newRow("default SVG") << "default" << Format::Svg;
     QTest::newRow("density SVG") << "4" << Format::Svg;
     QTest::newRow("temperature SVG") << "temperature" << Format::Svg;
+    QTest::newRow("default PNG, another tab open") << "other tab" << Format::Png;
     QTest::newRow("default PDF") << "default" << Format::Pdf;
     QTest::newRow("melting point PDF") << "0" << Format::Pdf;
     QTest::newRow("temperature PDF") << "temperature" << Format::Pdf;
@@ -261,6 +272,7 @@ void TestTableExport::saveDialogDecidesTheFormat_data()
     QTest::newRow("typed suffix wins") << "doc.PDF" << 0 << "doc.PDF" << QByteArray("%PDF");
     QTest::newRow("PNG") << "shot.png" << 0 << "shot.png" << QByteArray("\x89PNG");
     QTest::newRow("cancelled") << "" << 0 << "" << QByteArray();
+    QTest::newRow("unknown suffix") << "shot.jpg" << 0 << "" << QByteArray();
 }
 
 void TestTableExport::saveDialogDecidesTheFormat()
@@ -288,12 +300,45 @@ void TestTableExport::saveDialogDecidesTheFormat()
     QCOMPARE(asked, 1);
     QVERIFY(proposedAt.endsWith(QStringLiteral(".png")));
     QCOMPARE(QDir(m_output->path()).entryList(QDir::Files), written.isEmpty() ? QStringList() : QStringList{written});
+    // A name the program cannot write is said so, with the name; nothing else is.
+    const bool refused = !typed.isEmpty() && written.isEmpty();
+    QCOMPARE(m_reporter->errors.size(), refused ? 1 : 0);
+    if (refused) {
+        QVERIFY(m_reporter->errors.constFirst().contains(QDir::toNativeSeparators(outputPath(typed))));
+        m_reporter->clear();
+    }
     if (!written.isEmpty()) {
         QVERIFY(readAll(outputPath(written)).startsWith(start));
         // The next save proposes the same file again.
         actions()->saveTable();
         QCOMPARE(proposedAt, outputPath(written));
     }
+}
+
+void TestTableExport::fileDialogAddsTheSuffixOfTheChosenType()
+{
+    // The dialog the user sees: choosing "SVG" and typing a bare name saves an SVG drawing.
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!types || !name || types->count() != 3) {
+            dialog->reject();
+            return;
+        }
+        answered = true;
+        QTest::keyClick(types, Qt::Key_Down);
+        dialog->setDirectory(m_output->path());
+        name->setText(QStringLiteral("plain"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    actions()->saveTable();
+    QVERIFY(answered);
+    QCOMPARE(QDir(m_output->path()).entryList(QDir::Files), QStringList{QStringLiteral("plain.svg")});
+    QVERIFY(readAll(outputPath(QStringLiteral("plain.svg"))).startsWith("<?xml"));
 }
 
 void TestTableExport::printDialogDecidesWhetherToPrint_data()
@@ -365,6 +410,8 @@ void TestTableExport::menuOnTheTableBackground()
     QCOMPARE(QApplication::activePopupWidget() == menu(), opens);
     if (!opens)
         return;
+    if (const QString folder = qEnvironmentVariable("PT_EXPORT_PICTURES"); !folder.isEmpty())
+        menu()->grab().save(QDir(folder).filePath(QStringLiteral("menu.png")));
     const QList<QAction *> items = menu()->actions();
     QCOMPARE(items, (QList<QAction *>{actions()->saveAction(), actions()->printAction()}));
     QVERIFY(menu()->toolTipsVisible());
