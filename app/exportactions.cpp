@@ -17,6 +17,9 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 using TableExport::Format;
 
 namespace {
@@ -78,11 +81,11 @@ ExportActions::ExportActions(QWidget *window, QWidget *pane, QWidget *page)
 {
     setObjectName(QStringLiteral("tableExport"));
     m_save = new QAction(this);
-    m_save->setObjectName(QStringLiteral("miSaveTable"));
+    m_save->setObjectName(QStringLiteral("saveTableAction"));
     m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(m_save, &QAction::triggered, this, [this] { guarded([this] { saveTable(); }); });
     m_print = new QAction(this);
-    m_print->setObjectName(QStringLiteral("miPrintTable"));
+    m_print->setObjectName(QStringLiteral("printTableAction"));
     m_print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_print, &QAction::triggered, this, [this] { guarded([this] { printTable(); }); });
     for (QAction *action : {m_save, m_print}) {

@@ -331,6 +331,8 @@ void TestTableExport::fileDialogAddsTheSuffixOfTheChosenType()
         }
         answered = true;
         QTest::keyClick(types, Qt::Key_Down);
+        if (const QString folder = qEnvironmentVariable("PT_EXPORT_PICTURES"); !folder.isEmpty())
+            dialog->grab().save(QDir(folder).filePath(QStringLiteral("save-dialog.png")));
         dialog->setDirectory(m_output->path());
         name->setText(QStringLiteral("plain"));
         QTest::keyClick(name, Qt::Key_Return);
