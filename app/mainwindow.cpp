@@ -2,6 +2,7 @@
 
 #include "app/accessiblename.h"
 #include "app/errors.h"
+#include "app/exportactions.h"
 #include "app/iconset.h"
 #include "app/pagecontrol.h"
 #include "app/panecycler.h"
@@ -111,6 +112,7 @@ void MainWindow::buildFrame()
     tsMain->layout()->addWidget(m_tablePane);
     wirePane(m_tablePane);
     new PaneCycler(this, pcMain, wbMain, Panel3);
+    new ExportActions(this, m_tablePane, tsMain);
     layoutFrame();
 }
 
