@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QIODevice;
@@ -133,6 +134,8 @@ private:
         // related index word -> the pages it is on
         QHash<QByteArray, QSet<QByteArray>> related;
     };
+    // One slot per group and atomic number 0 to 118.
+    static constexpr size_t NumberedPageSlots = 5 * 119;
     struct ListedPage
     {
         qsizetype group = 0;
@@ -148,8 +151,13 @@ private:
     CaptionLookup m_captions;
     QList<Matcher> m_matchers;
     QList<SearchGroupResult> m_groups;
-    // group digit + lower-cased page name -> where the page stands and which query words found it.
-    QHash<QByteArray, ListedPage> m_listedPages;
+    // Every page listed, in the order listed.
+    QList<ListedPage> m_listedPages;
+    // Where to find a listed page: an element page named by its atomic number as written
+    // plainly ("26") by group and number, any other by group digit + lower-cased page name.
+    // Both give the index in m_listedPages, -1 for none.
+    std::array<qsizetype, NumberedPageSlots> m_numberedPages{};
+    QHash<QByteArray, qsizetype> m_namedPages;
     QByteArray m_line;
     QByteArray m_key;
     QList<SearchSuggestion> m_suggestions;
