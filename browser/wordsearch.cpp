@@ -7,6 +7,8 @@
 #include "store/programstate.h"
 #include "store/titles.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -23,11 +25,11 @@ struct GroupEntry
 };
 
 constexpr std::array<GroupEntry, 5> Groups = {{
-    {SearchGroup::Glossary, "glossary", 8, "Glossary", 5},
-    {SearchGroup::Biography, "biography", 9, "Biography", 4},
-    {SearchGroup::Isotope, "isotope", 7, "Isotopes", 7},
-    {SearchGroup::Allotrope, "allotrope", 9, "Allotrope", 6},
-    {SearchGroup::Elements, "elements", 8, "Element", 6},
+    {SearchGroup::Glossary, "glossary", 8, QT_TRANSLATE_NOOP("WordSearch", "Glossary"), 5},
+    {SearchGroup::Biography, "biography", 9, QT_TRANSLATE_NOOP("WordSearch", "Biography"), 4},
+    {SearchGroup::Isotope, "isotope", 7, QT_TRANSLATE_NOOP("WordSearch", "Isotopes"), 7},
+    {SearchGroup::Allotrope, "allotrope", 9, QT_TRANSLATE_NOOP("WordSearch", "Allotrope"), 6},
+    {SearchGroup::Elements, "elements", 8, QT_TRANSLATE_NOOP("WordSearch", "Element"), 6},
 }};
 
 inline char lowerAscii(char c)
@@ -267,7 +269,7 @@ int WordSearch::progressBound(const QString &query)
 
 QString WordSearch::groupCaption(SearchGroup group)
 {
-    return QString::fromLatin1(entryOf(group).caption);
+    return QCoreApplication::translate("WordSearch", entryOf(group).caption);
 }
 
 int WordSearch::groupIcon(SearchGroup group)
@@ -313,8 +315,9 @@ QList<QByteArray> WordSearch::wordForms(const QByteArray &word)
 
 QString WordSearch::suggestionText(const SearchSuggestion &suggestion)
 {
-    return suggestion.pageCount == 1 ? QStringLiteral("%1: 1 page").arg(suggestion.word)
-                                     : QStringLiteral("%1: %2 pages").arg(suggestion.word).arg(suggestion.pageCount);
+    return suggestion.pageCount == 1
+               ? QCoreApplication::translate("WordSearch", "%1: 1 page").arg(suggestion.word)
+               : QCoreApplication::translate("WordSearch", "%1: %2 pages").arg(suggestion.word).arg(suggestion.pageCount);
 }
 
 void WordSearch::run(QIODevice &index, const Progress &progress)
@@ -508,6 +511,7 @@ bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordInd
     SearchPage page;
     page.caption = m_captions ? m_captions(entry->group, pageName, atomicNumber) : QString();
     page.pageName = pageName;
+    page.atomicNumber = atomicNumber;
     page.rec.IndexLine = CodePage::decode(m_line, CodePage::Encoding::Windows1252);
     group->pages.append(std::move(page));
     ListedPage listed{group - m_groups.begin(), group->pages.size() - 1, QList<bool>(m_matchers.size(), false)};

@@ -27,6 +27,8 @@ struct SearchPage
 {
     QString caption;
     QString pageName;
+    // For the element groups: the atomic number the page name gives (1 to 118), 0 otherwise.
+    int atomicNumber = 0;
     TSearchRec rec;
     // Set by finish(): the page was found for every query word.
     bool allWords = false;
@@ -89,6 +91,7 @@ public:
     // The progress bar's upper bound for a query: the letter index of its first character when
     // that is a letter, otherwise 26.
     static int progressBound(const QString &query);
+    // "Glossary", "Element", ... in the interface language.
     static QString groupCaption(SearchGroup group);
     // Index into the shared small images.
     static int groupIcon(SearchGroup group);
@@ -103,7 +106,7 @@ public:
     // characters than a to z match only themselves. Only forms that are index words find
     // anything, so the list may hold words no one writes.
     static QList<QByteArray> wordForms(const QByteArray &word);
-    // "catalysts: 19 pages", "catalysis: 1 page"
+    // "catalysts: 19 pages", "catalysis: 1 page", in the interface language.
     static QString suggestionText(const SearchSuggestion &suggestion);
 
     // Reads index to its end. A page name of an element group that is not a whole number raises

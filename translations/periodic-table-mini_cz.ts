@@ -261,6 +261,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomový poloměr</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Atomový poloměr (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalentní poloměr</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámý</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -281,6 +304,45 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Pro &quot;%1&quot; nebylo nic nalezeno. Poklepáním nebo klávesou Enter vyhledáte &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Hledání ve více než 92000 slovech!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Rozbalit vše</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Sbalit vše</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Nic nenalezeno</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Nic nenalezeno.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>Nalezeno položek: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>struktura slupek</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
     </message>
 </context>
 <context>
@@ -370,6 +432,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Čeká se na historii verzí…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Slovník pojmů</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Životopis</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Izotopy</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Alotropie</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Prvek</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 stránka</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: počet stránek %2</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Rayon atomique</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Rayon atomique (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -281,6 +304,45 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Rien n&apos;a été trouvé pour &quot;%1&quot;. Double-cliquez ou appuyez sur Enter pour rechercher &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Recherche parmi plus de 92000 mots !</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Tout déplier</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Tout replier</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>Résultats trouvés : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>structure des couches</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -370,6 +432,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Attente de l&apos;historique des versions…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossaire</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biographie</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopes</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropie</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1 : 1 page</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1 : %2 pages</translation>
     </message>
 </context>
 </TS>

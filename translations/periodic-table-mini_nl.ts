@@ -261,6 +261,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atoomstraal</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Atoomstraal (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Covalente straal</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Vanderwaalsstraal</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -281,6 +304,45 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Niets gevonden voor &quot;%1&quot;. Dubbelklik of druk op Enter om naar &quot;%2&quot; te zoeken.</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Zoeken in meer dan 92000 woorden!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Alles uitklappen</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alles inklappen</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Geen resultaten gevonden</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Geen resultaten gevonden.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>%1 resultaten gevonden.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>schillenstructuur</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
     </message>
 </context>
 <context>
@@ -370,6 +432,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Wachten op de versiegeschiedenis…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Woordenlijst</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografie</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopen</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropie</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 pagina</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 pagina&apos;s</translation>
     </message>
 </context>
 </TS>

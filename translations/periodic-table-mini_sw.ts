@@ -261,6 +261,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradie</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Atomradie (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalent radie</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänd</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -281,6 +304,45 @@
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Inget hittades för &quot;%1&quot;. Dubbelklicka eller tryck Enter för att söka efter &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Sökning bland över 92000 ord!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Fäll ut alla</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Fäll ihop alla</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Inga träffar hittades</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Inga träffar hittades.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>Antal träffar: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>skalstruktur</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Spela</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
@@ -370,6 +432,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Väntar på versionshistoriken…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Ordlista</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografi</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotoper</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropi</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Grundämne</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 sida</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 sidor</translation>
     </message>
 </context>
 </TS>
