@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Atomic Radius (Bohr)</source>
-        <translation>Atomový poloměr (Bohr)</translation>
+        <translation>Bohrův poloměr</translation>
     </message>
     <message>
         <source>Covalent Radius</source>

@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Atomic Radius (Bohr)</source>
-        <translation>Rayon atomique (Bohr)</translation>
+        <translation>Rayon de Bohr</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
@@ -334,7 +334,7 @@
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
-        <translation>structure des couches</translation>
+        <translation>structure en couches</translation>
     </message>
     <message>
         <source>Run</source>

@@ -334,7 +334,7 @@
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
-        <translation>estrutura das camadas</translation>
+        <translation>camadas eletrónicas</translation>
     </message>
     <message>
         <source>Run</source>
