@@ -100,7 +100,6 @@ int plainAtomicNumber(QByteArrayView name)
     return number <= ElementCount ? number : 0;
 }
 
-
 // word (as it stands in the file) equals the lower-cased query word.
 inline bool sameWord(QByteArrayView word, const QByteArray &query)
 {
@@ -315,9 +314,10 @@ QList<QByteArray> WordSearch::wordForms(const QByteArray &word)
 
 QString WordSearch::suggestionText(const SearchSuggestion &suggestion)
 {
-    return suggestion.pageCount == 1
-               ? QCoreApplication::translate("WordSearch", "%1: 1 page").arg(suggestion.word)
-               : QCoreApplication::translate("WordSearch", "%1: %2 pages").arg(suggestion.word).arg(suggestion.pageCount);
+    return suggestion.pageCount == 1 ? QCoreApplication::translate("WordSearch", "%1: 1 page").arg(suggestion.word)
+                                     : QCoreApplication::translate("WordSearch", "%1: %2 pages")
+                                           .arg(suggestion.word)
+                                           .arg(suggestion.pageCount);
 }
 
 void WordSearch::run(QIODevice &index, const Progress &progress)
@@ -452,8 +452,7 @@ bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordInd
     qsizetype fileStart = size;
     while (text[fileStart - 1] != '\\' && text[fileStart - 1] != ':')
         --fileStart;
-    const auto *dotAt =
-        static_cast<const char *>(std::memchr(text + fileStart, '.', size_t(size - fileStart)));
+    const auto *dotAt = static_cast<const char *>(std::memchr(text + fileStart, '.', size_t(size - fileStart)));
     if (!dotAt || dotAt == text + fileStart)
         return false;
     const qsizetype dot = dotAt - text;
