@@ -128,6 +128,15 @@ inline bool beginsWith(QByteArrayView word, const QByteArray &text)
     return true;
 }
 
+// Text of the index (Windows-1252) as Unicode; the plain ASCII most of it is decodes the same in
+// every code page, and quicker so.
+QString decodeIndexText(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    return CodePage::decode(bytes.toByteArray(), CodePage::Encoding::Windows1252);
+}
+
 bool isLetters(const QByteArray &word)
 {
     return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -492,9 +501,9 @@ bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordInd
     char *lower = m_line.data();
     for (qsizetype i = 0; i < size; ++i)
         lower[i] = lowerAscii(text[i]);
-    QByteArray pageBytes(lower + fileStart, pageSize);
-    pageBytes[0] = CodePage::asciiUpper(pageBytes.at(0));
-    const QString pageName = CodePage::decode(pageBytes, CodePage::Encoding::Windows1252);
+    lower[fileStart] = CodePage::asciiUpper(lower[fileStart]);
+    const QString pageName = decodeIndexText(QByteArrayView(lower + fileStart, pageSize));
+    lower[fileStart] = lowerAscii(lower[fileStart]);
     int atomicNumber = 0;
     if (isElementGroup(entry->group)) {
         atomicNumber = Conversions::strToInt(pageName);
@@ -511,7 +520,7 @@ bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordInd
     page.caption = m_captions ? m_captions(entry->group, pageName, atomicNumber) : QString();
     page.pageName = pageName;
     page.atomicNumber = atomicNumber;
-    page.rec.IndexLine = CodePage::decode(m_line, CodePage::Encoding::Windows1252);
+    page.rec.IndexLine = decodeIndexText(m_line);
     group->pages.append(std::move(page));
     ListedPage listed{group - m_groups.begin(), group->pages.size() - 1, QList<bool>(m_matchers.size(), false)};
     listed.wordsFound[wordIndex] = true;

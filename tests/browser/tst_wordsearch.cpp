@@ -231,6 +231,8 @@ void TestWordSearch::hitsAndSkippedLines_data()
     QTest::newRow("backslash in the word") << QByteArray("a\\b:elements\\1.htm\r\n") << "a\\b" << QStringList{};
     QTest::newRow("colon in the file name")
         << QByteArray("x:glossary\\a:b.htm\r\n") << "x" << QStringList{"Glossary/G:B=1"};
+    QTest::newRow("page name in Windows-1252") << QByteArray("x:glossary\\\xe9t\xe9.htm\r\n") << "x"
+                                               << QStringList{QStringLiteral("Glossary/G:\u00e9t\u00e9=1")};
     QTest::newRow("page name up to the first dot, first letter upper")
         << QByteArray("gas:glossary\\stp.old.htm\r\n") << "gas" << QStringList{"Glossary/G:Stp=1"};
     QTest::newRow("whole words only") << QByteArray("carbonate:glossary\\c.htm\r\ncar:glossary\\d.htm\r\n") << "carbon"
