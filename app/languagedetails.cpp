@@ -14,11 +14,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -57,6 +59,29 @@ QString withoutAcceleratorMark(const QString &caption)
         }
     }
     return shown;
+}
+
+// The width a tool button with its text beside its icon gives the text.
+int textWidthBesideIcon(const QToolButton *button)
+{
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    // The style keeps four pixels between the icon and the text.
+    return button->width() - 2 * frame - button->iconSize().width() - 4;
+}
+
+// Shows a language's name on the language button: whole where it fits, otherwise shortened, with
+// the whole name as the tool tip.
+void showLanguageName(QToolButton *button, const QString &name)
+{
+    const QFontMetrics metrics = button->fontMetrics();
+    const int available = textWidthBesideIcon(button);
+    if (metrics.horizontalAdvance(name) <= available) {
+        button->setText(name);
+        button->setToolTip(QString());
+    } else {
+        button->setText(metrics.elidedText(name, Qt::ElideRight, available));
+        button->setToolTip(name);
+    }
 }
 
 } // namespace
@@ -122,7 +147,7 @@ void MainWindow::loadLanguage(int languageNumber)
     retranslateInterface();
     sbLanguage->setIcon(flagIcon(n));
     setTag(sbLanguage, n);
-    sbLanguage->setText(LanguageTexts::LanguageName(n));
+    showLanguageName(sbLanguage, LanguageTexts::LanguageName(n));
 
     QByteArray names;
     if (!readFile(Utility::nativePath(
@@ -144,6 +169,9 @@ void MainWindow::loadLanguage(int languageNumber)
         if (m_molarMassPane)
             m_molarMassPane->setElementNames(m_state.ElementNames);
     }
+    // The widgets that translate their own texts do so now, with the new names in place, rather
+    // than when the event loop next turns: every text changes at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     QByteArray captions;
     if (!readFile(Utility::nativePath(

@@ -52,6 +52,11 @@ public:
     }
     std::optional<TSearchRec> rec;
     bool keepsPlace = false;
+    // What the caption says, to say it again in another language.
+    enum class Kind { Group, Page, NoMatch, SuggestionGroup, Suggestion } kind = Kind::Page;
+    SearchGroup group = SearchGroup::Glossary;
+    int atomicNumber = 0;
+    int pageCount = 0;
     // For a suggestion: the query word it stands for and the index word suggested.
     QString queryWord;
     QString suggestedWord;
@@ -108,20 +113,21 @@ SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(par
     SpeedButton2->setAutoRaise(false);
     SpeedButton2->setFixedSize(24, 24);
 
-    auto *Label2 = new QLabel(QStringLiteral("Searching over 92000 words!"), this);
+    auto *Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
+    m_wordCount = Label2;
 
     auto *sbSExpandAll = new QToolButton(this);
     sbSExpandAll->setObjectName(QStringLiteral("sbSExpandAll"));
     sbSExpandAll->setText(QStringLiteral("+"));
-    sbSExpandAll->setToolTip(QStringLiteral("Expand all"));
     sbSExpandAll->setFixedSize(22, 20);
+    m_expandAll = sbSExpandAll;
     auto *sbSCollapseAll = new QToolButton(this);
     sbSCollapseAll->setObjectName(QStringLiteral("sbSCollapseAll"));
     sbSCollapseAll->setText(QStringLiteral("\u2212"));
-    sbSCollapseAll->setToolTip(QStringLiteral("Collapse all"));
     sbSCollapseAll->setFixedSize(22, 20);
+    m_collapseAll = sbSCollapseAll;
 
     m_results = new QTreeWidget(this);
     m_results->setObjectName(QStringLiteral("tvSearch"));
@@ -205,10 +211,63 @@ void SearchPane::retranslate()
     m_wordForms->setToolTip(tr("Also find plurals and the common English endings of each word (metal: metals, "
                                "metallic is not one). End a word with * to find every word that begins so."));
     m_wordForms->setAccessibleName(tr("Match word forms"));
-    if (m_suggestionGroup)
-        m_suggestionGroup->setText(0, tr("Similar words"));
     // Read out as the column's header, which is hidden.
     m_results->setHeaderLabels({tr("Search results")});
+    m_wordCount->setText(tr("Searching over 92000 words!"));
+    m_expandAll->setToolTip(tr("Expand all"));
+    m_collapseAll->setToolTip(tr("Collapse all"));
+    showResultCount();
+
+    bool renamed = false;
+    const auto recaption = [this, &renamed](QTreeWidgetItem *treeItem) {
+        auto *item = dynamic_cast<TSearchItem *>(treeItem);
+        if (!item)
+            return;
+        QString caption;
+        switch (item->kind) {
+        case TSearchItem::Kind::Group:
+            caption = WordSearch::groupCaption(item->group);
+            break;
+        case TSearchItem::Kind::Page:
+            // Full titles come from the title lists in one language; element names follow it.
+            if (!isAtomicNumber(item->atomicNumber))
+                return;
+            caption = m_state.ElementNames[item->atomicNumber];
+            break;
+        case TSearchItem::Kind::NoMatch:
+            caption = tr("No matches found");
+            break;
+        case TSearchItem::Kind::SuggestionGroup:
+            caption = tr("Similar words");
+            break;
+        case TSearchItem::Kind::Suggestion:
+            caption = WordSearch::suggestionText({item->queryWord, item->suggestedWord, item->pageCount});
+            item->setToolTip(0, tr("Nothing was found for \"%1\". Double-click or press Enter to search for \"%2\".")
+                                    .arg(item->queryWord, item->suggestedWord));
+            break;
+        }
+        if (item->text(0) != caption) {
+            item->setText(0, caption);
+            renamed = true;
+        }
+    };
+    for (int i = 0; i < m_results->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = m_results->topLevelItem(i);
+        recaption(top);
+        for (int j = 0; j < top->childCount(); ++j)
+            recaption(top->child(j));
+    }
+    // The results stay sorted by caption, as the search left them.
+    if (renamed)
+        m_results->sortItems(0, Qt::AscendingOrder);
+}
+
+void SearchPane::showResultCount()
+{
+    if (m_resultCount == NoMatch)
+        m_resultText->setText(tr("No matches found."));
+    else if (m_resultCount >= 0)
+        m_resultText->setText(tr("Found %1 matching items.").arg(m_resultCount));
 }
 
 void SearchPane::changeEvent(QEvent *event)
@@ -285,13 +344,15 @@ void SearchPane::searchClicked()
     showResults(search, true);
     const int found = search.pageCount();
     if (m_results->topLevelItemCount() == 0) {
-        auto *none = new TSearchItem(QStringLiteral("No matches found"));
+        auto *none = new TSearchItem(tr("No matches found"));
+        none->kind = TSearchItem::Kind::NoMatch;
         none->setIcon(0, m_icons.value(NoMatchIcon));
         m_results->addTopLevelItem(none);
-        m_resultText->setText(QStringLiteral("No matches found."));
+        m_resultCount = NoMatch;
     } else {
-        m_resultText->setText(QStringLiteral("Found ") + QString::number(found) + QStringLiteral(" matching items."));
+        m_resultCount = found;
     }
+    showResultCount();
     showSuggestions(search);
     QApplication::beep();
 }
@@ -301,10 +362,13 @@ void SearchPane::showResults(const WordSearch &search, bool marked)
     QList<QTreeWidgetItem *> groups;
     for (const SearchGroupResult &group : search.groups()) {
         auto *groupItem = new TSearchItem(WordSearch::groupCaption(group.group));
+        groupItem->kind = TSearchItem::Kind::Group;
+        groupItem->group = group.group;
         groupItem->setIcon(0, m_icons.value(WordSearch::groupIcon(group.group)));
         for (const SearchPage &page : group.pages) {
             auto *pageItem = new TSearchItem(page.caption);
             pageItem->rec = page.rec;
+            pageItem->atomicNumber = page.atomicNumber;
             if (marked)
                 pageItem->setIcon(0, m_icons.value(page.allWords ? GreenBall : RedBall));
             groupItem->addChild(pageItem);
@@ -318,21 +382,23 @@ void SearchPane::showSuggestions(const WordSearch &search)
 {
     if (search.suggestions().isEmpty())
         return;
-    auto *group = new TSearchItem(QString());
+    auto *group = new TSearchItem(tr("Similar words"));
+    group->kind = TSearchItem::Kind::SuggestionGroup;
     group->keepsPlace = true;
     group->setIcon(0, m_icons.value(NoMatchIcon));
     for (const SearchSuggestion &suggestion : search.suggestions()) {
         auto *item = new TSearchItem(WordSearch::suggestionText(suggestion));
+        item->kind = TSearchItem::Kind::Suggestion;
         item->keepsPlace = true;
         item->queryWord = suggestion.queryWord;
         item->suggestedWord = suggestion.word;
+        item->pageCount = suggestion.pageCount;
         item->setToolTip(0, tr("Nothing was found for \"%1\". Double-click or press Enter to search for \"%2\".")
                                 .arg(suggestion.queryWord, suggestion.word));
         group->addChild(item);
     }
     m_results->addTopLevelItem(group);
     m_suggestionGroup = group;
-    retranslate();
     group->setExpanded(true);
 }
 

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTreeWidget;
+class QToolButton;
 class QTreeWidgetItem;
 class WordSearch;
 struct TSearchRec;
@@ -47,7 +48,11 @@ private:
     void showSuggestions(const WordSearch &search);
     // Searches again with the suggested word in place of the query word it stands for.
     void searchSuggestion(const QTreeWidgetItem *item);
+    // The texts of the pane and of the results shown in the interface language, the element
+    // names of the pages found among them.
     void retranslate();
+    // The result label for what the last search found.
+    void showResultCount();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -65,4 +70,11 @@ private:
     QStringList m_hitWords;
     QProgressBar *m_progress = nullptr;
     QTreeWidget *m_results = nullptr;
+    QLabel *m_wordCount = nullptr;
+    QToolButton *m_expandAll = nullptr;
+    QToolButton *m_collapseAll = nullptr;
+    // The pages the last search listed; NoSearch before the first, NoMatch when it found none.
+    static constexpr int NoSearch = -2;
+    static constexpr int NoMatch = -1;
+    int m_resultCount = NoSearch;
 };

@@ -7,6 +7,8 @@
 #include "store/programstate.h"
 #include "store/titles.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -17,28 +19,60 @@ struct GroupEntry
 {
     SearchGroup group;
     const char *folder;
+    qsizetype folderSize;
     const char *caption;
     int icon;
 };
 
 constexpr std::array<GroupEntry, 5> Groups = {{
-    {SearchGroup::Glossary, "glossary", "Glossary", 5},
-    {SearchGroup::Biography, "biography", "Biography", 4},
-    {SearchGroup::Isotope, "isotope", "Isotopes", 7},
-    {SearchGroup::Allotrope, "allotrope", "Allotrope", 6},
-    {SearchGroup::Elements, "elements", "Element", 6},
+    {SearchGroup::Glossary, "glossary", 8, QT_TRANSLATE_NOOP("WordSearch", "Glossary"), 5},
+    {SearchGroup::Biography, "biography", 9, QT_TRANSLATE_NOOP("WordSearch", "Biography"), 4},
+    {SearchGroup::Isotope, "isotope", 7, QT_TRANSLATE_NOOP("WordSearch", "Isotopes"), 7},
+    {SearchGroup::Allotrope, "allotrope", 9, QT_TRANSLATE_NOOP("WordSearch", "Allotrope"), 6},
+    {SearchGroup::Elements, "elements", 8, QT_TRANSLATE_NOOP("WordSearch", "Element"), 6},
 }};
 
+inline char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+}
+
+// The group of a folder name as it stands in the index, in any case; nullptr for another folder.
 const GroupEntry *groupOfFolder(QByteArrayView folder)
 {
-    // The five folder names differ in length or in their first letter.
-    if (folder.size() < 7 || folder.size() > 9)
+    // The five folder names differ in their first letter.
+    if (folder.isEmpty())
         return nullptr;
-    for (const GroupEntry &entry : Groups) {
-        if (entry.folder[0] == folder.front() && folder == QByteArrayView(entry.folder))
-            return &entry;
+    const GroupEntry *entry = nullptr;
+    switch (lowerAscii(folder.front())) {
+    case 'g':
+        entry = &Groups[0];
+        break;
+    case 'b':
+        entry = &Groups[1];
+        break;
+    case 'i':
+        entry = &Groups[2];
+        break;
+    case 'a':
+        entry = &Groups[3];
+        break;
+    case 'e':
+        entry = &Groups[4];
+        break;
+    default:
+        return nullptr;
     }
-    return nullptr;
+    if (folder.size() != entry->folderSize)
+        return nullptr;
+    // As the index writes them, in lower case; other cases letter by letter.
+    if (std::memcmp(folder.data(), entry->folder, size_t(folder.size())) == 0)
+        return entry;
+    for (qsizetype i = 1; i < folder.size(); ++i) {
+        if (lowerAscii(folder[i]) != entry->folder[i])
+            return nullptr;
+    }
+    return entry;
 }
 
 const GroupEntry &entryOf(SearchGroup group)
@@ -51,9 +85,19 @@ bool isElementGroup(SearchGroup group)
     return group == SearchGroup::Isotope || group == SearchGroup::Allotrope || group == SearchGroup::Elements;
 }
 
-inline char lowerAscii(char c)
+// The atomic number 1 to 118 a page name gives when it is written plainly, in decimal digits
+// without a leading zero; 0 for any other page name.
+int plainAtomicNumber(QByteArrayView name)
 {
-    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+    if (name.isEmpty() || name.size() > 3 || name.front() == '0')
+        return 0;
+    int number = 0;
+    for (const char c : name) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number <= ElementCount ? number : 0;
 }
 
 // word (as it stands in the file) equals the lower-cased query word.
@@ -82,6 +126,15 @@ inline bool beginsWith(QByteArrayView word, const QByteArray &text)
             return false;
     }
     return true;
+}
+
+// Text of the index (Windows-1252) as Unicode; the plain ASCII most of it is decodes the same in
+// every code page, and quicker so.
+QString decodeIndexText(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    return CodePage::decode(bytes.toByteArray(), CodePage::Encoding::Windows1252);
 }
 
 bool isLetters(const QByteArray &word)
@@ -170,6 +223,7 @@ void addFormsOf(const QByteArray &stem, QList<QByteArray> &forms)
 WordSearch::WordSearch(QList<QByteArray> queryWords, CaptionLookup captions, SearchOptions options)
     : m_words(std::move(queryWords)), m_captions(std::move(captions))
 {
+    m_numberedPages.fill(-1);
     for (const QByteArray &word : std::as_const(m_words)) {
         Matcher matcher;
         matcher.prefix = word.size() >= 2 && word.endsWith('*');
@@ -223,7 +277,7 @@ int WordSearch::progressBound(const QString &query)
 
 QString WordSearch::groupCaption(SearchGroup group)
 {
-    return QString::fromLatin1(entryOf(group).caption);
+    return QCoreApplication::translate("WordSearch", entryOf(group).caption);
 }
 
 int WordSearch::groupIcon(SearchGroup group)
@@ -269,8 +323,10 @@ QList<QByteArray> WordSearch::wordForms(const QByteArray &word)
 
 QString WordSearch::suggestionText(const SearchSuggestion &suggestion)
 {
-    return suggestion.pageCount == 1 ? QStringLiteral("%1: 1 page").arg(suggestion.word)
-                                     : QStringLiteral("%1: %2 pages").arg(suggestion.word).arg(suggestion.pageCount);
+    return suggestion.pageCount == 1 ? QCoreApplication::translate("WordSearch", "%1: 1 page").arg(suggestion.word)
+                                     : QCoreApplication::translate("WordSearch", "%1: %2 pages")
+                                           .arg(suggestion.word)
+                                           .arg(suggestion.pageCount);
 }
 
 void WordSearch::run(QIODevice &index, const Progress &progress)
@@ -278,19 +334,34 @@ void WordSearch::run(QIODevice &index, const Progress &progress)
     // Most lines begin with a letter no query word begins with: they are passed over after one
     // look at their first byte. Every form of a word, every word with a prefix and every related
     // word begins with the query word's first byte.
+    // The first byte of a line, as it stands in the file, says both.
     std::array<bool, 256> firstBytes{};
-    for (const Matcher &matcher : std::as_const(m_matchers))
-        firstBytes[static_cast<unsigned char>(matcher.text.front())] = true;
+    for (const Matcher &matcher : std::as_const(m_matchers)) {
+        const auto first = static_cast<unsigned char>(matcher.text.front());
+        firstBytes[first] = true;
+        if (first >= 'a' && first <= 'z')
+            firstBytes[first - ('a' - 'A')] = true;
+    }
+    std::array<int, 256> letterIndices{};
+    for (int c = 0; c < 256; ++c)
+        letterIndices[size_t(c)] = letterIndex(static_cast<unsigned char>(c));
 
     LineReader reader(index);
     QByteArrayView line;
     QByteArray lowered;
     int shownLetter = -1;
+    if (m_words.isEmpty()) {
+        // Nothing to find and nothing to show: the index is still read to its end.
+        while (reader.next(line)) {
+        }
+        gatherSuggestions();
+        return;
+    }
     while (reader.next(line)) {
-        if (m_words.isEmpty() || line.isEmpty())
+        if (line.isEmpty())
             continue;
-        const char first = line.front();
-        if (firstBytes[static_cast<unsigned char>(lowerAscii(first))]) {
+        const auto first = static_cast<unsigned char>(line.front());
+        if (firstBytes[first]) {
             const auto *colonAt = static_cast<const char *>(std::memchr(line.data(), ':', size_t(line.size())));
             if (colonAt && colonAt != line.data()) {
                 const qsizetype colon = colonAt - line.data();
@@ -326,7 +397,7 @@ void WordSearch::run(QIODevice &index, const Progress &progress)
                 }
             }
         }
-        const int letter = letterIndex(static_cast<unsigned char>(first));
+        const int letter = letterIndices[first];
         if (letter != shownLetter) {
             shownLetter = letter;
             if (progress)
@@ -372,55 +443,67 @@ void WordSearch::gatherSuggestions()
 
 bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordIndex)
 {
-    // The buffers are kept from line to line: a page found again costs no allocation.
+    // Most hits are on pages already listed: the page is found on the line as it stands, and only
+    // its name is lowered, into a buffer kept from line to line. The whole line is lowered for a
+    // new page's record alone.
     const qsizetype size = original.size();
-    m_line.resize(size);
-    char *lower = m_line.data();
     const char *text = original.data();
-    // The first '\' of the line must follow the colon. Only the part after the colon is needed
-    // to know the page; the word is lowered for a new page's record.
-    if (std::memchr(text, '\\', size_t(colon)))
+    // The group folder stands between the colon and the line's first '\'.
+    const auto *backslashAt = static_cast<const char *>(std::memchr(text, '\\', size_t(size)));
+    if (!backslashAt || backslashAt - text < colon)
         return false;
-    for (qsizetype i = colon; i < size; ++i)
-        lower[i] = lowerAscii(text[i]);
-    const auto *backslashAt = static_cast<const char *>(std::memchr(lower + colon, '\\', size_t(size - colon)));
-    if (!backslashAt)
-        return false;
-    const qsizetype backslash = backslashAt - lower;
-    const GroupEntry *entry = groupOfFolder(QByteArrayView(lower + colon + 1, backslash - colon - 1));
+    const qsizetype backslash = backslashAt - text;
+    const GroupEntry *entry = groupOfFolder(QByteArrayView(text + colon + 1, backslash - colon - 1));
     if (!entry)
         return false;
-    // The page file name follows the last '\' (or ':'); the page name is the part before its
-    // first '.'.
+    // The page file name follows the last '\' (or a ':' after it); the page name is the part
+    // before its first '.'.
     qsizetype fileStart = size;
-    while (fileStart > 0 && lower[fileStart - 1] != '\\' && lower[fileStart - 1] != ':')
+    while (text[fileStart - 1] != '\\' && text[fileStart - 1] != ':')
         --fileStart;
-    qsizetype dot = fileStart;
-    while (dot < size && lower[dot] != '.')
-        ++dot;
-    if (dot == size || dot == fileStart)
+    const auto *dotAt = static_cast<const char *>(std::memchr(text + fileStart, '.', size_t(size - fileStart)));
+    if (!dotAt || dotAt == text + fileStart)
         return false;
-    const QByteArrayView pageText(lower + fileStart, dot - fileStart);
-    m_key.resize(1 + pageText.size());
-    m_key[0] = char('0' + static_cast<int>(entry->group));
-    std::memcpy(m_key.data() + 1, pageText.data(), size_t(pageText.size()));
-
-    const bool once = m_matchers.at(wordIndex).expanded;
-    if (const auto listed = m_listedPages.find(m_key); listed != m_listedPages.end()) {
-        if (once) {
-            if (listed->wordsFound.at(wordIndex))
+    const qsizetype dot = dotAt - text;
+    const qsizetype pageSize = dot - fileStart;
+    const char *pageText = text + fileStart;
+    // Most pages are element pages: those named plainly by their atomic number are found by it,
+    // with no hashing.
+    qsizetype *slot = nullptr;
+    if (const int number = plainAtomicNumber(QByteArrayView(pageText, pageSize));
+        number > 0 && isElementGroup(entry->group)) {
+        slot = &m_numberedPages[static_cast<size_t>(entry->group) * (ElementCount + 1) + size_t(number)];
+    } else {
+        m_key.resize(1 + pageSize);
+        char *key = m_key.data();
+        key[0] = char('0' + static_cast<int>(entry->group));
+        for (qsizetype i = 0; i < pageSize; ++i)
+            key[1 + i] = lowerAscii(pageText[i]);
+    }
+    qsizetype listedIndex = -1;
+    if (slot) {
+        listedIndex = *slot;
+    } else if (const auto named = m_namedPages.constFind(m_key); named != m_namedPages.cend()) {
+        listedIndex = *named;
+    }
+    if (listedIndex >= 0) {
+        ListedPage &listed = m_listedPages[listedIndex];
+        if (m_matchers.at(wordIndex).expanded) {
+            if (listed.wordsFound.at(wordIndex))
                 return true;
-            listed->wordsFound[wordIndex] = true;
+            listed.wordsFound[wordIndex] = true;
         }
-        ++m_groups[listed->group].pages[listed->page].rec.HitCount;
+        ++m_groups[listed.group].pages[listed.page].rec.HitCount;
         return true;
     }
 
-    for (qsizetype i = 0; i < colon; ++i)
+    m_line.resize(size);
+    char *lower = m_line.data();
+    for (qsizetype i = 0; i < size; ++i)
         lower[i] = lowerAscii(text[i]);
-    QByteArray pageBytes = pageText.toByteArray();
-    pageBytes[0] = CodePage::asciiUpper(pageBytes.at(0));
-    const QString pageName = CodePage::decode(pageBytes, CodePage::Encoding::Windows1252);
+    lower[fileStart] = CodePage::asciiUpper(lower[fileStart]);
+    const QString pageName = decodeIndexText(QByteArrayView(lower + fileStart, pageSize));
+    lower[fileStart] = lowerAscii(lower[fileStart]);
     int atomicNumber = 0;
     if (isElementGroup(entry->group)) {
         atomicNumber = Conversions::strToInt(pageName);
@@ -436,11 +519,16 @@ bool WordSearch::hit(QByteArrayView original, qsizetype colon, qsizetype wordInd
     SearchPage page;
     page.caption = m_captions ? m_captions(entry->group, pageName, atomicNumber) : QString();
     page.pageName = pageName;
-    page.rec.IndexLine = CodePage::decode(m_line, CodePage::Encoding::Windows1252);
-    group->pages.append(page);
+    page.atomicNumber = atomicNumber;
+    page.rec.IndexLine = decodeIndexText(m_line);
+    group->pages.append(std::move(page));
     ListedPage listed{group - m_groups.begin(), group->pages.size() - 1, QList<bool>(m_matchers.size(), false)};
     listed.wordsFound[wordIndex] = true;
-    m_listedPages.insert(m_key, listed);
+    if (slot)
+        *slot = m_listedPages.size();
+    else
+        m_namedPages.insert(m_key, m_listedPages.size());
+    m_listedPages.append(std::move(listed));
     return true;
 }
 
@@ -456,6 +544,8 @@ void WordSearch::finish(bool allKeywords)
     if (allKeywords)
         m_groups.removeIf([](const SearchGroupResult &group) { return group.pages.isEmpty(); });
     m_listedPages.clear();
+    m_namedPages.clear();
+    m_numberedPages.fill(-1);
 }
 
 int WordSearch::pageCount() const

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QIODevice;
@@ -26,6 +27,8 @@ struct SearchPage
 {
     QString caption;
     QString pageName;
+    // For the element groups: the atomic number the page name gives (1 to 118), 0 otherwise.
+    int atomicNumber = 0;
     TSearchRec rec;
     // Set by finish(): the page was found for every query word.
     bool allWords = false;
@@ -88,6 +91,7 @@ public:
     // The progress bar's upper bound for a query: the letter index of its first character when
     // that is a letter, otherwise 26.
     static int progressBound(const QString &query);
+    // "Glossary", "Element", ... in the interface language.
     static QString groupCaption(SearchGroup group);
     // Index into the shared small images.
     static int groupIcon(SearchGroup group);
@@ -102,7 +106,7 @@ public:
     // characters than a to z match only themselves. Only forms that are index words find
     // anything, so the list may hold words no one writes.
     static QList<QByteArray> wordForms(const QByteArray &word);
-    // "catalysts: 19 pages", "catalysis: 1 page"
+    // "catalysts: 19 pages", "catalysis: 1 page", in the interface language.
     static QString suggestionText(const SearchSuggestion &suggestion);
 
     // Reads index to its end. A page name of an element group that is not a whole number raises
@@ -133,6 +137,8 @@ private:
         // related index word -> the pages it is on
         QHash<QByteArray, QSet<QByteArray>> related;
     };
+    // One slot per group and atomic number 0 to 118.
+    static constexpr size_t NumberedPageSlots = 5 * 119;
     struct ListedPage
     {
         qsizetype group = 0;
@@ -148,8 +154,13 @@ private:
     CaptionLookup m_captions;
     QList<Matcher> m_matchers;
     QList<SearchGroupResult> m_groups;
-    // group digit + lower-cased page name -> where the page stands and which query words found it.
-    QHash<QByteArray, ListedPage> m_listedPages;
+    // Every page listed, in the order listed.
+    QList<ListedPage> m_listedPages;
+    // Where to find a listed page: an element page named by its atomic number as written
+    // plainly ("26") by group and number, any other by group digit + lower-cased page name.
+    // Both give the index in m_listedPages, -1 for none.
+    std::array<qsizetype, NumberedPageSlots> m_numberedPages{};
+    QHash<QByteArray, qsizetype> m_namedPages;
     QByteArray m_line;
     QByteArray m_key;
     QList<SearchSuggestion> m_suggestions;

@@ -15,11 +15,21 @@
 #include "views/radiusdisc.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QToolButton>
 
 namespace {
 
 constexpr int HelpPageRadius = 3;
+constexpr int RadiusKindCount = 4;
+
+// The radius kinds in the order of their RadiusKind.
+const char *const RadiusKindNames[RadiusKindCount] = {
+    QT_TRANSLATE_NOOP("RadiusPane", "Atomic Radius"),
+    QT_TRANSLATE_NOOP("RadiusPane", "Atomic Radius (Bohr)"),
+    QT_TRANSLATE_NOOP("RadiusPane", "Covalent Radius"),
+    QT_TRANSLATE_NOOP("RadiusPane", "Van De Waals"),
+};
 
 } // namespace
 
@@ -43,8 +53,8 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
     m_radiusKind = new QComboBox(this);
     m_radiusKind->setObjectName(QStringLiteral("cbAtomicRadiusType"));
     setAccessibleNameTr(m_radiusKind, QT_TRANSLATE_NOOP("AccessibleName", "Kind of radius"));
-    m_radiusKind->addItems({QStringLiteral("Atomic Radius"), QStringLiteral("Atomic Radius (Bohr)"),
-                            QStringLiteral("Covalent Radius"), QStringLiteral("Van De Waals")});
+    for (int kind = 0; kind < RadiusKindCount; ++kind)
+        m_radiusKind->addItem(QString());
     m_radiusKind->setCurrentIndex(0);
     m_radiusKind->setGeometry(256, 8, 150, 22);
     connectGuarded(m_radiusKind, &QComboBox::activated, this, [this] { radiusKindChanged(); });
@@ -95,6 +105,7 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
     connectGuarded(listA, &ListBox::Click, this, [this] { chooseElement(m_listA, m_labelA); });
     connectGuarded(listB, &ListBox::Click, this, [this] { chooseElement(m_listB, m_labelB); });
     applyDesignFont(this);
+    retranslate();
 }
 
 void RadiusPane::setFirstElement(int z)
@@ -118,6 +129,23 @@ void RadiusPane::setElementNames(const QStringList &names)
         list->clear();
         list->addItems(names);
     }
+    labelElement(m_labelA);
+    labelElement(m_labelB);
+}
+
+void RadiusPane::retranslate()
+{
+    for (int kind = 0; kind < RadiusKindCount; ++kind)
+        m_radiusKind->setItemText(kind, tr(RadiusKindNames[kind]));
+    labelElement(m_labelA);
+    labelElement(m_labelB);
+}
+
+void RadiusPane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 int RadiusPane::radiusOf(int z) const
@@ -133,16 +161,27 @@ void RadiusPane::chooseElement(QListWidget *list, QLabel *label)
     const int index = selectedIndex(list);
     if (index < 0 || index >= ElementCount)
         return;
-    const int z = index + 1;
-    label->setText(list->item(index)->text() + QStringLiteral(" (") + Utility::RadiusText(radiusOf(z)) + u')');
-    setTag(label, z);
+    setTag(label, index + 1);
+    labelElement(label);
     redraw();
+}
+
+void RadiusPane::labelElement(QLabel *label)
+{
+    const int z = Tag(label);
+    if (!isAtomicNumber(z))
+        return;
+    const QListWidget *list = label == m_labelA ? m_listA : m_listB;
+    const QString name = z <= list->count() ? list->item(z - 1)->text() : m_state.ElementNames[z];
+    const int radius = radiusOf(z);
+    label->setText(name + QStringLiteral(" (") + (radius == 0 ? tr("unknown") : Utility::RadiusText(radius)) + u')');
 }
 
 void RadiusPane::radiusKindChanged()
 {
-    chooseElement(m_listA, m_labelA);
-    chooseElement(m_listB, m_labelB);
+    labelElement(m_labelA);
+    labelElement(m_labelB);
+    redraw();
 }
 
 void RadiusPane::redraw()

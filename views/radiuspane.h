@@ -24,8 +24,12 @@ public:
     void setFirstElement(int z);
     // Selects first in list A and second in list B, takes both and redraws.
     void compareRadii(int first, int second);
-    // Refills both element lists with the names of elements 1 to 118.
+    // Refills both element lists with the names of elements 1 to 118, which leaves them without a
+    // selected item; the elements chosen stay chosen and are labelled in the new names.
     void setElementNames(const QStringList &names);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 Q_SIGNALS:
     void pageRequested(const QString &path);
@@ -35,7 +39,12 @@ private:
     // Take the selected list item as element A (or B), label it and redraw; nothing happens while
     // the list has no selected item.
     void chooseElement(QListWidget *list, QLabel *label);
+    // Relabels both sides' elements with the chosen kind and redraws. The elements are the ones
+    // the labels hold, so a language change, which clears the lists' selection, keeps the pair.
     void radiusKindChanged();
+    // The label of a side from its element: name and radius of the chosen kind.
+    void labelElement(QLabel *label);
+    void retranslate();
     // Redraws both discs from the two labels' elements and the chosen kind, the larger first.
     void redraw();
     // Either label: opens the page of the label's element, if it has one.

@@ -9,6 +9,7 @@
 #include "views/imagecanvas.h"
 #include "views/listbox.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -63,9 +64,9 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
     m_nameLabel->setFont(nameFont);
     m_nameLabel->setGeometry(40, 496, 196, 26);
 
-    auto *caption = new QLabel(QStringLiteral("shell structure"), this);
-    caption->setObjectName(QStringLiteral("Label3"));
-    caption->setGeometry(240, 492, 120, 15);
+    m_shellCaption = new QLabel(this);
+    m_shellCaption->setObjectName(QStringLiteral("Label3"));
+    m_shellCaption->setGeometry(240, 492, 120, 15);
 
     m_configurationLabel = new QLabel(this);
     m_configurationLabel->setObjectName(QStringLiteral("lElectronShellConfig"));
@@ -80,6 +81,28 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
     m_style.background = Qt::black;
     m_style.text = Qt::white;
     m_style.electron = Artwork::smallIcon(ElectronIcon).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    retranslate();
+}
+
+void StructurePane::retranslate()
+{
+    m_shellCaption->setText(tr("shell structure"));
+    m_pauseButton->setToolTip(m_paused ? tr("Run") : tr("Pause"));
+    showElementName();
+}
+
+void StructurePane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void StructurePane::showElementName()
+{
+    const int z = m_namedElement;
+    if (isAtomicNumber(z))
+        m_nameLabel->setText(m_state.ElementNames[z] + QStringLiteral(" (") + ElementSymbol(z) + u')');
 }
 
 void StructurePane::setElement(int atomicNumber)
@@ -88,8 +111,8 @@ void StructurePane::setElement(int atomicNumber)
         return;
     const QByteArray &shellText = m_state.ElementData().ShellConfiguration[atomicNumber];
     layoutElectronShells(m_shells, atomicNumber, shellText);
-    m_nameLabel->setText(m_state.ElementNames[atomicNumber] + QStringLiteral(" (") + ElementSymbol(atomicNumber) +
-                         u')');
+    m_namedElement = atomicNumber;
+    showElementName();
     m_configurationLabel->setText(u'(' + QString::fromLatin1(shellText.chopped(shellText.isEmpty() ? 0 : 1)) + u')');
 }
 
@@ -123,6 +146,7 @@ void StructurePane::setElementNames(const QStringList &names)
 {
     m_elementList->clear();
     m_elementList->addItems(names);
+    showElementName();
 }
 
 void StructurePane::shellListDoubleClicked()
@@ -150,7 +174,7 @@ void StructurePane::setPaused(bool paused)
 {
     m_paused = paused;
     m_pauseButton->setIcon(smallIcon(paused ? RunIcon : PauseIcon));
-    m_pauseButton->setToolTip(paused ? QStringLiteral("Run") : QStringLiteral("Pause"));
+    m_pauseButton->setToolTip(paused ? tr("Run") : tr("Pause"));
     setAccessibleNameTr(m_pauseButton, paused ? QT_TRANSLATE_NOOP("AccessibleName", "Run")
                                               : QT_TRANSLATE_NOOP("AccessibleName", "Pause"));
 }

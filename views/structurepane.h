@@ -28,7 +28,8 @@ public:
     void drawFrame();
     // The tab came into view (the animation runs unless paused) or went out of it (it stops).
     void setShownOnPage(bool shown);
-    // Refills the element list with the names of elements 1 to 118.
+    // Refills the element list with the names of elements 1 to 118, which leaves it without a
+    // selected item, and names the element shown in the new names.
     void setElementNames(const QStringList &names);
 
     bool isPaused() const { return m_paused; }
@@ -38,8 +39,15 @@ Q_SIGNALS:
     void pageRequested(const QString &path);
     void helpRequested(int helpPage);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void shellListDoubleClicked();
+    // The name label of the element last labelled: its name in the interface language and its
+    // symbol.
+    void showElementName();
+    void retranslate();
     void pauseClicked();
     void setPaused(bool paused);
 
@@ -53,4 +61,7 @@ private:
     QToolButton *m_pauseButton = nullptr;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_configurationLabel = nullptr;
+    QLabel *m_shellCaption = nullptr;
+    // The element the labels show, 0 before the first; a failed layout leaves them as they were.
+    int m_namedElement = 0;
 };

@@ -222,6 +222,17 @@ void TestWordSearch::hitsAndSkippedLines_data()
         << QByteArray("iron:elements\\26.htm\r\niron:elements\\26.htm\r\n") << "iron" << QStringList{"Element/E:26=2"};
     QTest::newRow("same number in two groups") << QByteArray("carbon:allotrope\\6.htm\r\ncarbon:elements\\6.htm\r\n")
                                                << "carbon" << QStringList{"Allotrope/E:6=1", "Element/E:6=1"};
+    QTest::newRow("atomic number written two ways: two pages")
+        << QByteArray("x:elements\\7.htm\r\nx:elements\\07.htm\r\nx:elements\\7.htm\r\n") << "x"
+        << QStringList{"Element/E:7=2", "Element/E:7=1"};
+    QTest::newRow("glossary page named like a number")
+        << QByteArray("x:glossary\\12.htm\r\nx:elements\\12.htm\r\nx:glossary\\12.htm\r\n") << "x"
+        << QStringList{"Glossary/G:12=2", "Element/E:12=1"};
+    QTest::newRow("backslash in the word") << QByteArray("a\\b:elements\\1.htm\r\n") << "a\\b" << QStringList{};
+    QTest::newRow("colon in the file name")
+        << QByteArray("x:glossary\\a:b.htm\r\n") << "x" << QStringList{"Glossary/G:B=1"};
+    QTest::newRow("page name in Windows-1252") << QByteArray("x:glossary\\\xe9t\xe9.htm\r\n") << "x"
+                                               << QStringList{QStringLiteral("Glossary/G:\u00e9t\u00e9=1")};
     QTest::newRow("page name up to the first dot, first letter upper")
         << QByteArray("gas:glossary\\stp.old.htm\r\n") << "gas" << QStringList{"Glossary/G:Stp=1"};
     QTest::newRow("whole words only") << QByteArray("carbonate:glossary\\c.htm\r\ncar:glossary\\d.htm\r\n") << "carbon"

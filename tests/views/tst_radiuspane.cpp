@@ -9,6 +9,7 @@
 #include "views/radiuspane.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void clicksInTheLists();
     void kindSwitchToUnknown();
     void kindSwitchWithoutSelection();
+    void languageChangeKeepsThePair();
     void labelClickOpensPage();
 };
 
@@ -244,12 +246,56 @@ void TestRadiusPane::kindSwitchWithoutSelection()
     QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas().pixel(RadiusDiscCentre - 120, RadiusDiscCentre),
              Violet);
 
-    // After a language load neither list has a selected item: the labels keep their text.
+    // After a language load neither list has a selected item, but the pair stays chosen: the kind
+    // switch relabels and redraws it.
     window.loadLanguage(0);
+    QCOMPARE(selectedIndex(pane->findChild<QListWidget *>("lbAtomicRadiusB")), -1);
     pane->findChild<QComboBox *>("cbAtomicRadiusType")->setCurrentIndex(0);
     Q_EMIT pane->findChild<QComboBox *>("cbAtomicRadiusType")->activated(0);
-    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Helium (120 pm)"));
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusA")->text(), QStringLiteral("..."));
+    QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Helium (50 pm)"));
     QCOMPARE(Tag(pane->findChild<QLabel *>("lAtomicRadiusB")), 2);
+    const QImage picture = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
+    QCOMPARE(picture.pixel(RadiusDiscCentre - 50, RadiusDiscCentre), Violet);
+    QCOMPARE(picture.pixel(RadiusDiscCentre - 51, RadiusDiscCentre), White);
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestRadiusPane::languageChangeKeepsThePair()
+{
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture, radiusLines());
+    QByteArray germanNames = "Wasserstoff:Helium:Lithium:Beryllium:";
+    for (int z = 5; z <= 118; ++z)
+        germanNames += "Element" + QByteArray::number(z) + ':';
+    fixture.write("data\\language\\language_de.txt", germanNames);
+    MainWindow window(fixture.programFolder());
+    RadiusPane *pane = window.radiusPane();
+    auto *labelA = pane->findChild<QLabel *>("lAtomicRadiusA");
+    auto *labelB = pane->findChild<QLabel *>("lAtomicRadiusB");
+    auto *kinds = pane->findChild<QComboBox *>("cbAtomicRadiusType");
+    pane->compareRadii(1, 4);
+    QCOMPARE(labelB->text(), QStringLiteral("Beryllium (unknown)"));
+
+    window.loadLanguage(3);
+    const QString unknown = QCoreApplication::translate("RadiusPane", "unknown");
+    QVERIFY(unknown != QStringLiteral("unknown"));
+    QCOMPARE(labelA->text(), QStringLiteral("Wasserstoff (100 pm)"));
+    QCOMPARE(labelB->text(), QStringLiteral("Beryllium (") + unknown + u')');
+    QCOMPARE(kinds->itemText(3), QCoreApplication::translate("RadiusPane", "Van De Waals"));
+
+    // Another kind redraws the same pair: van der Waals radii 0 and 0, Bohr radii 53 and 112.
+    kinds->setCurrentIndex(1);
+    Q_EMIT kinds->activated(1);
+    QCOMPARE(labelA->text(), QStringLiteral("Wasserstoff (53 pm)"));
+    QCOMPARE(labelB->text(), QStringLiteral("Beryllium (112 pm)"));
+    const QImage picture = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
+    QCOMPARE(picture.pixel(RadiusDiscCentre - 112, RadiusDiscCentre), Violet);
+    QCOMPARE(picture.pixel(RadiusDiscCentre - 53, RadiusDiscCentre), Yellow);
+    QCOMPARE(picture.pixel(RadiusDiscCentre - 54, RadiusDiscCentre), Violet);
+    window.loadLanguage(0);
+    QCOMPARE(labelA->text(), QStringLiteral("Hydrogen (53 pm)"));
     QVERIFY(reporter.errors.isEmpty());
 }
 
