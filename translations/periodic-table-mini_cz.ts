@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Uložit tabulku jako obrázek</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Tisknout tabulku</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Uložit tabulku jako obrázek…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Uložit tabulku tak, jak je zobrazena, s legendou, jako obrázek PNG nebo SVG nebo jako dokument PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>&amp;Tisknout tabulku…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Vytisknout tabulku tak, jak je zobrazena, s legendou</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabulka</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Obrázek PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Kresba SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodická tabulka</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -336,6 +383,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomový poloměr</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Bohrův poloměr</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalentní poloměr</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámý</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -360,6 +430,80 @@
     <message>
         <source>Search results</source>
         <translation>Výsledky hledání</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Hledání ve více než 92000 slovech!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Rozbalit vše</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Sbalit vše</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Nic nenalezeno</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Nic nenalezeno.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>Nalezeno položek: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>struktura slupek</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Tabulku nelze uložit do „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodická tabulka</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>obrázek nelze zakódovat</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>kresbu nelze začít</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>dokument nelze začít</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>název musí končit na .png, .svg nebo .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Tabulku nelze vytisknout: tiskárnu nelze spustit.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Tabulku nelze vytisknout: tiskárna ohlásila chybu.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +589,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>přechodný kov</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>kov alkalických zemin</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halogen</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>nekov</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>polokov</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>vzácný plyn</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>alkalický kov</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>post-přechodný kov</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lanthanoid</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>aktinoid</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transaktinoid</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>syntetický</translation>
+    </message>
+</context>
+<context>
     <name>TimelinePanel</name>
     <message>
         <source>Antiquity</source>
@@ -500,6 +695,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Čeká se na historii verzí…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Slovník pojmů</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Životopis</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Izotopy</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Alotropie</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Prvek</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 stránka</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: počet stránek %2</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Tabelle als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Tabelle drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>Tabelle als Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Die Tabelle wie angezeigt, mit ihrer Legende, als PNG- oder SVG-Bild oder als PDF-Dokument speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>Tabelle &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Die Tabelle wie angezeigt, mit ihrer Legende, drucken</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodensystem</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -336,6 +383,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradius</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Atomradius (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalenzradius</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van-der-Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -360,6 +430,80 @@
     <message>
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Suche in über 92000 Wörtern!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alle zuklappen</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Keine Treffer gefunden</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Keine Treffer gefunden.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>%1 Treffer gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>Schalenstruktur</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Die Tabelle konnte nicht unter „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodensystem</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>die Zeichnung konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>das Dokument konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Die Tabelle konnte nicht gedruckt werden: Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Die Tabelle konnte nicht gedruckt werden: Der Drucker hat einen Fehler gemeldet.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +589,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>Übergangsmetall</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>Erdalkalimetall</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>Halogen</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>Nichtmetall</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>Halbmetall</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>Edelgas</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>Alkalimetall</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>Post-Übergangsmetall</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>Lanthanoid</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>Actinoid</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>Transactinoid</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthetisch</translation>
+    </message>
+</context>
+<context>
     <name>TimelinePanel</name>
     <message>
         <source>Antiquity</source>
@@ -500,6 +695,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Warten auf die Versionsgeschichte…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossar</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografie</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotope</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropie</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 Seite</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 Seiten</translation>
     </message>
 </context>
 </TS>

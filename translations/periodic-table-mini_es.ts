@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Guardar la tabla como imagen</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Imprimir la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Guardar la tabla como imagen…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Guardar la tabla tal como se muestra, con su leyenda, como imagen PNG o SVG o como documento PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>&amp;Imprimir la tabla…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Imprimir la tabla tal como se muestra, con su leyenda</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabla periódica</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -336,6 +383,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Radio atómico</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Radio atómico (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Radio covalente</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -360,6 +430,80 @@
     <message>
         <source>Search results</source>
         <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>¡Búsqueda en más de 92000 palabras!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Contraer todo</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>No se encontraron resultados</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>No se encontraron resultados.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>Resultados encontrados: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>estructura de capas</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>No se pudo guardar la tabla en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabla periódica</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>no se pudo codificar la imagen</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>no se pudo iniciar el dibujo</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>no se pudo iniciar el documento</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>el nombre debe terminar en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>No se pudo imprimir la tabla: no se pudo iniciar la impresora.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>No se pudo imprimir la tabla: la impresora informó de un error.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +589,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>metal de transición</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>metal alcalinotérreo</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halógeno</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>no metal</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>metaloide</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>gas noble</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>metal alcalino</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>metal postransicional</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lantánido</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>actínido</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transactínido</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintético</translation>
+    </message>
+</context>
+<context>
     <name>TimelinePanel</name>
     <message>
         <source>Antiquity</source>
@@ -500,6 +695,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Esperando el historial de versiones…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glosario</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografía</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isótopos</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Alotropía</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 página</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 páginas</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Enregistrer le tableau comme image</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Imprimer le tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Enregistrer le tableau comme image…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Enregistrer le tableau tel qu’il est affiché, avec sa légende, comme image PNG ou SVG ou comme document PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>&amp;Imprimer le tableau…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Imprimer le tableau tel qu’il est affiché, avec sa légende</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tableau périodique</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -336,6 +383,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Rayon atomique</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Rayon de Bohr</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -360,6 +430,80 @@
     <message>
         <source>Search results</source>
         <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Recherche parmi plus de 92000 mots !</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Tout déplier</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Tout replier</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>Résultats trouvés : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>structure en couches</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Impossible d’enregistrer le tableau dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tableau périodique</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>l’image n’a pas pu être encodée</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>le dessin n’a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>le document n’a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Impossible d’imprimer le tableau : l’imprimante n’a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Impossible d’imprimer le tableau : l’imprimante a signalé une erreur.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +589,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>métal de transition</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>métal alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halogène</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>non-métal</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>métalloïde</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>gaz noble</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>métal alcalin</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>métal post-transition</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lanthanide</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>actinide</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transactinide</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthétique</translation>
+    </message>
+</context>
+<context>
     <name>TimelinePanel</name>
     <message>
         <source>Antiquity</source>
@@ -500,6 +695,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Attente de l&apos;historique des versions…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossaire</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biographie</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopes</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropie</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1 : 1 page</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1 : %2 pages</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Salva la tavola come immagine</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Stampa la tavola</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Salva la tavola come immagine…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Salva la tavola come è mostrata, con la sua legenda, come immagine PNG o SVG o come documento PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>S&amp;tampa la tavola…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Stampa la tavola come è mostrata, con la sua legenda</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tavola</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Disegno SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tavola periodica</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -336,6 +383,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raggio atomico</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Raggio atomico (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Raggio covalente</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -360,6 +430,80 @@
     <message>
         <source>Search results</source>
         <translation>Risultati della ricerca</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Ricerca su oltre 92000 parole!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Espandi tutto</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Comprimi tutto</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Nessun risultato trovato</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Nessun risultato trovato.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>Risultati trovati: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>struttura dei gusci</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Impossibile salvare la tavola in «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tavola periodica</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>non è stato possibile codificare l’immagine</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>non è stato possibile avviare il disegno</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>non è stato possibile avviare il documento</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>il nome deve terminare con .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Impossibile stampare la tavola: non è stato possibile avviare la stampante.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Impossibile stampare la tavola: la stampante ha segnalato un errore.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +589,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>metallo di transizione</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>metallo alcalino-terroso</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>alogeno</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>non metallo</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>metalloide</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>gas nobile</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>metallo alcalino</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>metallo post-transizionale</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lantanide</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>attinide</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transattinide</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintetico</translation>
+    </message>
+</context>
+<context>
     <name>TimelinePanel</name>
     <message>
         <source>Antiquity</source>
@@ -500,6 +695,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>In attesa della cronologia delle versioni…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossario</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografia</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopi</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropia</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 pagina</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 pagine</translation>
     </message>
 </context>
 </TS>

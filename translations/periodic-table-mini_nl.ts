@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Tabel opslaan als afbeelding</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Tabel afdrukken</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Tabel opslaan als afbeelding…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>De tabel zoals getoond, met de legenda, opslaan als PNG- of SVG-afbeelding of als PDF-document</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>Tabel &amp;afdrukken…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>De tabel zoals getoond, met de legenda, afdrukken</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-tekening (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiek systeem</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -336,6 +383,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atoomstraal</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Atoomstraal (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Covalente straal</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Vanderwaalsstraal</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -360,6 +430,80 @@
     <message>
         <source>Search results</source>
         <translation>Zoekresultaten</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Zoeken in meer dan 92000 woorden!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Alles uitklappen</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alles inklappen</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Geen resultaten gevonden</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Geen resultaten gevonden.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>%1 resultaten gevonden.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>schillenstructuur</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Kan de tabel niet opslaan als “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiek systeem</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>de afbeelding kon niet worden gecodeerd</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>de tekening kon niet worden begonnen</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>het document kon niet worden begonnen</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>de naam moet eindigen op .png, .svg of .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Kan de tabel niet afdrukken: de printer kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Kan de tabel niet afdrukken: de printer meldde een fout.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +589,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>overgangsmetaal</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>aardalkalimetaal</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halogeen</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>niet-metaal</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>metalloïde</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>edelgas</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>alkalimetaal</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>post-transitiemetaal</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lanthanide</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>actinide</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transactinide</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthetisch</translation>
+    </message>
+</context>
+<context>
     <name>TimelinePanel</name>
     <message>
         <source>Antiquity</source>
@@ -500,6 +695,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Wachten op de versiegeschiedenis…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Woordenlijst</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografie</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopen</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropie</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 pagina</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 pagina&apos;s</translation>
     </message>
 </context>
 </TS>

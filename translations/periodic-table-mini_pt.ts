@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Guardar a tabela como imagem</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Imprimir a tabela</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Guardar a tabela como imagem…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Guardar a tabela tal como é mostrada, com a legenda, como imagem PNG ou SVG ou como documento PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>&amp;Imprimir a tabela…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Imprimir a tabela tal como é mostrada, com a legenda</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabela periódica</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -336,6 +383,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raio atómico</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Raio atómico (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Raio covalente</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -360,6 +430,80 @@
     <message>
         <source>Search results</source>
         <translation>Resultados da pesquisa</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Pesquisa em mais de 92000 palavras!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Expandir tudo</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Recolher tudo</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Nenhum resultado encontrado</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Nenhum resultado encontrado.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>Resultados encontrados: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>camadas eletrónicas</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Não foi possível guardar a tabela em «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabela periódica</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>não foi possível codificar a imagem</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>não foi possível iniciar o desenho</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>não foi possível iniciar o documento</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>o nome deve terminar em .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Não foi possível imprimir a tabela: não foi possível iniciar a impressora.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Não foi possível imprimir a tabela: a impressora comunicou um erro.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +589,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>metal de transição</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>metal alcalino-terroso</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halogéneo</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>não metal</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>metaloide</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>gás nobre</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>metal alcalino</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>metal pós-transição</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lantanídeo</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>actinídeo</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transactinídeo</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintético</translation>
+    </message>
+</context>
+<context>
     <name>TimelinePanel</name>
     <message>
         <source>Antiquity</source>
@@ -500,6 +695,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>A aguardar o histórico de versões…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossário</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografia</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isótopos</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Alotropia</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 página</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 páginas</translation>
     </message>
 </context>
 </TS>

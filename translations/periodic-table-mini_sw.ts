@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>ExportActions</name>
+    <message>
+        <source>Save table as picture</source>
+        <translation>Spara tabellen som bild</translation>
+    </message>
+    <message>
+        <source>Print table</source>
+        <translation>Skriv ut tabellen</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as picture…</source>
+        <translation>&amp;Spara tabellen som bild…</translation>
+    </message>
+    <message>
+        <source>Save the table as it is shown, with its legend, as a PNG or SVG picture or a PDF document</source>
+        <translation>Spara tabellen som den visas, med teckenförklaring, som PNG- eller SVG-bild eller som PDF-dokument</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>Skriv &amp;ut tabellen…</translation>
+    </message>
+    <message>
+        <source>Print the table as it is shown, with its legend</source>
+        <translation>Skriv ut tabellen som den visas, med teckenförklaring</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabell</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-teckning (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiska systemet</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -336,6 +383,29 @@
     </message>
 </context>
 <context>
+    <name>RadiusPane</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradie</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Atomradie (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalent radie</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänd</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -360,6 +430,80 @@
     <message>
         <source>Search results</source>
         <translation>Sökresultat</translation>
+    </message>
+    <message>
+        <source>Searching over 92000 words!</source>
+        <translation>Sökning bland över 92000 ord!</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Fäll ut alla</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Fäll ihop alla</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Inga träffar hittades</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Inga träffar hittades.</translation>
+    </message>
+    <message>
+        <source>Found %1 matching items.</source>
+        <translation>Antal träffar: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePane</name>
+    <message>
+        <source>shell structure</source>
+        <translation>skalstruktur</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Spela</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Could not save the table to “%1”: %2</source>
+        <translation>Kunde inte spara tabellen som ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiska systemet</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>bilden kunde inte kodas</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>teckningen kunde inte påbörjas</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>dokumentet kunde inte påbörjas</translation>
+    </message>
+    <message>
+        <source>the name must end in .png, .svg or .pdf</source>
+        <translation>namnet måste sluta på .png, .svg eller .pdf</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer could not be started.</source>
+        <translation>Kunde inte skriva ut tabellen: skrivaren kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>Could not print the table: the printer reported an error.</source>
+        <translation>Kunde inte skriva ut tabellen: skrivaren rapporterade ett fel.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +589,57 @@
     </message>
 </context>
 <context>
+    <name>TileGrid</name>
+    <message>
+        <source>transition metal</source>
+        <translation>övergångsmetall</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal</source>
+        <translation>alkalisk jordartsmetall</translation>
+    </message>
+    <message>
+        <source>halogen</source>
+        <translation>halogen</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>icke-metall</translation>
+    </message>
+    <message>
+        <source>metalloid</source>
+        <translation>halvmetall</translation>
+    </message>
+    <message>
+        <source>noble gas</source>
+        <translation>ädelgas</translation>
+    </message>
+    <message>
+        <source>alkali metal</source>
+        <translation>alkalimetall</translation>
+    </message>
+    <message>
+        <source>post-transition metal</source>
+        <translation>post-övergångsmetall</translation>
+    </message>
+    <message>
+        <source>lanthanide</source>
+        <translation>lantanoid</translation>
+    </message>
+    <message>
+        <source>actinide</source>
+        <translation>aktinoid</translation>
+    </message>
+    <message>
+        <source>transactinide</source>
+        <translation>transaktinoid</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>syntetisk</translation>
+    </message>
+</context>
+<context>
     <name>TimelinePanel</name>
     <message>
         <source>Antiquity</source>
@@ -500,6 +695,37 @@
     <message>
         <source>Waiting for the version history…</source>
         <translation>Väntar på versionshistoriken…</translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Ordlista</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografi</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotoper</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropi</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Grundämne</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 sida</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 sidor</translation>
     </message>
 </context>
 </TS>
