@@ -169,17 +169,16 @@ void MainWindow::loadLanguage(int languageNumber)
         if (m_molarMassPane)
             m_molarMassPane->setElementNames(m_state.ElementNames);
     }
-    // The widgets that translate their own texts do so now, with the new names in place, rather
-    // than when the event loop next turns: every text changes at once.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-
     QByteArray captions;
-    if (!readFile(Utility::nativePath(
-                      m_state.dataPath(QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"))),
-                  captions))
-        return;
-    m_captionLines = LanguageTexts::parseCaptionLines(captions, encoding);
-    applyCaptions();
+    if (readFile(Utility::nativePath(
+                     m_state.dataPath(QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"))),
+                 captions)) {
+        m_captionLines = LanguageTexts::parseCaptionLines(captions, encoding);
+        applyCaptions();
+    }
+    // The widgets that translate their own texts do so now, with the new names and captions in
+    // place, rather than when the event loop next turns: every text changes at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void MainWindow::applyCaptions()
