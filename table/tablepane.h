@@ -6,6 +6,7 @@ class DisplayModeBar;
 class QButtonGroup;
 class QLabel;
 class QToolButton;
+class StateList;
 class TemperaturePanel;
 class TileFlash;
 class TileGrid;
@@ -51,8 +52,8 @@ private:
     void displayAllClicked();
     void dynamicClicked();
     void temperatureChanged();
-    // Colours tiles 1 to 96 by their state at temperature kelvin.
-    void paintStates(int kelvin);
+    // Colours tiles 1 to 96 by their state at temperature kelvin and names the states beside.
+    void paintStates(double kelvin);
     void backClicked();
     void legendClicked();
     void standardConditionsClicked();
@@ -64,6 +65,7 @@ private:
     TileGrid *m_grid = nullptr;
     DisplayModeBar *m_modes = nullptr;
     TemperaturePanel *m_temperature = nullptr;
+    StateList *m_states = nullptr;
     TileFlash *m_flash = nullptr;
     QLabel *m_standardConditions = nullptr;
     QButtonGroup *m_stateGroup = nullptr;
