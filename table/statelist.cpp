@@ -5,12 +5,12 @@
 #include "table/physicalstate.h"
 #include "table/tablecontrols.h"
 #include "table/temperaturepanel.h"
-#include "table/temperaturetext.h"
 
+#include <QAbstractListModel>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -71,6 +71,88 @@ private:
 
 } // namespace
 
+// The headings and symbols of the list; the hints are written when asked for.
+class StateChipModel : public QAbstractListModel
+{
+public:
+    struct Chip
+    {
+        int z = 0; // 0 for a heading
+        QString text;
+        QColor colour;
+    };
+
+    StateChipModel(const ProgramState &state, QObject *parent) : QAbstractListModel(parent), m_state(state) {}
+
+    void setChips(QList<Chip> chips)
+    {
+        beginResetModel();
+        m_chips = std::move(chips);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_chips.size()); }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        // Headings are not items one can choose.
+        return chipAt(index).z > 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Chip &chip = chipAt(index);
+        switch (role) {
+        case Qt::DisplayRole:
+            return chip.text;
+        case ElementRole:
+            return chip.z;
+        case StateColourRole:
+            return chip.colour;
+        case Qt::ToolTipRole:
+            return chip.z > 0 ? hintOf(chip.z) : QVariant();
+        case Qt::AccessibleTextRole:
+            return chip.z > 0 ? nameOf(chip.z) : chip.text;
+        case Qt::AccessibleDescriptionRole:
+            return chip.z > 0 ? hintOf(chip.z).section(u'\n', 1) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+private:
+    const Chip &chipAt(const QModelIndex &index) const
+    {
+        static const Chip none;
+        return index.isValid() && index.row() < m_chips.size() ? m_chips.at(index.row()) : none;
+    }
+
+    QString nameOf(int z) const
+    {
+        const QString &name = m_state.ElementNames[z];
+        return name.isEmpty() ? ElementSymbol(z) : name;
+    }
+
+    // The name, the known melting and boiling points and whether they are estimates.
+    QString hintOf(int z) const
+    {
+        QStringList lines{nameOf(z)};
+        QStringList points;
+        if (const int melting = m_state.ElementData().MeltingPoint[z]; melting != 0)
+            points.append(StateList::tr("melting point %1 K").arg(melting));
+        if (const int boiling = m_state.ElementData().BoilingPoint[z]; boiling != 0)
+            points.append(StateList::tr("boiling point %1 K").arg(boiling));
+        if (!points.isEmpty())
+            lines.append(points.join(QStringLiteral(", ")));
+        if (const QString note = estimateNote(z); !note.isEmpty())
+            lines.append(note);
+        return lines.join(u'\n');
+    }
+
+    const ProgramState &m_state;
+    QList<Chip> m_chips;
+};
+
 StateList::StateList(const ProgramState &state, const TemperaturePanel &panel, QWidget *parent)
     : QWidget(parent), m_state(state), m_panel(panel)
 {
@@ -90,7 +172,9 @@ StateList::StateList(const ProgramState &state, const TemperaturePanel &panel, Q
     m_message->hide();
     layout->addWidget(m_message);
 
-    m_list = new QListWidget(this);
+    m_chips = new StateChipModel(m_state, this);
+    m_list = new QListView(this);
+    m_list->setModel(m_chips);
     m_list->setObjectName(QStringLiteral("lbStates"));
     m_list->setFont(paneFont(10));
     m_list->setViewMode(QListView::ListMode);
@@ -105,10 +189,7 @@ StateList::StateList(const ProgramState &state, const TemperaturePanel &panel, Q
     m_list->setItemDelegate(new ChipDelegate(m_list));
     m_list->viewport()->setBackgroundRole(QPalette::Window);
     m_list->installEventFilter(this);
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        if (const int z = item->data(ElementRole).toInt(); z > 0)
-            guarded([&] { Q_EMIT elementClicked(z); });
-    });
+    connect(m_list, &QListView::clicked, this, &StateList::chipChosen);
     layout->addWidget(m_list);
 
     m_list->setAccessibleName(tr("elements liquid, gas or near melting or boiling"));
@@ -120,7 +201,7 @@ void StateList::showStates(double kelvin)
     m_kelvin = kelvin;
     m_message->hide();
     m_message->clear();
-    fill();
+    fill(false);
     show();
     raise();
 }
@@ -133,51 +214,38 @@ void StateList::showMessage(const QString &message)
     raise();
 }
 
-void StateList::fill()
+void StateList::fill(bool always)
 {
+    // The same lists give the same chips: their colours follow from the lists (a near element
+    // that is in neither of the others is solid).
     const StatesNear near = StatesNear::at(m_kelvin, m_state.ElementData());
+    if (!always && m_filled && near == m_listed)
+        return;
+    m_listed = near;
+    m_filled = true;
     const ElementDataTable &data = m_state.ElementData();
-    const int scrolled = m_list->verticalScrollBar()->value();
-    m_list->clear();
+    QList<StateChipModel::Chip> chips;
     const auto addGroup = [&](const QString &heading, const QList<int> &elements) {
         if (elements.isEmpty())
             return;
-        auto *title = new QListWidgetItem(heading, m_list);
-        title->setFlags(Qt::NoItemFlags);
-        title->setData(ElementRole, 0);
-        for (int z : elements) {
-            auto *item = new QListWidgetItem(ElementSymbol(z), m_list);
-            item->setData(ElementRole, z);
-            item->setData(StateColourRole, phaseColour(phaseAt(m_kelvin, data.MeltingPoint[z], data.BoilingPoint[z])));
-            const QString hint = hintOf(z);
-            item->setToolTip(hint);
-            item->setData(Qt::AccessibleTextRole, hint.section(u'\n', 0, 0));
-            item->setData(Qt::AccessibleDescriptionRole, hint.section(u'\n', 1));
-        }
+        chips.append({0, heading, QColor()});
+        for (int z : elements)
+            chips.append(
+                {z, ElementSymbol(z), phaseColour(phaseAt(m_kelvin, data.MeltingPoint[z], data.BoilingPoint[z]))});
     };
     // First what the tile colours do not tell.
     addGroup(tr("within 50 K of melting or boiling"), near.changing);
     addGroup(m_panel.legendCaption(Phase::Liquid), near.liquids);
     addGroup(m_panel.legendCaption(Phase::Gas), near.gases);
+    const int scrolled = m_list->verticalScrollBar()->value();
+    m_chips->setChips(std::move(chips));
     m_list->verticalScrollBar()->setValue(scrolled);
 }
 
-QString StateList::hintOf(int z) const
+void StateList::chipChosen(const QModelIndex &index)
 {
-    QString name = m_state.ElementNames[z];
-    if (name.isEmpty())
-        name = ElementSymbol(z);
-    QStringList lines{name};
-    QStringList points;
-    if (const int melting = m_state.ElementData().MeltingPoint[z]; melting != 0)
-        points.append(tr("melting point %1 K").arg(melting));
-    if (const int boiling = m_state.ElementData().BoilingPoint[z]; boiling != 0)
-        points.append(tr("boiling point %1 K").arg(boiling));
-    if (!points.isEmpty())
-        lines.append(points.join(QStringLiteral(", ")));
-    if (const QString note = estimateNote(z); !note.isEmpty())
-        lines.append(note);
-    return lines.join(u'\n');
+    if (const int z = index.data(ElementRole).toInt(); z > 0)
+        guarded([&] { Q_EMIT elementClicked(z); });
 }
 
 void StateList::changeEvent(QEvent *event)
@@ -187,7 +255,7 @@ void StateList::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         QTimer::singleShot(0, this, [this] {
             if (!isHidden())
-                guarded([this] { fill(); });
+                guarded([this] { fill(true); });
         });
     QWidget::changeEvent(event);
 }
@@ -196,12 +264,10 @@ bool StateList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            if (const QListWidgetItem *item = m_list->currentItem(); item && item->data(ElementRole).toInt() > 0) {
-                const int z = item->data(ElementRole).toInt();
-                guarded([&] { Q_EMIT elementClicked(z); });
-                return true;
-            }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+            m_list->currentIndex().data(ElementRole).toInt() > 0) {
+            chipChosen(m_list->currentIndex());
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "table/temperaturetext.h"
+
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
+class QModelIndex;
+class StateChipModel;
 class TemperaturePanel;
 struct ProgramState;
 
@@ -31,12 +35,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fill();
-    QString hintOf(int z) const;
+    // Lists the states at m_kelvin; unless always, only when they differ from those listed.
+    void fill(bool always);
+    void chipChosen(const QModelIndex &index);
 
     const ProgramState &m_state;
     const TemperaturePanel &m_panel;
     double m_kelvin = 0;
+    StatesNear m_listed;
+    bool m_filled = false;
     QLabel *m_message = nullptr;
-    QListWidget *m_list = nullptr;
+    StateChipModel *m_chips = nullptr;
+    QListView *m_list = nullptr;
 };

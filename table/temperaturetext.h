@@ -42,7 +42,7 @@ struct StatesNear
     // temperature (both ends included), each once, in order of atomic number.
     QList<int> changing;
 
-    bool isEmpty() const { return liquids.isEmpty() && gases.isEmpty() && changing.isEmpty(); }
+    bool operator==(const StatesNear &other) const = default;
 
     static StatesNear at(double kelvin, const ElementDataTable &data);
 };

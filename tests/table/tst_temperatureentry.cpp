@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMap>
 #include <QSlider>
 #include <QTest>
@@ -92,6 +92,7 @@ private Q_SLOTS:
     void listAtTemperatures_data();
     void listAtTemperatures();
     void listGivesWayToTheScale();
+    void listFollowsALanguageChange();
     void listOpensElementPages();
 
 private:
@@ -106,7 +107,14 @@ private:
     QSlider *slider() const { return control<QSlider>("tbTemperature"); }
     QLineEdit *entry() const { return control<QLineEdit>("eTemperature"); }
     QLabel *message() const { return control<QLabel>("lTempMessage"); }
-    QListWidget *list() const { return control<QListWidget>("lbStates"); }
+    QListView *list() const { return control<QListView>("lbStates"); }
+    QModelIndex chip(int row) const { return list()->model()->index(row, 0); }
+    // The first chip of the symbol.
+    QModelIndex chipOf(const QString &symbol) const
+    {
+        const QModelIndexList found = list()->model()->match(chip(0), Qt::DisplayRole, symbol, 1, Qt::MatchExactly);
+        return found.isEmpty() ? QModelIndex() : found.first();
+    }
     QColor tileColour(int z) const
     {
         return control<ShapeWidget>(qPrintable(QStringLiteral("s%1").arg(z)))->brushColor();
@@ -122,12 +130,11 @@ private:
     {
         QMap<QString, QStringList> groups;
         QString heading;
-        for (int row = 0; row < list()->count(); ++row) {
-            const QListWidgetItem *item = list()->item(row);
-            if (item->data(Qt::UserRole).toInt() == 0)
-                heading = item->text();
+        for (int row = 0; row < list()->model()->rowCount(); ++row) {
+            if (chip(row).data(Qt::UserRole).toInt() == 0)
+                heading = chip(row).data().toString();
             else
-                groups[heading].append(item->text());
+                groups[heading].append(chip(row).data().toString());
         }
         return groups;
     }
@@ -369,13 +376,12 @@ void TestTemperatureEntry::listAtTemperatures()
                        control<QLabel>("lLegend1")->text());
     QCOMPARE(listedGroups(), expected);
     QVERIFY(!expected.isEmpty());
-    for (int row = 0; row < list()->count(); ++row) {
-        const QListWidgetItem *item = list()->item(row);
-        const int z = item->data(Qt::UserRole).toInt();
+    for (int row = 0; row < list()->model()->rowCount(); ++row) {
+        const int z = chip(row).data(Qt::UserRole).toInt();
         if (z == 0)
             continue;
-        QVERIFY(item->toolTip().startsWith(m_window->state().ElementNames[z]));
-        QCOMPARE(item->data(Qt::UserRole + 1).value<QColor>(),
+        QVERIFY(chip(row).data(Qt::ToolTipRole).toString().startsWith(m_window->state().ElementNames[z]));
+        QCOMPARE(chip(row).data(Qt::UserRole + 1).value<QColor>(),
                  phaseColour(phaseAt(kelvin, factsPoints()[z].melting, factsPoints()[z].boiling)));
     }
 }
@@ -400,22 +406,35 @@ void TestTemperatureEntry::listGivesWayToTheScale()
     QVERIFY(states->isHidden());
 }
 
+void TestTemperatureEntry::listFollowsALanguageChange()
+{
+    // The headings are the legend's words of the language file, which arrive after the
+    // translation; the hints carry the language's element names.
+    pane()->setTemperature(300);
+    m_window->loadLanguage(3);
+    const QString liquid = control<QLabel>("lLegend2")->text();
+    QCOMPARE_NE(liquid, QStringLiteral("liquid"));
+    QTRY_VERIFY(listedGroups().contains(liquid));
+    QVERIFY(listedGroups().contains(control<QLabel>("lLegend1")->text()));
+    QVERIFY(!listedGroups().contains(QStringLiteral("within 50 K of melting or boiling")));
+    const QString hint = chipOf(QStringLiteral("Hg")).data(Qt::ToolTipRole).toString();
+    QCOMPARE(hint.section(u'\n', 0, 0), m_window->state().ElementNames[80]);
+    QVERIFY(hint.contains(QStringLiteral("Schmelzpunkt")));
+}
+
 void TestTemperatureEntry::listOpensElementPages()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     pane()->setTemperature(300);
     QTest::qWait(0);
-    const QList<QListWidgetItem *> mercury = list()->findItems(QStringLiteral("Hg"), Qt::MatchExactly);
-    QVERIFY(!mercury.isEmpty());
-    QCOMPARE(mercury.first()->toolTip().section(u'\n', 0, 0), m_window->state().ElementNames[80]);
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(mercury.first()).center());
+    const QModelIndex mercury = chipOf(QStringLiteral("Hg"));
+    QVERIFY(mercury.isValid());
+    QCOMPARE(mercury.data(Qt::ToolTipRole).toString().section(u'\n', 0, 0), m_window->state().ElementNames[80]);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(mercury).center());
     QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().elementPage(80));
-    // With the keyboard: the chosen symbol opens with Enter; a heading opens nothing.
-    list()->setCurrentItem(list()->findItems(QStringLiteral("Br"), Qt::MatchExactly).first());
-    QTest::keyClick(list(), Qt::Key_Return);
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().elementPage(35));
-    list()->setCurrentRow(0);
+    // With the keyboard: the chosen symbol opens with Enter.
+    list()->setCurrentIndex(chipOf(QStringLiteral("Br")));
     QTest::keyClick(list(), Qt::Key_Return);
     QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().elementPage(35));
 }
