@@ -4,6 +4,7 @@
 #include "browser/htmlview.h"
 #include "support/factstable.h"
 #include "support/testsupport.h"
+#include "table/categories.h"
 #include "table/physicalstate.h"
 #include "table/tablepane.h"
 #include "table/temperaturetext.h"
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void arrowKeys_data();
     void arrowKeys();
     void keyboardReachesAndAppliesTheEntry();
+    void leavingTheEntryAppliesItOnlyInTheView();
     void listAtTemperatures_data();
     void listAtTemperatures();
     void listGivesWayToTheScale();
@@ -350,6 +352,27 @@ void TestTemperatureEntry::keyboardReachesAndAppliesTheEntry()
         QVERIFY(widget->focusPolicy() & Qt::TabFocus);
     }
     QVERIFY(!entry()->toolTip().isEmpty());
+}
+
+void TestTemperatureEntry::leavingTheEntryAppliesItOnlyInTheView()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    pane()->setTemperature(1800);
+    entry()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(entry(), QStringLiteral("500"));
+    // Tab away: the text applies.
+    QTest::keyClick(entry(), Qt::Key_Tab);
+    QCOMPARE(slider()->value(), 500);
+    // "back" with a text not yet applied: the focus leaves the hidden entry, and the category
+    // colours stay.
+    entry()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(entry(), QStringLiteral("700"));
+    QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
+    QVERIFY(control<QWidget>("pTemp2")->isHidden());
+    QVERIFY(control<QWidget>("pStates")->isHidden());
+    for (int z = 1; z <= ElementCount; ++z)
+        QCOMPARE(tileColour(z), CategoryColour(ElementCategory(z)));
 }
 
 void TestTemperatureEntry::listAtTemperatures_data()
