@@ -34,7 +34,7 @@ int StandardStateOf(int z)
     }
 }
 
-Phase phaseAt(int kelvin, int meltingPoint, int boilingPoint)
+Phase phaseAt(double kelvin, int meltingPoint, int boilingPoint)
 {
     // With neither point known (neither measured nor estimated) any state would be made up.
     if (meltingPoint == 0 && boilingPoint == 0)

@@ -10,13 +10,17 @@ enum class StandardState : int { Gas = 1, Solid = 2, Liquid = 3, Synthetic = 4 }
 // The state code (1 gas, 2 solid, 3 liquid, 4 synthetic) of element z; 0 for any other number.
 int StandardStateOf(int z);
 
+// The temperature view gives a state to the elements up to this one; the later tiles stay silver.
+constexpr int LastElementWithState = 96;
+
 // The state of an element at a temperature, judged from its melting and boiling points.
 enum class Phase { Solid, Liquid, Gas, Unknown };
 
 // Solid up to and at the melting point, liquid up to and at the boiling point, gas above it.
 // Unknown points are 0: an element with neither has no state that could be judged (Unknown);
 // one whose boiling point alone is unknown is solid up to its melting point and gas above it.
-Phase phaseAt(int kelvin, int meltingPoint, int boilingPoint);
+// kelvin may lie between whole kelvin (a typed 37 °C is 310.15 K).
+Phase phaseAt(double kelvin, int meltingPoint, int boilingPoint);
 
 inline QColor SolidColour()
 {

@@ -9,6 +9,7 @@
 #include "table/displaymodebar.h"
 #include "table/fitlabel.h"
 #include "table/physicalstate.h"
+#include "table/statelist.h"
 #include "table/tableartwork.h"
 #include "table/tablecontrols.h"
 #include "table/temperaturepanel.h"
@@ -28,8 +29,6 @@ using namespace TableControls;
 namespace {
 
 constexpr int LegendHelpPage = 6;
-// Tiles from here on have no state in the temperature view.
-constexpr int LastElementWithState = 96;
 // The element whose colours the timeline's legend shows: iron, known since antiquity.
 constexpr int LegendSampleElement = 26;
 
@@ -53,9 +52,12 @@ TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(paren
 
     m_temperature = new TemperaturePanel(this);
     m_temperature->raise();
-    connect(m_temperature, &TemperaturePanel::kelvinChanged, this, &TablePane::paintStates);
+    connect(m_temperature, &TemperaturePanel::temperatureChanged, this, &TablePane::paintStates);
     connect(m_temperature, &TemperaturePanel::backClicked, this, &TablePane::backClicked);
     connect(m_temperature, &TemperaturePanel::helpRequested, this, &TablePane::helpRequested);
+    m_states = new StateList(m_state, *m_temperature, this);
+    connect(m_temperature, &TemperaturePanel::temperatureRefused, m_states, &StateList::showMessage);
+    connect(m_states, &StateList::elementClicked, this, &TablePane::elementClicked);
 
     m_timeline = new TimelinePanel(this);
     connect(m_timeline, &TimelinePanel::yearChanged, this, &TablePane::paintTimeline);
@@ -131,6 +133,8 @@ void TablePane::setDisplayMode(int mode)
     if (!ColourScale::isMode(mode))
         return;
     const auto displayMode = DisplayMode(mode);
+    // The tiles no longer show states: the scale comes out from under the state list.
+    m_states->hide();
     m_modes->showLegend(displayMode);
     m_tileMode = displayMode;
     // On the timeline the new colours show through the fading.
@@ -230,16 +234,16 @@ void TablePane::dynamicClicked()
     m_temperature->raise();
     for (int z = LastElementWithState + 1; z <= ElementCount; ++z)
         m_grid->setTileColour(z, Silver);
-    paintStates(m_temperature->kelvin());
+    paintStates(m_temperature->temperature());
 }
 
 void TablePane::temperatureChanged()
 {
     m_temperature->updateReadings();
-    paintStates(m_temperature->kelvin());
+    paintStates(m_temperature->temperature());
 }
 
-void TablePane::paintStates(int kelvin)
+void TablePane::paintStates(double kelvin)
 {
     const ElementDataTable &data = m_state.ElementData();
     for (int z = 1; z <= LastElementWithState; ++z) {
@@ -247,11 +251,13 @@ void TablePane::paintStates(int kelvin)
         m_grid->setTileColour(z, phaseColour(phase));
         m_grid->setTilePhase(z, phase);
     }
+    m_states->showStates(kelvin);
 }
 
 void TablePane::backClicked()
 {
     m_temperature->hide();
+    m_states->hide();
     m_grid->paintDefaultColours();
     m_grid->showStandardStates();
     // The category colours are read in black, whatever mode left the labels white.

@@ -9,6 +9,7 @@ class DisplayModeBar;
 class QButtonGroup;
 class QLabel;
 class QToolButton;
+class StateList;
 class TemperaturePanel;
 class TileFlash;
 class TileGrid;
@@ -58,8 +59,8 @@ private:
     void displayAllClicked();
     void dynamicClicked();
     void temperatureChanged();
-    // Colours tiles 1 to 96 by their state at temperature kelvin.
-    void paintStates(int kelvin);
+    // Colours tiles 1 to 96 by their state at temperature kelvin and names the states beside.
+    void paintStates(double kelvin);
     void backClicked();
     void legendClicked();
     void standardConditionsClicked();
@@ -87,6 +88,7 @@ private:
     TimelinePanel *m_timeline = nullptr;
     // The mode whose colours the tiles show outside the temperature view.
     DisplayMode m_tileMode = DisplayMode::Default;
+    StateList *m_states = nullptr;
     TileFlash *m_flash = nullptr;
     QLabel *m_standardConditions = nullptr;
     QButtonGroup *m_stateGroup = nullptr;

@@ -7,16 +7,21 @@
 #include "table/physicalstate.h"
 #include "table/tableartwork.h"
 #include "table/tablecontrols.h"
+#include "table/temperaturetext.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QToolButton>
 #include <QtMath>
 
-#include <QToolButton>
+#include <algorithm>
 
 using namespace TableControls;
 
@@ -25,6 +30,8 @@ namespace {
 constexpr int TemperatureHelpPage = 5;
 // The readings stand right of the slider and end two pixels short of the panel's edge.
 constexpr QRect ReadingBox(356, 0, 49, 14);
+// The entry stands in the bottom row between the legend and the help button.
+constexpr QRect EntryBox(179, 48, 104, 21);
 
 } // namespace
 
@@ -46,12 +53,15 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
     m_slider->setPageStep(100);
     m_slider->setToolTip(
         QStringLiteral("drag this slider to see how the state of the elements changes with temperature"));
-    connect(m_slider, &QSlider::valueChanged, this, [this](int kelvin) {
-        guarded([&] {
-            updateReadings();
-            Q_EMIT kelvinChanged(kelvin);
-        });
-    });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int kelvin) { guarded([&] { sliderMoved(kelvin); }); });
+    m_slider->installEventFilter(this);
+
+    // Next in the Tab order after the slider.
+    m_entry = new QLineEdit(kelvinText(0), this);
+    m_entry->setObjectName(QStringLiteral("eTemperature"));
+    m_entry->setGeometry(EntryBox);
+    // Enter, or leaving the entry after a change, applies the text.
+    connectGuarded(m_entry, &QLineEdit::editingFinished, this, [this] { entryFinished(); });
 
     m_marks[0] = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("0K"), {6, 30});
     m_marks[1] = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("3000K"), {160, 30});
@@ -87,12 +97,13 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
         {"stC2", "lLegend2", "liquid", LiquidColour(), 67},
         {"stC3", "lLegend3", "solid", SolidColour(), 123},
     };
-    for (const Swatch &s : swatches) {
+    for (int i = 0; i < 3; ++i) {
+        const Swatch &s = swatches[i];
         makeShape(this, QString::fromLatin1(s.swatchName), QRect(s.x, 53, 10, 10), s.colour);
         // The caption ends three pixels short of the next swatch.
-        FitLabel *legend = makeFitLabel(this, QString::fromLatin1(s.legendName), QString::fromLatin1(s.caption),
-                                        QRect(s.x + 12, 50, 41, 16));
-        legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_legends[i] = makeFitLabel(this, QString::fromLatin1(s.legendName), QString::fromLatin1(s.caption),
+                                    QRect(s.x + 12, 50, 41, 16));
+        m_legends[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     QToolButton *help = createHelpButton(this, QStringLiteral("SpeedButton5"), TemperatureHelpPage,
@@ -107,7 +118,56 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
         makeSpeedButton(this, QStringLiteral("sbBack"), QStringLiteral("back"), QRect(312, 48, 94, 21), true);
     connectGuarded(back, &QToolButton::clicked, this, [this] { Q_EMIT backClicked(); });
 
+    retranslate();
     hide();
+}
+
+void TemperaturePanel::retranslate()
+{
+    m_entry->setToolTip(tr("Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.\n"
+                           "Shift with the arrow keys moves the slider by 1 K."));
+    m_entry->setAccessibleName(tr("exact temperature"));
+    m_slider->setAccessibleName(tr("temperature"));
+    m_slider->setAccessibleDescription(tr("Shift with the arrow keys moves the slider by 1 K."));
+}
+
+void TemperaturePanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+bool TemperaturePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // Shift with an arrow key moves the slider by one kelvin; the plain keys keep their steps.
+    if (watched == m_slider && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            int step = 0;
+            switch (key->key()) {
+            case Qt::Key_Right:
+                step = m_slider->isRightToLeft() ? -1 : 1;
+                break;
+            case Qt::Key_Left:
+                step = m_slider->isRightToLeft() ? 1 : -1;
+                break;
+            case Qt::Key_Up:
+                step = 1;
+                break;
+            case Qt::Key_Down:
+                step = -1;
+                break;
+            default:
+                break;
+            }
+            if (step != 0) {
+                m_slider->setValue(m_slider->value() + step);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TemperaturePanel::placeScaleMarks()
@@ -141,7 +201,57 @@ int TemperaturePanel::kelvin() const
 
 void TemperaturePanel::setKelvin(int kelvin)
 {
-    m_slider->setValue(kelvin);
+    const int position = std::clamp(kelvin, m_slider->minimum(), m_slider->maximum());
+    if (position == m_slider->value() && m_temperature == position && m_entry->text() == kelvinText(position))
+        return;
+    showTemperature(position, position, false);
+}
+
+QString TemperaturePanel::legendCaption(Phase phase) const
+{
+    switch (phase) {
+    case Phase::Gas:
+        return m_legends[0]->text();
+    case Phase::Liquid:
+        return m_legends[1]->text();
+    case Phase::Solid:
+        return m_legends[2]->text();
+    case Phase::Unknown:
+        break;
+    }
+    return QString();
+}
+
+void TemperaturePanel::sliderMoved(int kelvin)
+{
+    if (m_followingEntry)
+        return;
+    m_temperature = kelvin;
+    m_entry->setText(kelvinText(kelvin));
+    updateReadings();
+    Q_EMIT temperatureChanged(m_temperature);
+}
+
+void TemperaturePanel::entryFinished()
+{
+    const TemperatureText typed = TemperatureText::parse(m_entry->text());
+    if (!typed.ok) {
+        Q_EMIT temperatureRefused(typed.error);
+        return;
+    }
+    showTemperature(typed.kelvin, typed.sliderKelvin, true);
+}
+
+void TemperaturePanel::showTemperature(double temperature, int position, bool typed)
+{
+    m_temperature = temperature;
+    m_followingEntry = true;
+    m_slider->setValue(position);
+    m_followingEntry = false;
+    if (!typed)
+        m_entry->setText(kelvinText(position));
+    updateReadings();
+    Q_EMIT temperatureChanged(m_temperature);
 }
 
 void TemperaturePanel::updateReadings()

@@ -90,14 +90,16 @@ TemperatureText TemperatureText::parse(const QString &text)
     }
     // Conversions leave tiny errors (98.6 F is 310.15 K); they must not decide a half.
     result.kelvin = std::round(result.kelvin * 1e6) / 1e6;
+    // Only the blanks between number and unit can be many: the message quotes one.
+    const QString quoted = trimmed.simplified();
     if (result.kelvin < MinimumKelvin) {
-        result.error = QCoreApplication::translate("TemperatureText", "%1 is below absolute zero (0 K).").arg(trimmed);
+        result.error = QCoreApplication::translate("TemperatureText", "%1 is below absolute zero (0 K).").arg(quoted);
         return result;
     }
     if (result.kelvin > MaximumKelvin) {
         result.error =
             QCoreApplication::translate("TemperatureText", "%1 is above 6000 K, the highest temperature of the scale.")
-                .arg(trimmed);
+                .arg(quoted);
         return result;
     }
     result.ok = true;
@@ -105,10 +107,10 @@ TemperatureText TemperatureText::parse(const QString &text)
     return result;
 }
 
-StatesNear StatesNear::at(int kelvin, const ElementDataTable &data)
+StatesNear StatesNear::at(double kelvin, const ElementDataTable &data)
 {
     StatesNear near;
-    for (int z = 1; z <= ElementCount; ++z) {
+    for (int z = 1; z <= LastElementWithState; ++z) {
         const int melting = data.MeltingPoint[z];
         const int boiling = data.BoilingPoint[z];
         if (melting == 0 && boiling == 0)

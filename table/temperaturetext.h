@@ -24,13 +24,14 @@ struct TemperatureText
     QString error;
 
     // Converts text; Celsius is kelvin - 273.15, Fahrenheit (F - 32) / 1.8 + 273.15. Values below
-    // 0 K or above 6000 K are errors.
+    // 0 K or above 6000 K are errors, whose message quotes the text with its blanks simplified.
     static TemperatureText parse(const QString &text);
 };
 
-// The elements whose state is worth naming at a temperature (slider kelvin), by the state rule
-// of the temperature view (phaseAt). Elements with neither point known are left out of every
-// list: the rule calls them gas above 0 K only for want of data.
+// The elements whose state is worth naming at a temperature in kelvin (typed or from the
+// slider), by the state rule of the temperature view (phaseAt), among the elements that view
+// colours by state (1 to LastElementWithState). Elements with neither point known are left out of
+// every list: no state of theirs could be judged.
 struct StatesNear
 {
     static constexpr int Window = 50;
@@ -41,7 +42,9 @@ struct StatesNear
     // temperature (both ends included), each once, in order of atomic number.
     QList<int> changing;
 
-    static StatesNear at(int kelvin, const ElementDataTable &data);
+    bool operator==(const StatesNear &other) const = default;
+
+    static StatesNear at(double kelvin, const ElementDataTable &data);
 };
 
 // Every element 1 to 118 by its state at kelvin, for the command line: elements with neither

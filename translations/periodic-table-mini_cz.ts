@@ -507,6 +507,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>prvky kapalné, plynné nebo blízko tání či varu</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>nejvýše 50 K od tání nebo varu</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>teplota tání %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>teplota varu %1 K</translation>
+    </message>
+</context>
+<context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
@@ -571,6 +590,27 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>ukázat, které prvky byly známy v daném roce</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePanel</name>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.
+Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Zadejte teplotu, například 310, 310 K, 37 °C nebo 98,6 F, a stiskněte Enter.
+Shift se šipkami posune posuvník o 1 K.</translation>
+    </message>
+    <message>
+        <source>exact temperature</source>
+        <translation>přesná teplota</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>teplota</translation>
+    </message>
+    <message>
+        <source>Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Shift se šipkami posune posuvník o 1 K.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>Elemente, die flüssig oder gasförmig oder nahe am Schmelz- oder Siedepunkt sind</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>höchstens 50 K vom Schmelz- oder Siedepunkt</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>Schmelzpunkt %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>Siedepunkt %1 K</translation>
+    </message>
+</context>
+<context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
@@ -571,6 +590,27 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>zeigen, welche Elemente in einem Jahr bekannt waren</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePanel</name>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.
+Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Eine Temperatur eingeben, z. B. 310, 310 K, 37 °C oder 98,6 F, und Enter drücken.
+Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
+    </message>
+    <message>
+        <source>exact temperature</source>
+        <translation>genaue Temperatur</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>elementos líquidos, gaseosos o a punto de fundirse o hervir</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>a menos de 50 K de la fusión o la ebullición</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>punto de fusión %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>punto de ebullición %1 K</translation>
+    </message>
+</context>
+<context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
@@ -571,6 +590,27 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>mostrar qué elementos se conocían en un año dado</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePanel</name>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.
+Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Escriba una temperatura, por ejemplo 310, 310 K, 37 °C o 98,6 F, y pulse Intro.
+Mayús con las flechas mueve el control deslizante 1 K.</translation>
+    </message>
+    <message>
+        <source>exact temperature</source>
+        <translation>temperatura exacta</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Mayús con las flechas mueve el control deslizante 1 K.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>éléments liquides, gazeux ou proches de la fusion ou de l&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>à 50 K au plus de la fusion ou de l&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>point de fusion %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>point d&apos;ébullition %1 K</translation>
+    </message>
+</context>
+<context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
@@ -571,6 +590,27 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>montrer quels éléments étaient connus en une année donnée</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePanel</name>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.
+Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Saisissez une température, par exemple 310, 310 K, 37 °C ou 98,6 F, puis appuyez sur Entrée.
+Maj avec les flèches déplace le curseur de 1 K.</translation>
+    </message>
+    <message>
+        <source>exact temperature</source>
+        <translation>température exacte</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>température</translation>
+    </message>
+    <message>
+        <source>Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>elementi liquidi, gassosi o vicini alla fusione o all&apos;ebollizione</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>entro 50 K dalla fusione o dall&apos;ebollizione</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>punto di fusione %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>punto di ebollizione %1 K</translation>
+    </message>
+</context>
+<context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
@@ -571,6 +590,27 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>mostrare quali elementi erano noti in un dato anno</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePanel</name>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.
+Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Inserisci una temperatura, ad esempio 310, 310 K, 37 °C o 98,6 F, e premi Invio.
+Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
+    </message>
+    <message>
+        <source>exact temperature</source>
+        <translation>temperatura esatta</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     </message>
 </context>
 <context>

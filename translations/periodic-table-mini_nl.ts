@@ -507,6 +507,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>elementen die vloeibaar of gasvormig zijn of bijna smelten of koken</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>binnen 50 K van smelten of koken</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>smeltpunt %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>kookpunt %1 K</translation>
+    </message>
+</context>
+<context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
@@ -571,6 +590,27 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>tonen welke elementen in een bepaald jaar bekend waren</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePanel</name>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.
+Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Typ een temperatuur, zoals 310, 310 K, 37 °C of 98,6 F, en druk op Enter.
+Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
+    </message>
+    <message>
+        <source>exact temperature</source>
+        <translation>exacte temperatuur</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperatuur</translation>
+    </message>
+    <message>
+        <source>Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>elementos líquidos, gasosos ou perto da fusão ou da ebulição</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>a menos de 50 K da fusão ou da ebulição</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>ponto de fusão %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>ponto de ebulição %1 K</translation>
+    </message>
+</context>
+<context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
@@ -571,6 +590,27 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>mostrar que elementos eram conhecidos num dado ano</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePanel</name>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.
+Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Escreva uma temperatura, por exemplo 310, 310 K, 37 °C ou 98,6 F, e prima Enter.
+Shift com as teclas de seta move o cursor 1 K.</translation>
+    </message>
+    <message>
+        <source>exact temperature</source>
+        <translation>temperatura exata</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Shift com as teclas de seta move o cursor 1 K.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>grundämnen som är flytande, gasformiga eller nära smältning eller kokning</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>inom 50 K från smältning eller kokning</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>smältpunkt %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>kokpunkt %1 K</translation>
+    </message>
+</context>
+<context>
     <name>TablePane</name>
     <message>
         <source>electronegativity (Pauling)</source>
@@ -571,6 +590,27 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>visa vilka grundämnen som var kända ett visst år</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePanel</name>
+    <message>
+        <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.
+Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Skriv en temperatur, till exempel 310, 310 K, 37 °C eller 98,6 F, och tryck på Enter.
+Skift med piltangenterna flyttar reglaget 1 K.</translation>
+    </message>
+    <message>
+        <source>exact temperature</source>
+        <translation>exakt temperatur</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperatur</translation>
+    </message>
+    <message>
+        <source>Shift with the arrow keys moves the slider by 1 K.</source>
+        <translation>Skift med piltangenterna flyttar reglaget 1 K.</translation>
     </message>
 </context>
 <context>

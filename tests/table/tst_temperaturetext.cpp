@@ -92,6 +92,8 @@ void TestTemperatureText::refused_data()
                                         << "6000.1 is above 6000 K, the highest temperature of the scale.";
     QTest::newRow("hot Fahrenheit") << "10341 F"
                                     << "10341 F is above 6000 K, the highest temperature of the scale.";
+    QTest::newRow("many blanks before the unit")
+        << QStringLiteral("-5%1K").arg(QString(500, u' ')) << "-5 K is below absolute zero (0 K).";
 }
 
 void TestTemperatureText::refused()
@@ -114,10 +116,12 @@ void TestTemperatureText::statesNear()
     data.MeltingPoint[1] = 14;
     data.BoilingPoint[1] = 20;
     data.MeltingPoint[26] = 1811; // boiling point unknown: gas above its melting point
-    // Element 3 has neither point: it is in no list.
+    // Element 3 has neither point: it is in no list; 97 is left silver by the view: in none either.
+    data.MeltingPoint[97] = 1259;
+    data.BoilingPoint[97] = 2900;
     struct Case
     {
-        int kelvin;
+        double kelvin;
         const char *liquids;
         const char *gases;
         const char *changing;
@@ -128,11 +132,14 @@ void TestTemperatureText::statesNear()
         {21, "", "H", "H"},
         {234, "", "H", "Br Hg"},      // Hg at its melting point is solid; Br 32 K away
         {284, "Br Hg", "H", "Br Hg"}, // 50 K above Hg's melting point: still near
+        {284.5, "Br Hg", "H", "Br"},  // a typed temperature between whole kelvin
         {285, "Br Hg", "H", "Br"},
         {382, "Hg", "H Br", "Br"},
         {383, "Hg", "H Br", ""},
         {1811, "", "H Br Hg", "Fe"},
         {1812, "", "H Fe Br Hg", "Fe"},
+        {1259, "", "H Br Hg", ""},
+        {3000, "", "H Fe Br Hg", ""},
     };
     for (const Case &c : cases) {
         const StatesNear near = StatesNear::at(c.kelvin, data);
