@@ -188,6 +188,11 @@ StateList::StateList(const ProgramState &state, const TemperaturePanel &panel, Q
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setItemDelegate(new ChipDelegate(m_list));
     m_list->viewport()->setBackgroundRole(QPalette::Window);
+    // The symbols are drawn black on their light state colours in every palette; say so, so that
+    // the view's text colour is the one it shows.
+    QPalette chips = m_list->palette();
+    chips.setColor(QPalette::Text, Qt::black);
+    m_list->setPalette(chips);
     m_list->installEventFilter(this);
     connect(m_list, &QListView::clicked, this, &StateList::chipChosen);
     layout->addWidget(m_list);

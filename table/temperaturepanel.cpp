@@ -127,7 +127,6 @@ void TemperaturePanel::retranslate()
     m_entry->setToolTip(tr("Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.\n"
                            "Shift with the arrow keys moves the slider by 1 K."));
     m_entry->setAccessibleName(tr("exact temperature"));
-    m_slider->setAccessibleName(tr("temperature"));
     m_slider->setAccessibleDescription(tr("Shift with the arrow keys moves the slider by 1 K."));
 }
 

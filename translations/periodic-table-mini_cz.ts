@@ -457,6 +457,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>prvky kapalné, plynné nebo blízko tání či varu</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>nejvýše 50 K od tání nebo varu</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>teplota tání %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>teplota varu %1 K</translation>
+    </message>
+</context>
+<context>
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
@@ -504,25 +523,6 @@
     <message>
         <source>Could not print the table: the printer reported an error.</source>
         <translation>Tabulku nelze vytisknout: tiskárna ohlásila chybu.</translation>
-    </message>
-</context>
-<context>
-    <name>StateList</name>
-    <message>
-        <source>elements liquid, gas or near melting or boiling</source>
-        <translation>prvky kapalné, plynné nebo blízko tání či varu</translation>
-    </message>
-    <message>
-        <source>within 50 K of melting or boiling</source>
-        <translation>nejvýše 50 K od tání nebo varu</translation>
-    </message>
-    <message>
-        <source>melting point %1 K</source>
-        <translation>teplota tání %1 K</translation>
-    </message>
-    <message>
-        <source>boiling point %1 K</source>
-        <translation>teplota varu %1 K</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>Elemente, die flüssig oder gasförmig oder nahe am Schmelz- oder Siedepunkt sind</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>höchstens 50 K vom Schmelz- oder Siedepunkt</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>Schmelzpunkt %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>Siedepunkt %1 K</translation>
+    </message>
+</context>
+<context>
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
@@ -504,25 +523,6 @@
     <message>
         <source>Could not print the table: the printer reported an error.</source>
         <translation>Die Tabelle konnte nicht gedruckt werden: Der Drucker hat einen Fehler gemeldet.</translation>
-    </message>
-</context>
-<context>
-    <name>StateList</name>
-    <message>
-        <source>elements liquid, gas or near melting or boiling</source>
-        <translation>Elemente, die flüssig oder gasförmig oder nahe am Schmelz- oder Siedepunkt sind</translation>
-    </message>
-    <message>
-        <source>within 50 K of melting or boiling</source>
-        <translation>höchstens 50 K vom Schmelz- oder Siedepunkt</translation>
-    </message>
-    <message>
-        <source>melting point %1 K</source>
-        <translation>Schmelzpunkt %1 K</translation>
-    </message>
-    <message>
-        <source>boiling point %1 K</source>
-        <translation>Siedepunkt %1 K</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>elementos líquidos, gaseosos o a punto de fundirse o hervir</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>a menos de 50 K de la fusión o la ebullición</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>punto de fusión %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>punto de ebullición %1 K</translation>
+    </message>
+</context>
+<context>
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
@@ -504,25 +523,6 @@
     <message>
         <source>Could not print the table: the printer reported an error.</source>
         <translation>No se pudo imprimir la tabla: la impresora informó de un error.</translation>
-    </message>
-</context>
-<context>
-    <name>StateList</name>
-    <message>
-        <source>elements liquid, gas or near melting or boiling</source>
-        <translation>elementos líquidos, gaseosos o a punto de fundirse o hervir</translation>
-    </message>
-    <message>
-        <source>within 50 K of melting or boiling</source>
-        <translation>a menos de 50 K de la fusión o la ebullición</translation>
-    </message>
-    <message>
-        <source>melting point %1 K</source>
-        <translation>punto de fusión %1 K</translation>
-    </message>
-    <message>
-        <source>boiling point %1 K</source>
-        <translation>punto de ebullición %1 K</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>éléments liquides, gazeux ou proches de la fusion ou de l&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>à 50 K au plus de la fusion ou de l&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>point de fusion %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>point d&apos;ébullition %1 K</translation>
+    </message>
+</context>
+<context>
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
@@ -504,25 +523,6 @@
     <message>
         <source>Could not print the table: the printer reported an error.</source>
         <translation>Impossible d’imprimer le tableau : l’imprimante a signalé une erreur.</translation>
-    </message>
-</context>
-<context>
-    <name>StateList</name>
-    <message>
-        <source>elements liquid, gas or near melting or boiling</source>
-        <translation>éléments liquides, gazeux ou proches de la fusion ou de l&apos;ébullition</translation>
-    </message>
-    <message>
-        <source>within 50 K of melting or boiling</source>
-        <translation>à 50 K au plus de la fusion ou de l&apos;ébullition</translation>
-    </message>
-    <message>
-        <source>melting point %1 K</source>
-        <translation>point de fusion %1 K</translation>
-    </message>
-    <message>
-        <source>boiling point %1 K</source>
-        <translation>point d&apos;ébullition %1 K</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>elementi liquidi, gassosi o vicini alla fusione o all&apos;ebollizione</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>entro 50 K dalla fusione o dall&apos;ebollizione</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>punto di fusione %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>punto di ebollizione %1 K</translation>
+    </message>
+</context>
+<context>
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
@@ -504,25 +523,6 @@
     <message>
         <source>Could not print the table: the printer reported an error.</source>
         <translation>Impossibile stampare la tavola: la stampante ha segnalato un errore.</translation>
-    </message>
-</context>
-<context>
-    <name>StateList</name>
-    <message>
-        <source>elements liquid, gas or near melting or boiling</source>
-        <translation>elementi liquidi, gassosi o vicini alla fusione o all&apos;ebollizione</translation>
-    </message>
-    <message>
-        <source>within 50 K of melting or boiling</source>
-        <translation>entro 50 K dalla fusione o dall&apos;ebollizione</translation>
-    </message>
-    <message>
-        <source>melting point %1 K</source>
-        <translation>punto di fusione %1 K</translation>
-    </message>
-    <message>
-        <source>boiling point %1 K</source>
-        <translation>punto di ebollizione %1 K</translation>
     </message>
 </context>
 <context>

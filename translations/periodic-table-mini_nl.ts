@@ -457,6 +457,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>elementen die vloeibaar of gasvormig zijn of bijna smelten of koken</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>binnen 50 K van smelten of koken</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>smeltpunt %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>kookpunt %1 K</translation>
+    </message>
+</context>
+<context>
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
@@ -504,25 +523,6 @@
     <message>
         <source>Could not print the table: the printer reported an error.</source>
         <translation>Kan de tabel niet afdrukken: de printer meldde een fout.</translation>
-    </message>
-</context>
-<context>
-    <name>StateList</name>
-    <message>
-        <source>elements liquid, gas or near melting or boiling</source>
-        <translation>elementen die vloeibaar of gasvormig zijn of bijna smelten of koken</translation>
-    </message>
-    <message>
-        <source>within 50 K of melting or boiling</source>
-        <translation>binnen 50 K van smelten of koken</translation>
-    </message>
-    <message>
-        <source>melting point %1 K</source>
-        <translation>smeltpunt %1 K</translation>
-    </message>
-    <message>
-        <source>boiling point %1 K</source>
-        <translation>kookpunt %1 K</translation>
     </message>
 </context>
 <context>

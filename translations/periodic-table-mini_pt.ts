@@ -457,6 +457,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>elementos líquidos, gasosos ou perto da fusão ou da ebulição</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>a menos de 50 K da fusão ou da ebulição</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>ponto de fusão %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>ponto de ebulição %1 K</translation>
+    </message>
+</context>
+<context>
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
@@ -504,25 +523,6 @@
     <message>
         <source>Could not print the table: the printer reported an error.</source>
         <translation>Não foi possível imprimir a tabela: a impressora comunicou um erro.</translation>
-    </message>
-</context>
-<context>
-    <name>StateList</name>
-    <message>
-        <source>elements liquid, gas or near melting or boiling</source>
-        <translation>elementos líquidos, gasosos ou perto da fusão ou da ebulição</translation>
-    </message>
-    <message>
-        <source>within 50 K of melting or boiling</source>
-        <translation>a menos de 50 K da fusão ou da ebulição</translation>
-    </message>
-    <message>
-        <source>melting point %1 K</source>
-        <translation>ponto de fusão %1 K</translation>
-    </message>
-    <message>
-        <source>boiling point %1 K</source>
-        <translation>ponto de ebulição %1 K</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,25 @@
     </message>
 </context>
 <context>
+    <name>StateList</name>
+    <message>
+        <source>elements liquid, gas or near melting or boiling</source>
+        <translation>grundämnen som är flytande, gasformiga eller nära smältning eller kokning</translation>
+    </message>
+    <message>
+        <source>within 50 K of melting or boiling</source>
+        <translation>inom 50 K från smältning eller kokning</translation>
+    </message>
+    <message>
+        <source>melting point %1 K</source>
+        <translation>smältpunkt %1 K</translation>
+    </message>
+    <message>
+        <source>boiling point %1 K</source>
+        <translation>kokpunkt %1 K</translation>
+    </message>
+</context>
+<context>
     <name>StructurePane</name>
     <message>
         <source>shell structure</source>
@@ -504,25 +523,6 @@
     <message>
         <source>Could not print the table: the printer reported an error.</source>
         <translation>Kunde inte skriva ut tabellen: skrivaren rapporterade ett fel.</translation>
-    </message>
-</context>
-<context>
-    <name>StateList</name>
-    <message>
-        <source>elements liquid, gas or near melting or boiling</source>
-        <translation>grundämnen som är flytande, gasformiga eller nära smältning eller kokning</translation>
-    </message>
-    <message>
-        <source>within 50 K of melting or boiling</source>
-        <translation>inom 50 K från smältning eller kokning</translation>
-    </message>
-    <message>
-        <source>melting point %1 K</source>
-        <translation>smältpunkt %1 K</translation>
-    </message>
-    <message>
-        <source>boiling point %1 K</source>
-        <translation>kokpunkt %1 K</translation>
     </message>
 </context>
 <context>
