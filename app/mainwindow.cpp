@@ -2,6 +2,7 @@
 
 #include "app/errors.h"
 #include "app/iconset.h"
+#include "app/interfacescale.h"
 #include "app/pagecontrol.h"
 #include "app/tags.h"
 #include "app/utility.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -33,11 +35,10 @@
 
 namespace {
 
-constexpr int DesignWidth = 798;
-constexpr int DesignHeight = 608;
+constexpr int DesignWidth = InterfaceScale::DesignWindow.width();
+constexpr int DesignHeight = InterfaceScale::DesignWindow.height();
 constexpr int MinimumWidth = 798;
 constexpr int MinimumHeight = 599;
-constexpr int PageControlWidth = 415;
 constexpr int HeaderHeight = 110;
 
 } // namespace
@@ -108,7 +109,74 @@ void MainWindow::buildFrame()
     m_tablePane = new TablePane(m_state, tsMain);
     tsMain->layout()->addWidget(m_tablePane);
     wirePane(m_tablePane);
+    m_paneScaler = new InterfaceScaler(pcMain, this);
+    m_headerScaler = new InterfaceScaler(Panel3, this);
+    m_userSize = size();
+    buildZoomKeys();
     layoutFrame();
+}
+
+void MainWindow::buildZoomKeys()
+{
+    // Ctrl+= as well: on many keyboards the plus needs Shift.
+    const std::pair<QKeySequence, void (MainWindow::*)()> keys[] = {
+        {QKeySequence::ZoomIn, &MainWindow::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &MainWindow::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindow::zoomIn},
+        {QKeySequence::ZoomOut, &MainWindow::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &MainWindow::resetZoom},
+    };
+    QList<QKeySequence> taken;
+    for (const auto &[key, verb] : keys) {
+        if (taken.contains(key))
+            continue;
+        taken.append(key);
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, verb);
+    }
+}
+
+void MainWindow::setZoom(int percent)
+{
+    percent = InterfaceScale::boundedZoom(percent);
+    const bool changed = percent != m_zoom;
+    m_zoom = percent;
+    wbMain->setZoom(percent);
+    fitWindowToZoom();
+    if (changed)
+        layoutFrame();
+}
+
+void MainWindow::zoomIn()
+{
+    setZoom(InterfaceScale::steppedZoom(m_zoom, 1));
+}
+
+void MainWindow::zoomOut()
+{
+    setZoom(InterfaceScale::steppedZoom(m_zoom, -1));
+}
+
+void MainWindow::resetZoom()
+{
+    setZoom(InterfaceScale::DefaultZoom);
+}
+
+void MainWindow::fitWindowToZoom()
+{
+    // Enlarged for the zoom as far as the screen allows, never made smaller than the user made it.
+    QSize zoomed = InterfaceScale::zoomedWindow(m_zoom);
+    if (const QScreen *screen = this->screen()) {
+        // The frame is known once the window was shown; before, the whole area is the limit.
+        const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+        zoomed = zoomed.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    const QSize wanted = m_userSize.expandedTo(zoomed).expandedTo(minimumSize());
+    if (wanted == size() || isMaximized() || isFullScreen())
+        return;
+    m_resizingForZoom = true;
+    resize(wanted);
+    m_resizingForZoom = false;
 }
 
 void MainWindow::buildHeaderBar()
@@ -175,6 +243,8 @@ void MainWindow::buildHeaderBar()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (!m_resizingForZoom)
+        m_userSize = size();
     layoutFrame();
 }
 
@@ -194,6 +264,8 @@ template <typename Pane> Pane *MainWindow::buildPane(Pane *&pane, QWidget *sheet
         pane->show();
         wirePane(pane);
         preparePane(*pane);
+        // Built in design units: drawn at the scale in force from the start.
+        m_paneScaler->collect();
     }
     return pane;
 }
@@ -222,6 +294,7 @@ MolarMassPane *MainWindow::molarMassPane()
                                             m_state.ProgramFolder, tsMolarMass);
         tsMolarMass->layout()->addWidget(m_molarMassPane);
         m_molarMassPane->show();
+        m_paneScaler->collect();
         connect(m_molarMassPane, &MolarMassPane::pageRequested, this,
                 [this](const QString &path) { guarded([&] { wbMain->Navigate(path); }); });
     }
@@ -289,10 +362,19 @@ void MainWindow::buildPaneOfPage(int index)
 
 void MainWindow::layoutFrame()
 {
-    pcMain->setGeometry(0, 0, PageControlWidth, height());
-    Panel2->setGeometry(PageControlWidth, 0, width() - PageControlWidth, height());
-    Panel3->setGeometry(0, 0, Panel2->width(), HeaderHeight);
-    wbMain->setGeometry(0, HeaderHeight, Panel2->width(), Panel2->height() - HeaderHeight);
+    // The left pane grows with the window, keeping its proportions; the page view takes the rest
+    // and the header bar's buttons spread over its width.
+    const double scale = InterfaceScale::paneScale(size(), m_zoom);
+    m_interfaceScale = scale;
+    const int paneWidth = int(std::lround(InterfaceScale::DesignPaneWidth * scale));
+    const int headerHeight = int(std::lround(HeaderHeight * scale));
+    pcMain->setGeometry(0, 0, paneWidth, height());
+    Panel2->setGeometry(paneWidth, 0, width() - paneWidth, height());
+    Panel3->setGeometry(0, 0, Panel2->width(), headerHeight);
+    wbMain->setGeometry(0, headerHeight, Panel2->width(), Panel2->height() - headerHeight);
+    const double fonts = InterfaceScale::desktopFontFactor();
+    m_paneScaler->apply(scale, scale, fonts);
+    m_headerScaler->apply(double(Panel3->width()) / InterfaceScale::DesignPageViewWidth, scale, fonts);
 }
 
 void MainWindow::runSetUp()
