@@ -1,6 +1,7 @@
 #include "app/helpbutton.h"
 
 #include "app/guardedconnect.h"
+#include "app/iconset.h"
 #include "app/tags.h"
 #include "assets/artwork.h"
 
@@ -18,7 +19,8 @@ QToolButton *createHelpButton(QWidget *parent, const QString &objectName, int he
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
-    button->setIcon(QIcon(QPixmap::fromImage(Artwork::smallIcon(HelpIconIndex))));
+    // Drawn larger too, for a zoomed interface.
+    button->setIcon(iconSet([](int size) { return Artwork::smallIcon(HelpIconIndex, size); }, {16, 24, 32, 48}));
     button->setToolTip(QStringLiteral("Help"));
     button->setAccessibleName(QStringLiteral("Help"));
     button->setAutoRaise(true);

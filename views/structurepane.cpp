@@ -1,6 +1,7 @@
 #include "views/structurepane.h"
 
 #include "app/guardedconnect.h"
+#include "app/iconset.h"
 #include "app/helpbutton.h"
 #include "assets/artwork.h"
 #include "store/programstate.h"
@@ -22,7 +23,8 @@ constexpr int FrameInterval = 20;
 
 QIcon smallIcon(int index)
 {
-    return QIcon(QPixmap::fromImage(Artwork::smallIcon(index)));
+    // Drawn larger too, for a zoomed interface.
+    return iconSet([index](int size) { return Artwork::smallIcon(index, size); }, {16, 24, 32, 48});
 }
 
 } // namespace
