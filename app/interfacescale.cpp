@@ -1,7 +1,10 @@
 #include "app/interfacescale.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontInfo>
 #include <QLayout>
@@ -80,9 +83,19 @@ QFont scaledFont(const QFont &font, double factor)
 
 namespace {
 
-bool isQtPart(const QWidget *widget)
+// Parts Qt builds and places inside its own widgets: named "qt_...", or inside a scroll area
+// (a list's header and scroll bars), a drop-down list or a spin box, which place their parts
+// themselves.
+bool isQtPart(const QWidget *widget, const QWidget *root)
 {
-    return widget->objectName().startsWith(QLatin1String("qt_"));
+    if (widget->objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    for (const QWidget *above = widget->parentWidget(); above && above != root; above = above->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(above) || qobject_cast<const QComboBox *>(above) ||
+            qobject_cast<const QAbstractSpinBox *>(above))
+            return true;
+    }
+    return false;
 }
 
 bool isPlacedByLayout(const QWidget *widget)
@@ -133,7 +146,7 @@ void InterfaceScaler::collect()
         return;
     const QList<QWidget *> widgets = m_root->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (!m_designs.contains(widget) && !widget->isWindow() && !isQtPart(widget))
+        if (!m_designs.contains(widget) && !widget->isWindow() && !isQtPart(widget, m_root))
             take(widget);
     }
 }

@@ -38,11 +38,12 @@ MainWindow &windowAt(const QSize &size)
     return *main;
 }
 
-// One display-mode recolour of all 118 tiles and the table painted, in a window twice the design
-// size (the pane drawn at scale 2).
-void BM_RecolourAndRepaintAtTwiceSize(benchmark::State &state)
+// One display-mode recolour of all 118 tiles and the table painted, in a window of the design size
+// times the argument (the pane drawn at that scale).
+void BM_RecolourAndRepaint(benchmark::State &state)
 {
-    MainWindow &window = windowAt(QSize(1596, 1216));
+    const int times = int(state.range(0));
+    MainWindow &window = windowAt(QSize(798 * times, 608 * times));
     window.showPage(0);
     const int modes[] = {int(DisplayMode::MeltingPoint), int(DisplayMode::BoilingPoint)};
     int i = 0;
@@ -52,7 +53,7 @@ void BM_RecolourAndRepaintAtTwiceSize(benchmark::State &state)
     }
     state.counters["scale"] = window.interfaceScale();
 }
-BENCHMARK(BM_RecolourAndRepaintAtTwiceSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecolourAndRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One zoom step (out and back in turn) and the whole window painted, in a window larger than
 // designed: the pane, the header and the page text change size.

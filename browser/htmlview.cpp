@@ -470,8 +470,9 @@ void HtmlView::scalePageText()
             if (format.hasProperty(QTextFormat::FontPointSize))
                 format.setFontPointSize(format.fontPointSize() * ratio);
             else if (format.hasProperty(QTextFormat::FontPixelSize))
-                format.setProperty(QTextFormat::FontPixelSize,
-                                   std::max(1, int(std::lround(format.intProperty(QTextFormat::FontPixelSize) * ratio))));
+                format.setProperty(
+                    QTextFormat::FontPixelSize,
+                    std::max(1, int(std::lround(format.intProperty(QTextFormat::FontPixelSize) * ratio))));
             else
                 continue;
             cursor.setPosition(fragment.position());

@@ -85,8 +85,8 @@ void TablePane::buildStateStrip()
         QToolButton *button =
             makeSpeedButton(this, QString::fromLatin1(b.name), QString(), QRect(b.x, 484, 45, 41), true);
         // Drawn larger too, for a zoomed interface.
-        button->setIcon(iconSet([state = b.state](int size) { return TableArtwork::stateGlyph(state, size); },
-                                {28, 42, 56, 84}));
+        button->setIcon(
+            iconSet([state = b.state](int size) { return TableArtwork::stateGlyph(state, size); }, {28, 42, 56, 84}));
         button->setIconSize(QSize(28, 28));
         button->setToolTip(QString::fromLatin1(b.hint));
         button->setAccessibleName(QString::fromLatin1(b.hint));

@@ -1,8 +1,8 @@
 #include "views/structurepane.h"
 
 #include "app/guardedconnect.h"
-#include "app/iconset.h"
 #include "app/helpbutton.h"
+#include "app/iconset.h"
 #include "assets/artwork.h"
 #include "store/programstate.h"
 #include "views/designfont.h"

@@ -197,13 +197,12 @@ void TestInterfaceScale::zoomRoundTripRestoresEveryControl()
     QCOMPARE(after.size(), before.size());
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const ControlState now = after.value(it.key());
-        QVERIFY2(now.geometry == it->geometry,
-                 qPrintable(QStringLiteral("%1 %2,%3 %4x%5")
-                                .arg(it.key())
-                                .arg(now.geometry.x())
-                                .arg(now.geometry.y())
-                                .arg(now.geometry.width())
-                                .arg(now.geometry.height())));
+        QVERIFY2(now.geometry == it->geometry, qPrintable(QStringLiteral("%1 %2,%3 %4x%5")
+                                                              .arg(it.key())
+                                                              .arg(now.geometry.x())
+                                                              .arg(now.geometry.y())
+                                                              .arg(now.geometry.width())
+                                                              .arg(now.geometry.height())));
         QVERIFY2(now.font == it->font, qPrintable(it.key()));
     }
 }
@@ -376,7 +375,7 @@ void TestInterfaceScale::pageTextFollowsTheZoom()
         const QTextCursor found = view.document()->find(QString::fromLatin1(word));
         const QTextCharFormat format = found.charFormat();
         return format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                               : view.document()->defaultFont().pointSizeF();
+                                                              : view.document()->defaultFont().pointSizeF();
     };
     QCOMPARE(sizeOf("sized"), 10.0);
     const double plain = sizeOf("plain");
@@ -421,6 +420,14 @@ void TestInterfaceScale::pictures()
                                        .arg(page));
             }
             window.showPage(0);
+            window.setTemperature(1800);
+            QTest::qWait(50);
+            window.grab().save(QStringLiteral("%1/%2-%3x%4-%5-temperature.png")
+                                   .arg(folder, code)
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(zoom));
+            control<QToolButton>(window, "sbBack")->click();
         }
     }
 }
