@@ -21,8 +21,6 @@ namespace {
 // The point size of the desktop font the design's pixel sizes belong to: Qt's own default, which
 // a desktop without font settings gives.
 constexpr double DesignDesktopPointSize = 9.0;
-// The window may be a few pixels lower than designed: the pane is then cut, not shrunk.
-constexpr int MinimumHeight = 599;
 
 } // namespace
 
@@ -137,6 +135,8 @@ InterfaceScaler::InterfaceScaler(QWidget *root, QObject *parent) : QObject(paren
     design.widget = root;
     design.iconSize = iconSizeOf(root);
     m_designs.insert(root, design);
+    // A new desktop font is told to windows only.
+    root->window()->installEventFilter(this);
     collect();
 }
 
@@ -254,6 +254,11 @@ void InterfaceScaler::apply(double sx, double sy, double fontFactor)
 bool InterfaceScaler::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (m_root && watched == m_root->window()) {
+        if (type == QEvent::ApplicationFontChange)
+            Q_EMIT desktopFontChanged();
+        return QObject::eventFilter(watched, event);
+    }
     if (m_applying || (type != QEvent::Move && type != QEvent::Resize && type != QEvent::FontChange))
         return QObject::eventFilter(watched, event);
     const auto found = m_designs.find(static_cast<QWidget *>(watched));

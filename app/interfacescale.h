@@ -66,6 +66,10 @@ public:
     double verticalScale() const { return m_sy; }
     double fontFactor() const { return m_fontFactor; }
 
+Q_SIGNALS:
+    // The desktop font changed: the fonts want applying again.
+    void desktopFontChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

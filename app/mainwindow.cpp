@@ -111,6 +111,7 @@ void MainWindow::buildFrame()
     wirePane(m_tablePane);
     m_paneScaler = new InterfaceScaler(pcMain, this);
     m_headerScaler = new InterfaceScaler(Panel3, this);
+    connect(m_paneScaler, &InterfaceScaler::desktopFontChanged, this, [this] { layoutFrame(); });
     m_userSize = size();
     buildZoomKeys();
     layoutFrame();

@@ -183,6 +183,9 @@ void HtmlView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange && m_findBar)
         retranslateFindBar();
     QTextBrowser::changeEvent(event);
+    // A new desktop font: the page follows it.
+    if (event->type() == QEvent::FontChange)
+        scalePageText();
 }
 
 void HtmlView::placeFindBar()

@@ -6,6 +6,7 @@
 #include "views/barseries.h"
 #include "views/graphpane.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void storedZoom();
     void zoomIsWrittenAfterTheWindowKeys();
     void pageTextFollowsTheZoom();
+    void fontsFollowTheDesktop();
     void pictures();
 
 private:
@@ -388,6 +390,34 @@ void TestInterfaceScale::pageTextFollowsTheZoom()
     view.setZoom(100);
     QCOMPARE(sizeOf("sized"), 10.0);
     QCOMPARE(sizeOf("plain"), plain);
+}
+
+void TestInterfaceScale::fontsFollowTheDesktop()
+{
+    const QFont desktop = QApplication::font();
+    QCOMPARE(desktop.pointSizeF(), 9.0);
+    MainWindow window(m_fixture->programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto bodySize = [&window] {
+        const QTextCursor found = window.wbMain->document()->find(QStringLiteral("periodic table"));
+        return found.charFormat().fontPointSize();
+    };
+    const double designBody = bodySize();
+    QFont larger = desktop;
+    larger.setPointSizeF(12);
+    QApplication::setFont(larger);
+    // The widgets hear of it from the event loop.
+    QTest::qWait(20);
+    QCOMPARE(control<QWidget>(window, "l1")->font().pixelSize(), 15);
+    QCOMPARE(window.bByName->font().pointSizeF(), 12.0);
+    QCOMPARE(bodySize(), designBody * 12 / 9);
+    // The geometry stays as designed.
+    QCOMPARE(control<QWidget>(window, "s1")->size(), QSize(22, 35));
+    QApplication::setFont(desktop);
+    QTest::qWait(20);
+    QCOMPARE(control<QWidget>(window, "l1")->font().pixelSize(), 11);
+    QCOMPARE(bodySize(), designBody);
 }
 
 void TestInterfaceScale::pictures()
