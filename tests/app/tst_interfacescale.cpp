@@ -260,6 +260,10 @@ void TestInterfaceScale::zoomKeys()
     QCOMPARE(window.zoom(), 110);
     // The pane is already as tall as the window: the zoom enlarges the page text only.
     QCOMPARE(window.pcMain->width(), designed);
+    // The keys work wherever the focus is, the page view included.
+    window.wbMain->setFocus();
+    QTest::keyClick(window.wbMain, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window.zoom(), 120);
     QTest::keyClick(window.wbMain, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(window.zoom(), 100);
     QCOMPARE(window.size(), QSize(1380, 980));
