@@ -134,6 +134,9 @@ InterfaceScaler::InterfaceScaler(QWidget *root, QObject *parent) : QObject(paren
     Design design;
     design.widget = root;
     design.iconSize = iconSizeOf(root);
+    // The root's size is the window's to give.
+    design.minimumSize = QSize(0, 0);
+    design.maximumSize = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_designs.insert(root, design);
     // A new desktop font is told to windows only.
     root->window()->installEventFilter(this);
@@ -190,13 +193,18 @@ void InterfaceScaler::applyTo(Design &design)
         return;
     const bool wasApplying = m_applying;
     m_applying = true;
+    // Size limits, a layout's widgets' too: a fixed width in a layout is a design size.
+    if (design.minimumSize != QSize(0, 0) || design.maximumSize != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+        const QSize smallest(scaledLimit(design.minimumSize.width(), m_sx),
+                             scaledLimit(design.minimumSize.height(), m_sy));
+        const QSize largest(scaledLimit(design.maximumSize.width(), m_sx),
+                            scaledLimit(design.maximumSize.height(), m_sy));
+        if (widget->minimumSize() != smallest)
+            widget->setMinimumSize(smallest);
+        if (widget->maximumSize() != largest)
+            widget->setMaximumSize(largest);
+    }
     if (design.placed) {
-        if (design.minimumSize != QSize(0, 0) || design.maximumSize != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
-            widget->setMinimumSize(scaledLimit(design.minimumSize.width(), m_sx),
-                                   scaledLimit(design.minimumSize.height(), m_sy));
-            widget->setMaximumSize(scaledLimit(design.maximumSize.width(), m_sx),
-                                   scaledLimit(design.maximumSize.height(), m_sy));
-        }
         const QRect target = scaled(design.geometry);
         design.appliedGeometry = target;
         if (widget->geometry() != target)
