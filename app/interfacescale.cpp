@@ -38,7 +38,7 @@ int boundedZoom(qint64 zoom)
     return zoom >= SmallestZoom && zoom <= LargestZoom ? int(zoom) : DefaultZoom;
 }
 
-double paneScale(const QSize &inside, int zoom)
+double paneScale(const QSize &inside, double magnification)
 {
     const double byHeight = double(inside.height()) / DesignWindow.height();
     const double byWidth = double(inside.width()) / DesignWindow.width();
@@ -46,14 +46,14 @@ double paneScale(const QSize &inside, int zoom)
     // The pane never runs past the window's bottom, and the page view keeps its design width.
     const double tallest = byHeight;
     const double widest = double(inside.width() - DesignPageViewWidth) / DesignPaneWidth;
-    const double scale = std::min({fit * boundedZoom(zoom) / 100.0, tallest, widest});
+    const double scale = std::min({fit * magnification, tallest, widest});
     // Thousandths, so that a pixel more or less of window does not move every control.
     return std::max(1.0, std::floor(scale * 1000 + 1e-6) / 1000);
 }
 
-QSize zoomedWindow(int zoom)
+QSize zoomedWindow(double magnification)
 {
-    const double factor = std::max(1.0, boundedZoom(zoom) / 100.0);
+    const double factor = std::max(1.0, magnification);
     return QSize(int(std::ceil(DesignWindow.width() * factor - 1e-9)),
                  int(std::ceil(DesignWindow.height() * factor - 1e-9)));
 }
@@ -65,6 +65,11 @@ double desktopFontFactor()
         return 1.0;
     // A very small desktop font would make the small design texts unreadable.
     return std::clamp(points / DesignDesktopPointSize, 0.8, 3.0);
+}
+
+double magnification(int zoom)
+{
+    return desktopFontFactor() * boundedZoom(zoom) / 100.0;
 }
 
 QFont scaledFont(const QFont &font, double factor)
@@ -117,6 +122,17 @@ void setIconSizeOf(QWidget *widget, const QSize &size)
         button->setIconSize(size);
     else if (auto *tabs = qobject_cast<QTabWidget *>(widget))
         tabs->setIconSize(size);
+}
+
+// The font widget inherits: its parent's, or the desktop's when no window above gave one (the
+// parent may not have heard of a new desktop font yet).
+QFont inheritedFont(const QWidget *widget)
+{
+    for (const QWidget *above = widget->parentWidget(); above; above = above->parentWidget()) {
+        if (above->testAttribute(Qt::WA_SetFont))
+            return widget->parentWidget()->font();
+    }
+    return QApplication::font(widget);
 }
 
 // A size limit scaled, the unlimited one kept.
@@ -172,7 +188,7 @@ void InterfaceScaler::take(QWidget *widget)
     m_designs.insert(widget, design);
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, [this, widget] { m_designs.remove(widget); });
-    if (m_sx != 1 || m_sy != 1 || m_fontFactor != 1)
+    if (m_sx != 1 || m_sy != 1)
         applyTo(m_designs[widget]);
 }
 
@@ -211,9 +227,7 @@ void InterfaceScaler::applyTo(Design &design)
             widget->setGeometry(target);
     }
     if (design.ownFont) {
-        // Pixel sizes are the design's and follow the desktop font; point sizes do already.
-        const double factor = m_sy * (design.font.pixelSize() > 0 ? m_fontFactor : 1.0);
-        const QFont target = InterfaceScale::scaledFont(design.font, factor);
+        const QFont target = InterfaceScale::scaledFont(design.font, m_sy);
         design.appliedFont = target;
         if (widget->font() != target)
             widget->setFont(target);
@@ -228,23 +242,25 @@ void InterfaceScaler::applyTo(Design &design)
     m_applying = wasApplying;
 }
 
-void InterfaceScaler::apply(double sx, double sy, double fontFactor)
+void InterfaceScaler::apply(double sx, double sy, double desktopFactor)
 {
     if (!m_root)
         return;
     collect();
     m_sx = sx;
     m_sy = sy;
-    m_fontFactor = fontFactor;
+    m_desktopFactor = desktopFactor;
     m_applying = true;
     // The root's font: its own scaled, or the inherited one scaled; at scale 1 it is left to inherit.
-    const bool unscaled = sy == 1 && (fontFactor == 1 || m_rootFont.pixelSize() <= 0);
+    const bool unscaled = sy == 1 && desktopFactor == 1;
     if (unscaled && !m_rootOwnFont) {
         if (m_root->testAttribute(Qt::WA_SetFont))
             m_root->setFont(QFont());
     } else {
-        const QFont base = m_rootOwnFont || !m_root->parentWidget() ? m_rootFont : m_root->parentWidget()->font();
-        const QFont target = InterfaceScale::scaledFont(base, sy * (base.pixelSize() > 0 ? fontFactor : 1.0));
+        const QFont base = m_rootOwnFont ? m_rootFont : inheritedFont(m_root);
+        // The desktop's font is the design's default font magnified already.
+        const double factor = m_rootOwnFont ? sy : sy / desktopFactor;
+        const QFont target = InterfaceScale::scaledFont(base, factor);
         if (m_root->font() != target)
             m_root->setFont(target);
     }
@@ -302,7 +318,7 @@ bool InterfaceScaler::eventFilter(QObject *watched, QEvent *event)
         design.ownFont = true;
         changed = true;
     }
-    if (changed && (m_sx != 1 || m_sy != 1 || m_fontFactor != 1))
+    if (changed && (m_sx != 1 || m_sy != 1))
         applyTo(design);
     else if (changed) {
         design.appliedGeometry = widget->geometry();

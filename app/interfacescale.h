@@ -29,17 +29,22 @@ int steppedZoom(int zoom, int steps);
 // A zoom read from outside: the default unless it lies within the bounds.
 int boundedZoom(qint64 zoom);
 
-// The scale of the left pane in a window with this inside at zoom: the pane grows with the window
-// as long as it fits its height and leaves the page view at least its design width, and the zoom
-// multiplies that. Never below 1: at the design size the window is drawn as designed.
-double paneScale(const QSize &inside, int zoom);
+// The scale of the left pane in a window with this inside at magnification (1: as designed): the
+// pane grows with the window as long as it fits its height and leaves the page view at least its
+// design width, and the magnification multiplies that. Never below 1: at the design size the
+// window is drawn as designed.
+double paneScale(const QSize &inside, double magnification);
 
-// The smallest inside that shows the interface at zoom whole (the design size at 100 %).
-QSize zoomedWindow(int zoom);
+// The smallest inside that shows the interface at magnification whole (the design size at 1).
+QSize zoomedWindow(double magnification);
 
-// The desktop font's point size against the one the design's pixel sizes were made for: 1 at the
-// default desktop font, more when the desktop font is larger.
+// The desktop font's point size against the one the design was made for: 1 at the default
+// desktop font, more when the desktop font is larger. The interface is magnified by it (its
+// texts and their boxes together, so that the texts keep fitting) and so are the pages.
 double desktopFontFactor();
+
+// What the interface is magnified by at zoom (percent) with the desktop font in force.
+double magnification(int zoom);
 
 // font scaled by factor: a pixel size rounded to whole pixels, a point size kept fractional.
 QFont scaledFont(const QFont &font, double factor);
@@ -48,7 +53,8 @@ QFont scaledFont(const QFont &font, double factor);
 
 // Scales a tree of widgets laid out in fixed design coordinates. Each widget's design geometry,
 // font and icon size are taken the first time it is seen; apply then sets geometry x sx (across)
-// and x sy (down) and font sizes x fontFactor. Widgets placed by a Qt layout are left to it, and
+// and x sy (down) and font sizes x sy. The desktop's font, which the tree inherits, is taken as
+// the design's default font magnified by desktopFactor. Widgets placed by a Qt layout are left to it, and
 // so are the parts Qt builds inside its own widgets (named "qt_..."). A widget the program moves
 // or re-fonts later in design coordinates is taken again from there. Scale 1 leaves every
 // geometry and font as it was.
@@ -60,11 +66,10 @@ public:
 
     // Takes the widgets of the tree not yet seen (a pane built later), at the scale in force.
     void collect();
-    void apply(double sx, double sy, double fontFactor);
+    void apply(double sx, double sy, double desktopFactor);
 
     double horizontalScale() const { return m_sx; }
     double verticalScale() const { return m_sy; }
-    double fontFactor() const { return m_fontFactor; }
 
 Q_SIGNALS:
     // The desktop font changed: the fonts want applying again.
@@ -98,6 +103,6 @@ private:
     bool m_rootOwnFont = false;
     double m_sx = 1;
     double m_sy = 1;
-    double m_fontFactor = 1;
+    double m_desktopFactor = 1;
     bool m_applying = false;
 };

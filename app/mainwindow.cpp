@@ -111,7 +111,10 @@ void MainWindow::buildFrame()
     wirePane(m_tablePane);
     m_paneScaler = new InterfaceScaler(pcMain, this);
     m_headerScaler = new InterfaceScaler(Panel3, this);
-    connect(m_paneScaler, &InterfaceScaler::desktopFontChanged, this, [this] { layoutFrame(); });
+    connect(m_paneScaler, &InterfaceScaler::desktopFontChanged, this, [this] {
+        fitWindowToZoom();
+        layoutFrame();
+    });
     m_userSize = size();
     buildZoomKeys();
     layoutFrame();
@@ -166,7 +169,7 @@ void MainWindow::resetZoom()
 void MainWindow::fitWindowToZoom()
 {
     // Enlarged for the zoom as far as the screen allows, never made smaller than the user made it.
-    QSize zoomed = InterfaceScale::zoomedWindow(m_zoom);
+    QSize zoomed = InterfaceScale::zoomedWindow(InterfaceScale::magnification(m_zoom));
     if (const QScreen *screen = this->screen()) {
         // The frame is known once the window was shown; before, the whole area is the limit.
         const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
@@ -365,7 +368,8 @@ void MainWindow::layoutFrame()
 {
     // The left pane grows with the window, keeping its proportions; the page view takes the rest
     // and the header bar's buttons spread over its width.
-    const double scale = InterfaceScale::paneScale(size(), m_zoom);
+    const double desktop = InterfaceScale::desktopFontFactor();
+    const double scale = InterfaceScale::paneScale(size(), InterfaceScale::magnification(m_zoom));
     m_interfaceScale = scale;
     const int paneWidth = int(std::lround(InterfaceScale::DesignPaneWidth * scale));
     const int headerHeight = int(std::lround(HeaderHeight * scale));
@@ -373,9 +377,11 @@ void MainWindow::layoutFrame()
     Panel2->setGeometry(paneWidth, 0, width() - paneWidth, height());
     Panel3->setGeometry(0, 0, Panel2->width(), headerHeight);
     wbMain->setGeometry(0, headerHeight, Panel2->width(), Panel2->height() - headerHeight);
-    const double fonts = InterfaceScale::desktopFontFactor();
-    m_paneScaler->apply(scale, scale, fonts);
-    m_headerScaler->apply(double(Panel3->width()) / InterfaceScale::DesignPageViewWidth, scale, fonts);
+    m_paneScaler->apply(scale, scale, desktop);
+    m_headerScaler->apply(double(Panel3->width()) / InterfaceScale::DesignPageViewWidth, scale, desktop);
+    // The tabs' new height at once, so that no page is drawn under them.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(pcMain, &relayout);
 }
 
 void MainWindow::runSetUp()

@@ -129,28 +129,27 @@ void TestInterfaceScale::zoomSteps()
 void TestInterfaceScale::paneScale_data()
 {
     QTest::addColumn<QSize>("inside");
-    QTest::addColumn<int>("zoom");
+    QTest::addColumn<double>("magnification");
     QTest::addColumn<double>("expected");
-    QTest::newRow("design") << QSize(798, 608) << 100 << 1.0;
-    QTest::newRow("at the minimum height") << QSize(798, 599) << 100 << 1.0;
-    QTest::newRow("wider only") << QSize(1400, 608) << 100 << 1.0;
-    QTest::newRow("larger, by height") << QSize(1380, 980) << 100 << 1.611;
-    QTest::newRow("larger, by width") << QSize(1000, 1200) << 100 << 1.253;
-    QTest::newRow("zoomed out in a large window") << QSize(1380, 980) << 80 << 1.289;
-    QTest::newRow("zoomed in, held by the height") << QSize(1380, 980) << 150 << 1.611;
-    QTest::newRow("zoomed in, window enlarged") << QSize(1197, 912) << 150 << 1.5;
-    QTest::newRow("zoomed in, window as designed") << QSize(798, 608) << 150 << 1.0;
-    QTest::newRow("zoomed out never below design") << QSize(798, 608) << 80 << 1.0;
-    QTest::newRow("tall and narrow keeps the page view") << QSize(900, 1400) << 200 << 1.245;
-    QTest::newRow("bad zoom counts as 100") << QSize(1380, 980) << 5000 << 1.611;
+    QTest::newRow("design") << QSize(798, 608) << 1.0 << 1.0;
+    QTest::newRow("at the minimum height") << QSize(798, 599) << 1.0 << 1.0;
+    QTest::newRow("wider only") << QSize(1400, 608) << 1.0 << 1.0;
+    QTest::newRow("larger, by height") << QSize(1380, 980) << 1.0 << 1.611;
+    QTest::newRow("larger, by width") << QSize(1000, 1200) << 1.0 << 1.253;
+    QTest::newRow("zoomed out in a large window") << QSize(1380, 980) << 0.8 << 1.289;
+    QTest::newRow("zoomed in, held by the height") << QSize(1380, 980) << 1.5 << 1.611;
+    QTest::newRow("zoomed in, window enlarged") << QSize(1197, 912) << 1.5 << 1.5;
+    QTest::newRow("zoomed in, window as designed") << QSize(798, 608) << 1.5 << 1.0;
+    QTest::newRow("zoomed out never below design") << QSize(798, 608) << 0.8 << 1.0;
+    QTest::newRow("tall and narrow keeps the page view") << QSize(900, 1400) << 2.0 << 1.245;
 }
 
 void TestInterfaceScale::paneScale()
 {
     QFETCH(QSize, inside);
-    QFETCH(int, zoom);
+    QFETCH(double, magnification);
     QFETCH(double, expected);
-    const double scale = InterfaceScale::paneScale(inside, zoom);
+    const double scale = InterfaceScale::paneScale(inside, magnification);
     QVERIFY2(std::abs(scale - expected) < 0.0015, qPrintable(QString::number(scale)));
     // Whatever the scale, the pane fits the window and leaves the page view its design width.
     if (inside.height() >= 608)
@@ -249,6 +248,18 @@ void TestInterfaceScale::zoomKeys()
     MainWindow window(m_fixture->programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // From the design size the window grows with the zoom, and comes back.
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window.zoom(), 150);
+    QCOMPARE(window.size(), QSize(1197, 912));
+    QCOMPARE(window.interfaceScale(), 1.5);
+    QCOMPARE(window.pcMain->width(), 623);
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(window.size(), QSize(798, 608));
+    QCOMPARE(window.pcMain->width(), 415);
+
+    // A window the user made larger keeps its size; zooming out gives the page view more room.
     window.resize(1380, 980);
     const int designed = window.pcMain->width();
     QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
@@ -322,6 +333,7 @@ void TestInterfaceScale::storedZoom_data()
     QTest::addColumn<int>("zoom");
     QTest::newRow("missing") << QByteArray() << 100;
     QTest::newRow("150") << QByteArray("150") << 150;
+    QTest::newRow("largest, held by the screen") << QByteArray("200") << 200;
     QTest::newRow("hexadecimal") << QByteArray("$96") << 150;
     QTest::newRow("not a number") << QByteArray("large") << 100;
     QTest::newRow("below the smallest") << QByteArray("10") << 100;
@@ -339,7 +351,7 @@ void TestInterfaceScale::storedZoom()
     QCOMPARE(window.wbMain->zoom(), zoom);
     // An enlarged window stays within the screen.
     const QSize screen = window.screen()->availableGeometry().size();
-    QCOMPARE(window.size(), QSize(798, 608).expandedTo(InterfaceScale::zoomedWindow(zoom).boundedTo(screen)));
+    QCOMPARE(window.size(), QSize(798, 608).expandedTo(InterfaceScale::zoomedWindow(zoom / 100.0).boundedTo(screen)));
 }
 
 void TestInterfaceScale::zoomIsWrittenAfterTheWindowKeys()
@@ -413,13 +425,19 @@ void TestInterfaceScale::fontsFollowTheDesktop()
     QApplication::setFont(larger);
     // The widgets hear of it from the event loop.
     QTest::qWait(20);
+    // The interface is magnified by 12 / 9: the window grows, texts and boxes together.
+    QCOMPARE(window.size(), QSize(1064, 811));
+    QCOMPARE(window.interfaceScale(), 1.333);
     QCOMPARE(control<QWidget>(window, "l1")->font().pixelSize(), 15);
-    QCOMPARE(window.bByName->font().pointSizeF(), 12.0);
+    const QSize tile = control<QWidget>(window, "s1")->size();
+    QVERIFY(std::abs(tile.width() - 22 * 1.333) <= 1 && std::abs(tile.height() - 35 * 1.333) <= 1);
+    QVERIFY(std::abs(window.bByName->font().pointSizeF() - 12) < 0.01);
     QCOMPARE(bodySize(), designBody * 12 / 9);
-    // The geometry stays as designed.
-    QCOMPARE(control<QWidget>(window, "s1")->size(), QSize(22, 35));
+    if (const QString folder = qEnvironmentVariable("PT_ZOOM_PICTURES"); !folder.isEmpty())
+        window.grab().save(folder + QStringLiteral("/desktop-font-12pt.png"));
     QApplication::setFont(desktop);
     QTest::qWait(20);
+    QCOMPARE(window.size(), QSize(798, 608));
     QCOMPARE(control<QWidget>(window, "l1")->font().pixelSize(), 11);
     QCOMPARE(bodySize(), designBody);
 }
@@ -466,5 +484,22 @@ void TestInterfaceScale::pictures()
     }
 }
 
-QTEST_MAIN(TestInterfaceScale)
+int main(int argc, char *argv[])
+{
+    // A screen larger than the window, for the window to grow into.
+    QTemporaryDir folder;
+    const QString screens = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(screens);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1200,)"
+               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    if (qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestInterfaceScale test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_interfacescale.moc"
