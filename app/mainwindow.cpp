@@ -179,6 +179,7 @@ void MainWindow::fitWindowToZoom()
     if (wanted == size() || isMaximized() || isFullScreen())
         return;
     m_resizingForZoom = true;
+    m_zoomedSize = wanted;
     resize(wanted);
     m_resizingForZoom = false;
 }
@@ -247,7 +248,8 @@ void MainWindow::buildHeaderBar()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_resizingForZoom)
+    // A hidden window hears of a resize only when it is shown.
+    if (!m_resizingForZoom && size() != m_zoomedSize)
         m_userSize = size();
     layoutFrame();
 }

@@ -180,5 +180,7 @@ private:
     double m_interfaceScale = 1;
     // The size the user gave the window, which a zoom back to 100 % returns to.
     QSize m_userSize;
+    // The size the zoom gave the window last.
+    QSize m_zoomedSize;
     bool m_resizingForZoom = false;
 };

@@ -352,6 +352,11 @@ void TestInterfaceScale::storedZoom()
     // An enlarged window stays within the screen.
     const QSize screen = window.screen()->availableGeometry().size();
     QCOMPARE(window.size(), QSize(798, 608).expandedTo(InterfaceScale::zoomedWindow(zoom / 100.0).boundedTo(screen)));
+    // Back at 100 % the window has the size it had before the zoom.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resetZoom();
+    QCOMPARE(window.size(), QSize(798, 608));
 }
 
 void TestInterfaceScale::zoomIsWrittenAfterTheWindowKeys()
