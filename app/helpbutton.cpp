@@ -2,6 +2,7 @@
 
 #include "app/accessiblename.h"
 #include "app/guardedconnect.h"
+#include "app/iconset.h"
 #include "app/tags.h"
 #include "assets/artwork.h"
 
@@ -19,7 +20,8 @@ QToolButton *createHelpButton(QWidget *parent, const QString &objectName, int he
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
-    button->setIcon(QIcon(QPixmap::fromImage(Artwork::smallIcon(HelpIconIndex))));
+    // Drawn larger too, for a zoomed interface.
+    button->setIcon(iconSet([](int size) { return Artwork::smallIcon(HelpIconIndex, size); }, {16, 24, 32, 48}));
     button->setToolTip(QStringLiteral("Help"));
     setAccessibleNameTr(button, QT_TRANSLATE_NOOP("AccessibleName", "Help"));
     button->setAutoRaise(true);

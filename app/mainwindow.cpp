@@ -4,6 +4,7 @@
 #include "app/errors.h"
 #include "app/exportactions.h"
 #include "app/iconset.h"
+#include "app/interfacescale.h"
 #include "app/pagecontrol.h"
 #include "app/panecycler.h"
 #include "app/tags.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -36,11 +38,10 @@
 
 namespace {
 
-constexpr int DesignWidth = 798;
-constexpr int DesignHeight = 608;
+constexpr int DesignWidth = InterfaceScale::DesignWindow.width();
+constexpr int DesignHeight = InterfaceScale::DesignWindow.height();
 constexpr int MinimumWidth = 798;
 constexpr int MinimumHeight = 599;
-constexpr int PageControlWidth = 415;
 constexpr int HeaderHeight = 110;
 
 } // namespace
@@ -113,7 +114,79 @@ void MainWindow::buildFrame()
     wirePane(m_tablePane);
     new PaneCycler(this, pcMain, wbMain, Panel3);
     new ExportActions(this, m_tablePane, tsMain);
+    m_paneScaler = new InterfaceScaler(pcMain, this);
+    m_headerScaler = new InterfaceScaler(Panel3, this);
+    connect(m_paneScaler, &InterfaceScaler::desktopFontChanged, this, [this] {
+        fitWindowToZoom();
+        layoutFrame();
+    });
+    m_userSize = size();
+    buildZoomKeys();
     layoutFrame();
+}
+
+void MainWindow::buildZoomKeys()
+{
+    // Ctrl+= as well: on many keyboards the plus needs Shift.
+    const std::pair<QKeySequence, void (MainWindow::*)()> keys[] = {
+        {QKeySequence::ZoomIn, &MainWindow::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &MainWindow::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindow::zoomIn},
+        {QKeySequence::ZoomOut, &MainWindow::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &MainWindow::resetZoom},
+    };
+    QList<QKeySequence> taken;
+    for (const auto &[key, verb] : keys) {
+        if (taken.contains(key))
+            continue;
+        taken.append(key);
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, verb);
+    }
+}
+
+void MainWindow::setZoom(int percent)
+{
+    percent = InterfaceScale::boundedZoom(percent);
+    const bool changed = percent != m_zoom;
+    m_zoom = percent;
+    wbMain->setZoom(percent);
+    fitWindowToZoom();
+    if (changed)
+        layoutFrame();
+}
+
+void MainWindow::zoomIn()
+{
+    setZoom(InterfaceScale::steppedZoom(m_zoom, 1));
+}
+
+void MainWindow::zoomOut()
+{
+    setZoom(InterfaceScale::steppedZoom(m_zoom, -1));
+}
+
+void MainWindow::resetZoom()
+{
+    setZoom(InterfaceScale::DefaultZoom);
+}
+
+void MainWindow::fitWindowToZoom()
+{
+    // Enlarged for the zoom as far as the screen allows, never made smaller than the user made it.
+    QSize zoomed = InterfaceScale::zoomedWindow(InterfaceScale::magnification(m_zoom));
+    if (const QScreen *screen = this->screen()) {
+        // The frame is known once the window was shown; before, the whole area is the limit.
+        const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+        zoomed = zoomed.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    const QSize wanted = m_userSize.expandedTo(zoomed).expandedTo(minimumSize());
+    if (wanted == size() || isMaximized() || isFullScreen())
+        return;
+    m_resizingForZoom = true;
+    m_zoomedSize = wanted;
+    resize(wanted);
+    m_resizingForZoom = false;
 }
 
 void MainWindow::buildHeaderBar()
@@ -182,6 +255,9 @@ void MainWindow::buildHeaderBar()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A hidden window hears of a resize only when it is shown.
+    if (!m_resizingForZoom && size() != m_zoomedSize)
+        m_userSize = size();
     layoutFrame();
 }
 
@@ -201,6 +277,8 @@ template <typename Pane> Pane *MainWindow::buildPane(Pane *&pane, QWidget *sheet
         pane->show();
         wirePane(pane);
         preparePane(*pane);
+        // Built in design units: drawn at the scale in force from the start.
+        m_paneScaler->collect();
     }
     return pane;
 }
@@ -229,6 +307,7 @@ MolarMassPane *MainWindow::molarMassPane()
                                             m_state.ProgramFolder, tsMolarMass);
         tsMolarMass->layout()->addWidget(m_molarMassPane);
         m_molarMassPane->show();
+        m_paneScaler->collect();
         connect(m_molarMassPane, &MolarMassPane::pageRequested, this,
                 [this](const QString &path) { guarded([&] { wbMain->Navigate(path); }); });
     }
@@ -296,10 +375,22 @@ void MainWindow::buildPaneOfPage(int index)
 
 void MainWindow::layoutFrame()
 {
-    pcMain->setGeometry(0, 0, PageControlWidth, height());
-    Panel2->setGeometry(PageControlWidth, 0, width() - PageControlWidth, height());
-    Panel3->setGeometry(0, 0, Panel2->width(), HeaderHeight);
-    wbMain->setGeometry(0, HeaderHeight, Panel2->width(), Panel2->height() - HeaderHeight);
+    // The left pane grows with the window, keeping its proportions; the page view takes the rest
+    // and the header bar's buttons spread over its width.
+    const double desktop = InterfaceScale::desktopFontFactor();
+    const double scale = InterfaceScale::paneScale(size(), InterfaceScale::magnification(m_zoom));
+    m_interfaceScale = scale;
+    const int paneWidth = int(std::lround(InterfaceScale::DesignPaneWidth * scale));
+    const int headerHeight = int(std::lround(HeaderHeight * scale));
+    pcMain->setGeometry(0, 0, paneWidth, height());
+    Panel2->setGeometry(paneWidth, 0, width() - paneWidth, height());
+    Panel3->setGeometry(0, 0, Panel2->width(), headerHeight);
+    wbMain->setGeometry(0, headerHeight, Panel2->width(), Panel2->height() - headerHeight);
+    m_paneScaler->apply(scale, scale, desktop);
+    m_headerScaler->apply(double(Panel3->width()) / InterfaceScale::DesignPageViewWidth, scale, desktop);
+    // The tabs' new height at once, so that no page is drawn under them.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(pcMain, &relayout);
 }
 
 void MainWindow::runSetUp()

@@ -22,6 +22,7 @@ class RadiusPane;
 class StructurePane;
 class MolarMassPane;
 class AboutWindow;
+class InterfaceScaler;
 
 // The main window: the table and the other panes in the page control on the left, the header bar
 // and the HTML view on the right. It owns every pane and the state they share.
@@ -74,6 +75,17 @@ public:
     void openHelpPage(int index);
     void saveSettings();
 
+    // The zoom of the whole interface and the page text, in percent (80 to 200, 100 as designed).
+    // Zooming in enlarges the window as far as the screen allows; zooming back returns it to the
+    // size the user gave it.
+    int zoom() const { return m_zoom; }
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    // The scale the left pane and the header bar are drawn at (1 at the design size).
+    double interfaceScale() const { return m_interfaceScale; }
+
     // The frame.
     QTabWidget *pcMain = nullptr;
     QWidget *tsMain = nullptr;
@@ -118,6 +130,9 @@ private:
     void buildFrame();
     void buildHeaderBar();
     void layoutFrame();
+    void buildZoomKeys();
+    // The window enlarged for the zoom in force, or back to the user's size, within the screen.
+    void fitWindowToZoom();
     // Opens the pages and help pages the pane asks for.
     template <typename Pane> void wirePane(Pane *pane);
     // Builds pane in sheet, wires it and brings it to where the set-up sequence and the language
@@ -159,4 +174,13 @@ private:
     bool m_shownOnce = false;
     // Whether loadSettings ran: settings that were never read are never written back.
     bool m_settingsLoaded = false;
+    InterfaceScaler *m_paneScaler = nullptr;
+    InterfaceScaler *m_headerScaler = nullptr;
+    int m_zoom = 100;
+    double m_interfaceScale = 1;
+    // The size the user gave the window, which a zoom back to 100 % returns to.
+    QSize m_userSize;
+    // The size the zoom gave the window last.
+    QSize m_zoomedSize;
+    bool m_resizingForZoom = false;
 };

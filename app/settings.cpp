@@ -2,6 +2,7 @@
 
 #include "app/conversions.h"
 #include "app/inifile.h"
+#include "app/interfacescale.h"
 #include "app/mainwindow.h"
 #include "app/tags.h"
 #include "browser/searchpane.h"
@@ -94,6 +95,9 @@ void MainWindow::loadSettings()
     m_wordForms = integerSetting(ini, QStringLiteral("WordForms"), 0) != 0;
     if (m_searchPane)
         m_searchPane->setWordForms(m_wordForms);
+    // The zoom last: the window it enlarges stays within the screen.
+    m_userSize = size();
+    setZoom(InterfaceScale::boundedZoom(integerSetting(ini, QStringLiteral("Zoom"), InterfaceScale::DefaultZoom)));
 }
 
 void MainWindow::saveSettings()
@@ -123,5 +127,10 @@ void MainWindow::saveSettings()
     const bool wordForms = m_searchPane ? m_searchPane->wordForms() : m_wordForms;
     if (wordFormsKept || wordForms)
         ini.setValue(MainSection, QStringLiteral("WordForms"), wordForms ? QStringLiteral("1") : QStringLiteral("0"));
+    // The zoom likewise, written once it was changed.
+    bool zoomKept = false;
+    ini.value(MainSection, QStringLiteral("Zoom"), &zoomKept);
+    if (zoomKept || m_zoom != InterfaceScale::DefaultZoom)
+        ini.setValue(MainSection, QStringLiteral("Zoom"), QString::number(m_zoom));
     ini.save(path);
 }

@@ -3,6 +3,7 @@
 #include "app/accessiblename.h"
 #include "app/boundedfile.h"
 #include "app/errors.h"
+#include "app/interfacescale.h"
 #include "app/utility.h"
 #include "browser/pagemarkup.h"
 #include "store/codepage.h"
@@ -17,10 +18,15 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <cmath>
 
 namespace {
 
@@ -179,6 +185,9 @@ void HtmlView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange && m_findBar)
         retranslateFindBar();
     QTextBrowser::changeEvent(event);
+    // A new desktop font: the page follows it.
+    if (event->type() == QEvent::FontChange)
+        scalePageText();
 }
 
 void HtmlView::placeFindBar()
@@ -408,6 +417,9 @@ void HtmlView::display(const QString &location)
         }
     }
     if (!samePage) {
+        // A new document holds the page's own sizes.
+        m_pageTextScale = 1;
+        scalePageText();
         highlightWords(m_pendingHighlight);
         if (!m_highlights.isEmpty() && fragment.isEmpty()) {
             // The first hit in view.
@@ -422,6 +434,59 @@ void HtmlView::display(const QString &location)
         updateFindCount();
     if (!fragment.isEmpty())
         scrollToAnchor(fragment);
+}
+
+void HtmlView::setZoom(int percent)
+{
+    percent = InterfaceScale::boundedZoom(percent);
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    // The place read stays in view: the same share of the page.
+    QScrollBar *bar = verticalScrollBar();
+    const double share = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0;
+    scalePageText();
+    bar->setValue(int(std::lround(share * bar->maximum())));
+}
+
+void HtmlView::scalePageText()
+{
+    QTextDocument *page = document();
+    // Text without a size of its own takes the view's font, which is the desktop's: the zoom
+    // alone enlarges it.
+    const QFont viewFont = font();
+    const QFont pageFont = InterfaceScale::scaledFont(viewFont, m_zoom / 100.0);
+    if (page->defaultFont() != pageFont)
+        page->setDefaultFont(pageFont);
+    // The sizes the page gives itself are for the design's desktop font.
+    const double wanted = InterfaceScale::desktopFontFactor() * m_zoom / 100.0;
+    const double ratio = wanted / m_pageTextScale;
+    m_pageTextScale = wanted;
+    if (std::abs(ratio - 1) < 1e-9)
+        return;
+    const bool undo = page->isUndoRedoEnabled();
+    page->setUndoRedoEnabled(false);
+    QTextCursor cursor(page);
+    cursor.beginEditBlock();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (format.hasProperty(QTextFormat::FontPointSize))
+                format.setFontPointSize(format.fontPointSize() * ratio);
+            else if (format.hasProperty(QTextFormat::FontPixelSize))
+                format.setProperty(
+                    QTextFormat::FontPixelSize,
+                    std::max(1, int(std::lround(format.intProperty(QTextFormat::FontPixelSize) * ratio))));
+            else
+                continue;
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    cursor.endEditBlock();
+    page->setUndoRedoEnabled(undo);
 }
 
 void HtmlView::reportCommandStates()

@@ -50,6 +50,13 @@ public:
     // The next page Navigate shows gets these words highlighted, whole words, case ignored; a word
     // ending in "*" stands for every word that begins so. Any later page is shown plain.
     void highlightOnNextPage(const QStringList &words);
+    // The page text's zoom in percent (100: the pages' own sizes). The pages' sizes follow the
+    // desktop font as well: at a larger desktop font they are drawn larger.
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
+    // What the font sizes the page gives are multiplied by: the desktop font's factor times the zoom.
+    double pageTextScale() const { return m_pageTextScale; }
+
     // The places highlighted on the page shown.
     qsizetype highlightCount() const { return m_highlights.size(); }
 
@@ -78,6 +85,8 @@ private:
     void placeFindBar();
     void updateFindCount();
     void highlightWords(const QStringList &words);
+    // Brings the font sizes of the page shown to the desktop font and the zoom in force.
+    void scalePageText();
 
     BeforeNavigate m_beforeNavigate;
     QStringList m_history;
@@ -98,4 +107,7 @@ private:
     QLabel *m_findCount = nullptr;
     QStringList m_pendingHighlight;
     QList<QTextEdit::ExtraSelection> m_highlights;
+    int m_zoom = 100;
+    // The factor the sizes of the page shown are drawn at now (1: as the page gives them).
+    double m_pageTextScale = 1;
 };

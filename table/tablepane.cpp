@@ -2,6 +2,7 @@
 
 #include "app/errors.h"
 #include "app/guardedconnect.h"
+#include "app/iconset.h"
 #include "app/utility.h"
 #include "store/programstate.h"
 #include "table/colourscale.h"
@@ -96,7 +97,9 @@ void TablePane::buildStateStrip()
     for (const StateButton &b : buttons) {
         QToolButton *button =
             makeSpeedButton(this, QString::fromLatin1(b.name), QString(), QRect(b.x, 484, 45, 41), true);
-        button->setIcon(QIcon(QPixmap::fromImage(TableArtwork::stateGlyph(b.state, 28))));
+        // Drawn larger too, for a zoomed interface.
+        button->setIcon(
+            iconSet([state = b.state](int size) { return TableArtwork::stateGlyph(state, size); }, {28, 42, 56, 84}));
         button->setIconSize(QSize(28, 28));
         button->setToolTip(QString::fromLatin1(b.hint));
         button->setAccessibleName(QString::fromLatin1(b.hint));

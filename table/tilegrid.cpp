@@ -213,6 +213,7 @@ void TileGrid::buildNameBox()
     m_focusRing->setObjectName(QStringLiteral("focusRing"));
     m_focusRing->setPixmap(QPixmap::fromImage(TableArtwork::focusRing(TableLayout::TileSize, FocusRingMargin)));
     m_focusRing->adjustSize();
+    m_focusRing->setScaledContents(true);
     m_focusRing->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_focusRing->hide();
 }

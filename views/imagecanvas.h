@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
-// A picture of fixed size that code draws on; the widget shows the picture as last drawn.
+// A picture of fixed size that code draws on; the widget shows the picture as last drawn, stretched
+// over the widget when the widget is larger (the interface is zoomed).
 class ImageCanvas : public QWidget
 {
     Q_OBJECT

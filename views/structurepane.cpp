@@ -3,6 +3,7 @@
 #include "app/accessiblename.h"
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
+#include "app/iconset.h"
 #include "assets/artwork.h"
 #include "store/programstate.h"
 #include "views/designfont.h"
@@ -24,7 +25,8 @@ constexpr int FrameInterval = 20;
 
 QIcon smallIcon(int index)
 {
-    return QIcon(QPixmap::fromImage(Artwork::smallIcon(index)));
+    // Drawn larger too, for a zoomed interface.
+    return iconSet([index](int size) { return Artwork::smallIcon(index, size); }, {16, 24, 32, 48});
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cmath>
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -114,7 +116,9 @@ void TestMainWindow::cannotShrinkBelowMinimum()
     window.resize(1200, 900);
     QCOMPARE(window.size(), QSize(1200, 900));
     QCOMPARE(window.pcMain->height(), 900);
-    QCOMPARE(window.wbMain->width(), 1200 - 415);
+    // The left pane grows with the window, by its height here; the page view takes the rest.
+    QCOMPARE(window.pcMain->width(), int(std::lround(415 * 900 / 608.0)));
+    QCOMPARE(window.wbMain->width(), 1200 - window.pcMain->width());
 }
 
 void TestMainWindow::setupStopsAtMissingFile()
