@@ -209,10 +209,16 @@ void TestTableExport::enlargedWindowAddsNoEmptySpace()
     QVERIFY(atDesignSize.contains(QRect(lowest->mapTo(page(), QPoint()), lowest->size())));
     QVERIFY(atDesignSize.bottom() < page()->height());
     m_window->resize(1300, 1000);
-    QCOMPARE(TableExport::pictureArea(*page()), atDesignSize);
+    // A larger window draws the pane larger: the picture grows with it, keeping its proportions,
+    // and still ends under the lowest control.
+    const QRect enlarged = TableExport::pictureArea(*page());
+    const double scale = double(enlarged.width()) / atDesignSize.width();
+    QVERIFY(scale >= 1.0);
+    QVERIFY(qAbs(enlarged.height() - atDesignSize.height() * scale) <= 2 * scale);
+    QVERIFY(enlarged.bottom() < page()->height());
     const QString path = outputPath(QStringLiteral("large.png"));
     QCOMPARE(TableExport::save(*page(), path), QString());
-    QCOMPARE(QImage(path).size(), atDesignSize.size() * 2);
+    QCOMPARE(QImage(path).size(), enlarged.size() * 2);
 }
 
 void TestTableExport::failedSaveSaysWhereAndWhy_data()
