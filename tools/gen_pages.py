@@ -35,6 +35,10 @@ ACCENT_INDEX = "#dfe7f5"
 ACCENT_HELP = "#e2efdf"
 
 # Columns that the ranking tables of the glossary may name.
+# Columns of elements.csv whose extremes and counts the pages may quote.
+FACT_COLUMNS = {"electronegativity_pauling", "electron_affinity_kJ_mol", "atomic_mass",
+                "ionisation_kJ_mol", "melting_point_K", "boiling_point_K"}
+
 RANKED_COLUMNS = {
     "melting_point_K": ("Melting point", "K"),
     "boiling_point_K": ("Boiling point", "K"),
@@ -249,6 +253,10 @@ class Site:
                           lambda m: "{" + self.category(int(m.group(1))).colour + "}", line)
             line = re.sub(r"\{\{graphgroup (\d+)\}\}",
                           lambda m: self.graph_group(int(m.group(1))).name, line)
+            line = re.sub(r"\{\{(highest|lowest|known|belowzero) (\w+)\}\}",
+                          lambda m: self.column_fact(m.group(1), m.group(2)), line)
+            line = re.sub(r"\{\{discovery (ancient|first|latest)\}\}",
+                          lambda m: self.discovery_fact(m.group(1)), line)
             if "{{" in line:
                 raise SourceError(f"unknown directive in: {line}")
             out.append(line)
@@ -263,6 +271,42 @@ class Site:
         if not 0 <= number < len(self.facts.graph_groups):
             raise SourceError(f"the graph has no group {number}")
         return self.facts.graph_groups[number]
+
+    def column_values(self, column):
+        """(value, z, text as the table writes it) of every element with a number in column."""
+        if column not in FACT_COLUMNS:
+            raise SourceError(f"column '{column}' holds no facts the pages quote")
+        values = []
+        for z, row in sorted(self.elements.items()):
+            text = row[column].split()[0] if row[column].strip() else ""
+            if text and not text.startswith("<"):
+                values.append((float(text), z, text))
+        return values
+
+    def column_fact(self, kind, column):
+        """The element with the highest or lowest value of a column (its symbol and value), how
+        many elements have a value, or the symbols of those whose value is only known to be below 0."""
+        values = self.column_values(column)
+        if kind == "known":
+            return str(sum(1 for row in self.elements.values() if row[column].strip()))
+        if kind == "belowzero":
+            zs = [z for z, row in sorted(self.elements.items()) if row[column].strip().startswith("<0")]
+            if not zs:
+                raise SourceError(f"no value of '{column}' is below 0")
+            return ", ".join(self.element_link(z, self.elements[z]["symbol"]) for z in zs)
+        if not values:
+            raise SourceError(f"column '{column}' holds no values")
+        pick = max if kind == "highest" else min
+        value, z, text = pick(values, key=lambda v: (v[0], -v[1]))
+        return f"{self.element_link(z, self.elements[z]['symbol'])} ({text})"
+
+    def discovery_fact(self, kind):
+        """How many elements are known since antiquity, the earliest and the latest year of discovery."""
+        years = [row["discovery_year"] for row in self.elements.values()]
+        dated = [int(y) for y in years if y != "ancient"]
+        if kind == "ancient":
+            return str(years.count("ancient"))
+        return str(min(dated) if kind == "first" else max(dated))
 
     def members(self, category, symbols=False):
         zs = [z for z, row in sorted(self.elements.items()) if row["cat"] == category]
