@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 // The table pane driven through the real main window.
@@ -100,6 +101,14 @@ private:
     QColor tileColour(int z) const { return tile(z)->brushColor(); }
     static QColor defaultColour(int z) { return CategoryColour(ElementCategory(z)); }
     static QColor textColour(const QLabel *label) { return label->palette().color(label->foregroundRole()); }
+    // Black or white, whichever has the higher WCAG contrast with background.
+    static QColor readableOn(const QColor &background)
+    {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const double luminance = 0.2126 * channel(background.redF()) + 0.7152 * channel(background.greenF()) +
+                                 0.0722 * channel(background.blueF());
+        return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+    }
 
     std::unique_ptr<RecordingReporter> m_reporter;
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -339,8 +348,8 @@ void TestTablePane::modeColours()
     QTest::mouseClick(modeButton, Qt::LeftButton);
     QVERIFY(modeButton->isChecked());
     QCOMPARE(tileColour(z).rgb(), colour.rgb());
-    QCOMPARE(textColour(number(z)), QColor(Qt::white));
-    QCOMPARE(textColour(symbol(z)), QColor(Qt::white));
+    QCOMPARE(textColour(number(z)), readableOn(colour));
+    QCOMPARE(textColour(symbol(z)), readableOn(colour));
     QVERIFY(control<QLabel>("iScale")->isVisible() || !control<QLabel>("iScale")->isHidden());
     QCOMPARE(control<QLabel>("lSpectraLow")->text(), low);
     QCOMPARE(control<QLabel>("lSpectraHigh")->text(), high);
@@ -388,7 +397,7 @@ void TestTablePane::factModeColours()
     list->setCurrentIndex(entry);
     Q_EMIT list->activated(entry);
     QCOMPARE(tileColour(z).rgb(), colour.rgb());
-    QCOMPARE(textColour(symbol(z)), QColor(Qt::white));
+    QCOMPARE(textColour(symbol(z)), readableOn(colour));
     QCOMPARE(control<QLabel>("lSpectraLow")->text(), QStringLiteral("0"));
     QCOMPARE(control<QLabel>("lSpectraHigh")->text(), high);
     QCOMPARE(control<QLabel>("lDisplayModeThing")->text(), unit);

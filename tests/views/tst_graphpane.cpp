@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QStyle>
@@ -744,8 +745,15 @@ void TestGraphPane::saveErrorsAreReported()
     QVERIFY(!guarded([&] { chart->saveCsv(missing + QStringLiteral("points.csv")); }));
     QVERIFY(!guarded([&] { chart->saveImage(missing + QStringLiteral("chart.png")); }));
     QCOMPARE(reporter.errors.size(), 2);
-    QVERIFY(reporter.errors.at(0).startsWith(QStringLiteral("Cannot save the points as ")));
-    QVERIFY(reporter.errors.at(1).startsWith(QStringLiteral("Cannot save the chart as ")));
+    // Each message names the file and the reason.
+    const auto names = [&](const QString &message, const QString &what, const QString &file) {
+        const QString start = QStringLiteral("Could not save the %1 to “%2”: ").arg(what, QDir::toNativeSeparators(file));
+        return message.startsWith(start) && message.size() > start.size();
+    };
+    QVERIFY2(names(reporter.errors.at(0), QStringLiteral("points"), missing + QStringLiteral("points.csv")),
+             qPrintable(reporter.errors.at(0)));
+    QVERIFY2(names(reporter.errors.at(1), QStringLiteral("chart"), missing + QStringLiteral("chart.png")),
+             qPrintable(reporter.errors.at(1)));
 }
 
 QTEST_MAIN(TestGraphPane)
