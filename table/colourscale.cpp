@@ -176,7 +176,8 @@ Legend legend(DisplayMode mode)
     case DisplayMode::Density:
         return {QStringLiteral("0"), QStringLiteral("28"), QStringLiteral("g / cm^3")};
     case DisplayMode::NeutronCount:
-        return {QStringLiteral("0"), QStringLiteral("182"), QCoreApplication::translate("TablePane", "neutrons in the nucleus")};
+        return {QStringLiteral("0"), QStringLiteral("182"),
+                QCoreApplication::translate("TablePane", "neutrons in the nucleus")};
     case DisplayMode::Electronegativity:
         return {QStringLiteral("0"), QStringLiteral("4"),
                 QCoreApplication::translate("TablePane", "electronegativity (Pauling)")};

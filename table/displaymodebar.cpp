@@ -62,7 +62,8 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     m_modeGroup = new QButtonGroup(this);
     m_modeGroup->setExclusive(true);
     for (const ModeButton &b : ModeButtons) {
-        QToolButton *button = makeSpeedButton(box, QString::fromLatin1(b.name), QString(), QRect(b.at, QSize(87, 20)), false);
+        QToolButton *button =
+            makeSpeedButton(box, QString::fromLatin1(b.name), QString(), QRect(b.at, QSize(87, 20)), false);
         button->setCheckable(true);
         button->setChecked(b.mode == DisplayMode::Default);
         setTag(button, int(b.mode));
@@ -152,7 +153,7 @@ void DisplayModeBar::retranslate()
     m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
     m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
     // The chosen entry shows whole in the closed list where the smallest face allows.
-    m_factModes->setFont(fittingFont(11, 9, false, factModes, m_factModes->width() - 24));
+    m_factModes->setFont(fittingFont(11, 8, false, factModes, m_factModes->width() - 24));
     // The open list shows its entries whole, wider than the box if need be.
     m_factModes->view()->setMinimumWidth(m_factModes->view()->sizeHintForColumn(0) + 8);
     showLegend(m_shownMode);

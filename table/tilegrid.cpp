@@ -48,7 +48,9 @@ constexpr int TileInside = TableLayout::TileSize.width() - 2;
 double relativeLuminance(const QColor &colour)
 {
     const QColor rgb = colour.toRgb();
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
 }
 

@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Atomic Number</source>
-        <translation>Numéro atomique</translation>
+        <translation>N° atomique</translation>
     </message>
     <message>
         <source>Symbol</source>

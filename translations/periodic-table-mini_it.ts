@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Atomic Number</source>
-        <translation>Numero atomico</translation>
+        <translation>N. atomico</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation>Energia di ionizzazione</translation>
+        <translation>En. ionizzazione</translation>
     </message>
     <message>
         <source>Electron affinity</source>

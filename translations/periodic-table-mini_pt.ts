@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Atomic Number</source>
-        <translation>Número atómico</translation>
+        <translation>N.º atómico</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation>Energia de ionização</translation>
+        <translation>En. ionização</translation>
     </message>
     <message>
         <source>Electron affinity</source>

@@ -373,7 +373,8 @@ void BarChart::saveCsv(const QString &file) const
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw AppError(tr("Could not save the points to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+        throw AppError(
+            tr("Could not save the points to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
     QString text = QStringLiteral("Position,Label,Value\n");
     const QList<BarSeries::Point> &points = Series1->points();
     for (int i = 0; i < points.size(); ++i)
@@ -381,5 +382,6 @@ void BarChart::saveCsv(const QString &file) const
                 QString::number(points.at(i).value, 'g', 15) + u'\n';
     out.write(text.toUtf8());
     if (!out.commit())
-        throw AppError(tr("Could not save the points to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+        throw AppError(
+            tr("Could not save the points to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
 }

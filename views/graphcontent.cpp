@@ -129,14 +129,14 @@ GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &
     case GraphProperty::MeltingPoint:
         values = &data.MeltingPoint;
         temperature = true;
-        content.leftTitle =
-            options.celsius ? QCoreApplication::translate("GraphPane", "Melting Point ('C)") : QCoreApplication::translate("GraphPane", "Melting Point (K)");
+        content.leftTitle = options.celsius ? QCoreApplication::translate("GraphPane", "Melting Point ('C)")
+                                            : QCoreApplication::translate("GraphPane", "Melting Point (K)");
         break;
     case GraphProperty::BoilingPoint:
         values = &data.BoilingPoint;
         temperature = true;
-        content.leftTitle =
-            options.celsius ? QCoreApplication::translate("GraphPane", "Boiling Point ('C)") : QCoreApplication::translate("GraphPane", "Boiling Point (K)");
+        content.leftTitle = options.celsius ? QCoreApplication::translate("GraphPane", "Boiling Point ('C)")
+                                            : QCoreApplication::translate("GraphPane", "Boiling Point (K)");
         break;
     case GraphProperty::AtomicRadius:
         values = &data.Radius[AtomicRadiusKind];
@@ -148,7 +148,8 @@ GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &
         if (options.range == 0)
             values = &data.Density;
         else
-            content.emptyText = QCoreApplication::translate("GraphPane", "Density is charted over \"All (up to 103)\" only.");
+            content.emptyText =
+                QCoreApplication::translate("GraphPane", "Density is charted over \"All (up to 103)\" only.");
         content.leftTitle = QStringLiteral("g/cm^3");
         content.unit = QStringLiteral("g/cm^3");
         break;
@@ -200,6 +201,7 @@ GraphContent ionisationGraph(const IonisationTable &energies, int z)
             GraphPoint{double(energy), QStringLiteral("->M") + QString::number(k) + u'+', z, k, QString()});
     }
     if (content.points.isEmpty())
-        content.emptyText = QCoreApplication::translate("GraphPane", "No ionisation energies are known for element %1.").arg(z);
+        content.emptyText =
+            QCoreApplication::translate("GraphPane", "No ionisation energies are known for element %1.").arg(z);
     return content;
 }

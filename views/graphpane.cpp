@@ -12,9 +12,9 @@
 
 #include "elementfacts.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QToolButton>
@@ -24,18 +24,28 @@ namespace {
 constexpr int HelpPageGraph = 1;
 
 // The group list's entries as the facts tables name them, marked for translation.
-[[maybe_unused]] constexpr const char *GroupNames[] = {
-    QT_TRANSLATE_NOOP("GraphPane", "All (up to 103)"), QT_TRANSLATE_NOOP("GraphPane", "Transition Metals"),
-    QT_TRANSLATE_NOOP("GraphPane", "Alkali Earth Metals"), QT_TRANSLATE_NOOP("GraphPane", "Halogens"),
-    QT_TRANSLATE_NOOP("GraphPane", "Non-Metals"), QT_TRANSLATE_NOOP("GraphPane", "Metalloids"),
-    QT_TRANSLATE_NOOP("GraphPane", "Noble Gases"), QT_TRANSLATE_NOOP("GraphPane", "Alkali Metals"),
-    QT_TRANSLATE_NOOP("GraphPane", "Metals"), QT_TRANSLATE_NOOP("GraphPane", "Lanthanides"),
-    QT_TRANSLATE_NOOP("GraphPane", "Actinides"), QT_TRANSLATE_NOOP("GraphPane", "Period 1"),
-    QT_TRANSLATE_NOOP("GraphPane", "Period 2"), QT_TRANSLATE_NOOP("GraphPane", "Period 3"),
-    QT_TRANSLATE_NOOP("GraphPane", "Period 4"), QT_TRANSLATE_NOOP("GraphPane", "Period 5"),
-    QT_TRANSLATE_NOOP("GraphPane", "Period 6"), QT_TRANSLATE_NOOP("GraphPane", "Period 7"),
-    QT_TRANSLATE_NOOP("GraphPane", "s-block"), QT_TRANSLATE_NOOP("GraphPane", "p-block"),
-    QT_TRANSLATE_NOOP("GraphPane", "d-block"), QT_TRANSLATE_NOOP("GraphPane", "f-block")};
+[[maybe_unused]] constexpr const char *GroupNames[] = {QT_TRANSLATE_NOOP("GraphPane", "All (up to 103)"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Transition Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Alkali Earth Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Halogens"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Non-Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Metalloids"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Noble Gases"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Alkali Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Lanthanides"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Actinides"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 1"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 2"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 3"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 4"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 5"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 6"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 7"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "s-block"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "p-block"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "d-block"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "f-block")};
 
 } // namespace
 
