@@ -6,6 +6,8 @@
 #include "app/tags.h"
 #include "assets/artwork.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QToolButton>
@@ -13,16 +15,33 @@
 namespace {
 // The blue question mark of the small images.
 constexpr int HelpIconIndex = 5;
+
+// A help button whose tool tip follows the interface language.
+class HelpToolButton : public QToolButton
+{
+public:
+    explicit HelpToolButton(QWidget *parent) : QToolButton(parent) { retranslate(); }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            retranslate();
+        QToolButton::changeEvent(event);
+    }
+
+private:
+    void retranslate() { setToolTip(QCoreApplication::translate("HelpButton", "Help")); }
+};
 } // namespace
 
 QToolButton *createHelpButton(QWidget *parent, const QString &objectName, int helpPage,
                               const std::function<void(int helpPage)> &onClicked)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new HelpToolButton(parent);
     button->setObjectName(objectName);
     // Drawn larger too, for a zoomed interface.
     button->setIcon(iconSet([](int size) { return Artwork::smallIcon(HelpIconIndex, size); }, {16, 24, 32, 48}));
-    button->setToolTip(QStringLiteral("Help"));
     setAccessibleNameTr(button, QT_TRANSLATE_NOOP("AccessibleName", "Help"));
     button->setAutoRaise(true);
     setTag(button, helpPage);

@@ -168,15 +168,16 @@ Legend legend(DisplayMode mode)
 {
     switch (mode) {
     case DisplayMode::MeltingPoint:
-        return {QStringLiteral("0K"), QStringLiteral("3800K"), QStringLiteral("Kelvin")};
+        return {QStringLiteral("0K"), QStringLiteral("3800K"), QCoreApplication::translate("TablePane", "Kelvin")};
     case DisplayMode::BoilingPoint:
-        return {QStringLiteral("0K"), QStringLiteral("5890K"), QStringLiteral("Kelvin")};
+        return {QStringLiteral("0K"), QStringLiteral("5890K"), QCoreApplication::translate("TablePane", "Kelvin")};
     case DisplayMode::AtomicRadius:
-        return {QStringLiteral("0pm"), QStringLiteral("280pm"), QStringLiteral("picometres")};
+        return {QStringLiteral("0pm"), QStringLiteral("280pm"), QCoreApplication::translate("TablePane", "picometres")};
     case DisplayMode::Density:
         return {QStringLiteral("0"), QStringLiteral("28"), QStringLiteral("g / cm^3")};
     case DisplayMode::NeutronCount:
-        return {QStringLiteral("0"), QStringLiteral("182"), QStringLiteral("neutrons in the nucleus")};
+        return {QStringLiteral("0"), QStringLiteral("182"),
+                QCoreApplication::translate("TablePane", "neutrons in the nucleus")};
     case DisplayMode::Electronegativity:
         return {QStringLiteral("0"), QStringLiteral("4"),
                 QCoreApplication::translate("TablePane", "electronegativity (Pauling)")};

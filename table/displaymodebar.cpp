@@ -24,6 +24,22 @@ namespace {
 constexpr QPoint BarOrigin(0, 340);
 constexpr QSize BarSize(407, 116);
 
+struct ModeButton
+{
+    const char *name;
+    const char *caption;
+    DisplayMode mode;
+    QPoint at;
+};
+const ModeButton ModeButtons[] = {
+    {"sbDMDefault", QT_TRANSLATE_NOOP("TablePane", "Default"), DisplayMode::Default, {10, 18}},
+    {"sbDMBP", QT_TRANSLATE_NOOP("TablePane", "Boiling Point"), DisplayMode::BoilingPoint, {102, 18}},
+    {"sbDMDensity", QT_TRANSLATE_NOOP("TablePane", "Density"), DisplayMode::Density, {194, 18}},
+    {"sbDMAR", QT_TRANSLATE_NOOP("TablePane", "Atomic Radius"), DisplayMode::AtomicRadius, {10, 42}},
+    {"sbDMMP", QT_TRANSLATE_NOOP("TablePane", "Melting Point"), DisplayMode::MeltingPoint, {102, 42}},
+    {"sbDMNeutron", QT_TRANSLATE_NOOP("TablePane", "Neutron #"), DisplayMode::NeutronCount, {194, 42}},
+};
+
 constexpr int FactModeEntries = DisplayModeCount - FirstFactMode;
 // The entry of the list that opens the discovery timeline, after a separator.
 constexpr int TimelineEntry = FactModeEntries + 1;
@@ -45,28 +61,14 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     box->setGeometry(onPage(6, 340, 291, 72));
     m_modeGroup = new QButtonGroup(this);
     m_modeGroup->setExclusive(true);
-    struct ModeButton
-    {
-        const char *name;
-        const char *caption;
-        DisplayMode mode;
-        QPoint at;
-    };
-    const ModeButton buttons[] = {
-        {"sbDMDefault", "Default", DisplayMode::Default, {10, 18}},
-        {"sbDMBP", "Boiling Point", DisplayMode::BoilingPoint, {102, 18}},
-        {"sbDMDensity", "Density", DisplayMode::Density, {194, 18}},
-        {"sbDMAR", "Atomic Radius", DisplayMode::AtomicRadius, {10, 42}},
-        {"sbDMMP", "Melting Point", DisplayMode::MeltingPoint, {102, 42}},
-        {"sbDMNeutron", "Neutron #", DisplayMode::NeutronCount, {194, 42}},
-    };
-    for (const ModeButton &b : buttons) {
-        QToolButton *button = makeSpeedButton(box, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
-                                              QRect(b.at, QSize(87, 20)), false);
+    for (const ModeButton &b : ModeButtons) {
+        QToolButton *button =
+            makeSpeedButton(box, QString::fromLatin1(b.name), QString(), QRect(b.at, QSize(87, 20)), false);
         button->setCheckable(true);
         button->setChecked(b.mode == DisplayMode::Default);
         setTag(button, int(b.mode));
         m_modeGroup->addButton(button);
+        m_modeButtons.append(button);
         connectGuarded(button, &QToolButton::clicked, this, [this, button] { buttonClicked(Tag(button)); });
     }
 
@@ -135,6 +137,8 @@ void DisplayModeBar::factModeChosen(int index)
 
 void DisplayModeBar::retranslate()
 {
+    for (int i = 0; i < m_modeButtons.size(); ++i)
+        m_modeButtons.at(i)->setText(QCoreApplication::translate("TablePane", ModeButtons[i].caption));
     m_moreBox->setTitle(QCoreApplication::translate("TablePane", "More"));
     const QStringList factModes = {QCoreApplication::translate("TablePane", "Electronegativity"),
                                    QCoreApplication::translate("TablePane", "Ionisation energy"),
@@ -149,7 +153,7 @@ void DisplayModeBar::retranslate()
     m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
     m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
     // The chosen entry shows whole in the closed list where the smallest face allows.
-    m_factModes->setFont(fittingFont(11, 9, false, factModes, m_factModes->width() - 24));
+    m_factModes->setFont(fittingFont(11, 8, false, factModes, m_factModes->width() - 24));
     // The open list shows its entries whole, wider than the box if need be.
     m_factModes->view()->setMinimumWidth(m_factModes->view()->sizeHintForColumn(0) + 8);
     showLegend(m_shownMode);

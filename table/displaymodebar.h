@@ -2,6 +2,7 @@
 
 #include "table/colourscale.h"
 
+#include <QList>
 #include <QWidget>
 
 class QButtonGroup;
@@ -45,6 +46,7 @@ private:
 
     ScaleColourTable m_scaleColours{};
     QButtonGroup *m_modeGroup = nullptr;
+    QList<QToolButton *> m_modeButtons;
     // The modes from 6 on, beside the box of buttons; no entry chosen while a button is pressed.
     QComboBox *m_factModes = nullptr;
     // The entry of the list that holds the mode, -1 while a button holds it.

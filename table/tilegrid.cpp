@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QtMath>
 
+#include <cmath>
+
 using namespace TableControls;
 
 namespace {
@@ -41,6 +43,25 @@ constexpr int TileInside = TableLayout::TileSize.width() - 2;
     QT_TRANSLATE_NOOP("TileGrid", "alkali metal"),     QT_TRANSLATE_NOOP("TileGrid", "post-transition metal"),
     QT_TRANSLATE_NOOP("TileGrid", "lanthanide"),       QT_TRANSLATE_NOOP("TileGrid", "actinide"),
     QT_TRANSLATE_NOOP("TileGrid", "transactinide")};
+
+// WCAG's relative luminance of colour.
+double relativeLuminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+// Black (WindowText) or white (BrightText), whichever stands out more against a tile of colour.
+QPalette::ColorRole readableTextRole(const QColor &colour)
+{
+    const double luminance = relativeLuminance(colour);
+    const double againstBlack = (luminance + 0.05) / 0.05;
+    const double againstWhite = 1.05 / (luminance + 0.05);
+    return againstBlack >= againstWhite ? QPalette::WindowText : QPalette::BrightText;
+}
 
 // A window background this dark takes the palette's text colour for the captions: the dark red
 // of the light look would not be readable on it.
@@ -101,6 +122,7 @@ TileGrid::TileGrid(const ProgramState &state, QWidget *parent) : QWidget(parent)
     buildTiles();
     buildCaptions();
     buildNameBox();
+    retranslate();
     colourTexts();
     for (int z = 1; z <= ElementCount; ++z)
         wireTile(z);
@@ -125,9 +147,10 @@ void TileGrid::buildTiles()
             makeShape(this, QStringLiteral("s%1").arg(z), QRect(TableLayout::tileOrigin(z), TableLayout::TileSize),
                       CategoryColour(ElementCategory(z)));
     }
-    // The labels carry both their font colours: black (WindowText) for the category colours,
-    // white (BrightText) on the colour scale. A mode switches the role, which is cheap. They take
-    // them from the grid's palette: one palette for all, not a copy in each label.
+    // The labels carry both their font colours: black (WindowText) and white (BrightText), the
+    // one that stands out more against the tile's colour. A new colour switches the role, which
+    // is cheap. They take them from the grid's palette: one palette for all, not a copy in each
+    // label.
     setTileTextPalette();
     for (int z = 1; z <= ElementCount; ++z) {
         const QPoint origin = TableLayout::tileOrigin(z);
@@ -172,12 +195,12 @@ void TileGrid::buildCaptions()
                     QRect(TableLayout::columnX(group), y, TableLayout::TileSize.width(), 16), Qt::AlignCenter);
     }
     const Qt::Alignment seriesAlign = Qt::AlignRight | Qt::AlignVCenter;
-    auto *lanthanides = makeCaption(QStringLiteral("lLanthanideSeries"), QStringLiteral("Lanthanide Series"),
-                                    QRect(0, TableLayout::rowY(7), 70, 35), seriesAlign);
-    auto *actinides = makeCaption(QStringLiteral("lActinideSeries"), QStringLiteral("Actinide Series"),
-                                  QRect(0, TableLayout::rowY(8), 70, 35), seriesAlign);
-    lanthanides->setWordWrap(true);
-    actinides->setWordWrap(true);
+    m_lanthanides = makeCaption(QStringLiteral("lLanthanideSeries"), QString(), QRect(0, TableLayout::rowY(7), 70, 35),
+                                seriesAlign);
+    m_actinides =
+        makeCaption(QStringLiteral("lActinideSeries"), QString(), QRect(0, TableLayout::rowY(8), 70, 35), seriesAlign);
+    m_lanthanides->setWordWrap(true);
+    m_actinides->setWordWrap(true);
     makeCaption(QStringLiteral("lLanthanidePeriod"), QStringLiteral("6"), QRect(74, TableLayout::rowY(7) + 10, 11, 16),
                 Qt::AlignLeft | Qt::AlignTop);
     makeCaption(QStringLiteral("lActinidePeriod"), QStringLiteral("7"), QRect(74, TableLayout::rowY(8) + 10, 11, 16),
@@ -187,10 +210,9 @@ void TileGrid::buildCaptions()
 void TileGrid::buildNameBox()
 {
     makeShape(this, QStringLiteral("Shape1"), QRect(64, 16, 201, 25), Qt::white);
-    auto *caption = makeLabel(this, QStringLiteral("lElementNameCaption"), QStringLiteral("Element Name:"), {69, 22});
-    const int nameLeft = caption->geometry().right() + 5;
-    m_elementName = makeFitLabel(this, QStringLiteral("lElementName"), QStringLiteral("......."),
-                                 QRect(nameLeft, 20, 64 + 201 - 3 - nameLeft, 17));
+    auto *caption = makeLabel(this, QStringLiteral("lElementNameCaption"), QString(), {69, 22});
+    m_nameCaption = caption;
+    m_elementName = makeFitLabel(this, QStringLiteral("lElementName"), QStringLiteral("......."), QRect(69, 20, 0, 17));
     m_elementName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont nameFont = font();
     nameFont.setBold(true);
@@ -202,10 +224,10 @@ void TileGrid::buildNameBox()
     // The legend link in the empty space of periods 1 to 3.
     ShapeWidget *legendBox = makeShape(this, QStringLiteral("Shape2"), QRect(80, 48, 49, 25), LegendColour);
     legendBox->setPenColor(LegendColour);
-    m_legend = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Legend"), {86, 54});
+    m_legend = makeLabel(this, QStringLiteral("Label8"), QString(), {86, 54});
+    m_legendFont = m_legend->font();
     setTextColour(m_legend, Qt::black);
     m_legend->setCursor(Qt::PointingHandCursor);
-    m_legend->setToolTip(QStringLiteral("what the colours of the tiles mean"));
     m_legend->installEventFilter(this);
 
     // The keyboard focus ring, above everything of the grid and blind to the mouse.
@@ -256,8 +278,33 @@ void TileGrid::colourTexts()
         setTextColour(label, caption);
 }
 
+void TileGrid::retranslate()
+{
+    m_lanthanides->setText(tr("Lanthanide Series"));
+    m_actinides->setText(tr("Actinide Series"));
+
+    // The name fills the white box after its caption.
+    m_nameCaption->setText(tr("Element Name:"));
+    m_nameCaption->adjustSize();
+    const int nameLeft = m_nameCaption->geometry().right() + 5;
+    m_elementName->setGeometry(nameLeft, 20, 64 + 201 - 3 - nameLeft, 17);
+
+    // The legend link keeps within its box, in a smaller face where the word is long.
+    constexpr int LegendRoom = 41;
+    const QString legend = tr("Legend");
+    m_legend->setFont(QFontMetrics(m_legendFont).horizontalAdvance(legend) <= LegendRoom
+                          ? m_legendFont
+                          : fittingFont(m_legendFont.pixelSize() > 0 ? m_legendFont.pixelSize() : 11, 7, false,
+                                        {legend}, LegendRoom));
+    m_legend->setText(legend);
+    m_legend->adjustSize();
+    m_legend->setToolTip(tr("what the colours of the tiles mean"));
+}
+
 void TileGrid::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() == QEvent::PaletteChange)
         colourTexts();
     QWidget::changeEvent(event);
@@ -270,8 +317,10 @@ QColor TileGrid::tileColour(int z) const
 
 void TileGrid::setTileColour(int z, const QColor &colour)
 {
-    if (isAtomicNumber(z))
-        m_tiles[z]->setBrushColor(colour);
+    if (!isAtomicNumber(z))
+        return;
+    m_tiles[z]->setBrushColor(colour);
+    setLabelRole(z, readableTextRole(colour));
 }
 
 void TileGrid::paintTile(int z, const QColor &colour, QPalette::ColorRole textRole)
@@ -279,23 +328,29 @@ void TileGrid::paintTile(int z, const QColor &colour, QPalette::ColorRole textRo
     if (!isAtomicNumber(z))
         return;
     // Repainting the tile repaints the labels over it, so one update serves all three.
-    bool repaint = m_tiles[z]->brushColor() != colour;
+    const bool repaint = m_tiles[z]->brushColor() != colour;
     m_tiles[z]->setBrushColor(colour);
+    const QPalette::ColorRole role = textRole == QPalette::WindowText ? textRole : readableTextRole(colour);
+    if (setLabelRole(z, role) && !repaint)
+        m_tiles[z]->update();
+}
+
+bool TileGrid::setLabelRole(int z, QPalette::ColorRole role)
+{
+    bool changed = false;
     for (QLabel *label : {m_numbers[z], m_symbols[z]}) {
-        if (label->foregroundRole() != textRole) {
-            label->setForegroundRole(textRole);
-            if (!repaint) {
-                m_tiles[z]->update();
-                repaint = true;
-            }
+        if (label->foregroundRole() != role) {
+            label->setForegroundRole(role);
+            changed = true;
         }
     }
+    return changed;
 }
 
 void TileGrid::paintDefaultColours()
 {
     for (int z = 1; z <= ElementCount; ++z)
-        m_tiles[z]->setBrushColor(m_defaultColours[z]);
+        setTileColour(z, m_defaultColours[z]);
 }
 
 void TileGrid::setTextRole(QPalette::ColorRole textRole)

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QList>
 #include <QPalette>
 #include <QWidget>
@@ -24,9 +25,12 @@ public:
     TileGrid(const ProgramState &state, QWidget *parent);
 
     QColor tileColour(int z) const;
+    // Paints tile z; its number and symbol take black or white, whichever has the higher
+    // contrast with colour.
     void setTileColour(int z, const QColor &colour);
-    // Paints tile z and gives its number and symbol the text colour role (WindowText black for
-    // the category colours, BrightText white on the colour scale).
+    // Paints tile z with the text colour role of its number and symbol: WindowText keeps them
+    // black (the category colours), BrightText lets them take black or white, whichever has the
+    // higher contrast with colour (the colour scale).
     void paintTile(int z, const QColor &colour, QPalette::ColorRole textRole);
     // The colour the tile of z has by design: the colour of its category.
     QColor defaultColour(int z) const { return isAtomicNumber(z) ? m_defaultColours[z] : QColor(); }
@@ -67,11 +71,15 @@ private:
     void buildTiles();
     void buildCaptions();
     void buildNameBox();
+    // The captions, the name box's caption and the legend link in the language in force.
+    void retranslate();
     void wireTile(int z);
     QString elementText(int z) const;
     QString symbolToolTip(int z) const;
     void announceDescription(int z);
     void setTileTextPalette();
+    // Gives the number and symbol of tile z the text colour role; true when it changed.
+    bool setLabelRole(int z, QPalette::ColorRole role);
     QString stateText(int z) const;
     QString phaseWord(Phase phase) const;
     void colourTexts();
@@ -96,6 +104,10 @@ private:
     QList<QLabel *> m_captions;
     QLabel *m_elementName = nullptr;
     QLabel *m_legend = nullptr;
+    QFont m_legendFont;
+    QLabel *m_nameCaption = nullptr;
+    QLabel *m_lanthanides = nullptr;
+    QLabel *m_actinides = nullptr;
     QLabel *m_focusRing = nullptr;
     int m_focusElement = 1;
     ElementTypeAhead m_typeAhead;

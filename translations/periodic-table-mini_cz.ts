@@ -77,6 +77,41 @@
     </message>
 </context>
 <context>
+    <name>BarChart</name>
+    <message>
+        <source>Save chart as PNG...</source>
+        <translation>Uložit graf jako PNG...</translation>
+    </message>
+    <message>
+        <source>Save points as CSV...</source>
+        <translation>Uložit body jako CSV...</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Uložit graf</translation>
+    </message>
+    <message>
+        <source>Save points</source>
+        <translation>Uložit body</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrázky PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Soubory CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to “%1”: %2</source>
+        <translation>Graf nelze uložit do „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the points to “%1”: %2</source>
+        <translation>Body nelze uložit do „%1“: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportActions</name>
     <message>
         <source>Save table as picture</source>
@@ -219,6 +254,193 @@
     <message>
         <source>estimated</source>
         <translation>odhad</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Prvek - protonové číslo [značka]</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Teplota tání (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Teplota tání (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Teplota varu (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Teplota varu (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Atomový poloměr (pm)</translation>
+    </message>
+    <message>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <translation>Hustota se zobrazuje jen pro „Vše (do 103)“.</translation>
+    </message>
+    <message>
+        <source>The enthalpies are not charted.</source>
+        <translation>Entalpie se nezobrazují.</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Ionizační energie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Přechod</translation>
+    </message>
+    <message>
+        <source>No ionisation energies are known for element %1.</source>
+        <translation>Pro prvek %1 nejsou známy žádné ionizační energie.</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Vše (do 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Přechodné kovy</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Kovy alkalických zemin</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogeny</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Nekovy</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Polokovy</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Vzácné plyny</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalické kovy</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Kovy</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanoidy</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Aktinoidy</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Perioda 1</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Perioda 2</translation>
+    </message>
+    <message>
+        <source>Period 3</source>
+        <translation>Perioda 3</translation>
+    </message>
+    <message>
+        <source>Period 4</source>
+        <translation>Perioda 4</translation>
+    </message>
+    <message>
+        <source>Period 5</source>
+        <translation>Perioda 5</translation>
+    </message>
+    <message>
+        <source>Period 6</source>
+        <translation>Perioda 6</translation>
+    </message>
+    <message>
+        <source>Period 7</source>
+        <translation>Perioda 7</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>blok s</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>blok p</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>blok d</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>blok f</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Teplota tání</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Teplota varu</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomový poloměr</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Hustota</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Skupenské teplo tání</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Skupenské teplo varu</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Osa X</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Protonové číslo</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Značka</translation>
+    </message>
+</context>
+<context>
+    <name>HelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
     </message>
 </context>
 <context>
@@ -591,6 +813,42 @@
         <source>show which elements were known in a year</source>
         <translation>ukázat, které prvky byly známy v daném roce</translation>
     </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>pikometry</translation>
+    </message>
+    <message>
+        <source>neutrons in the nucleus</source>
+        <translation>neutrony v jádře</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Teplota varu</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Hustota</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomový poloměr</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Teplota tání</translation>
+    </message>
+    <message>
+        <source>Neutron #</source>
+        <translation>Neutrony</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -677,6 +935,26 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     <message>
         <source>synthetic</source>
         <translation>syntetický</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthanoidy</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Aktinoidy</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Prvek:</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>what the colours of the tiles mean</source>
+        <translation>co znamenají barvy políček</translation>
     </message>
 </context>
 <context>

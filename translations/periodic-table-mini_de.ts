@@ -77,6 +77,41 @@
     </message>
 </context>
 <context>
+    <name>BarChart</name>
+    <message>
+        <source>Save chart as PNG...</source>
+        <translation>Diagramm als PNG speichern...</translation>
+    </message>
+    <message>
+        <source>Save points as CSV...</source>
+        <translation>Punkte als CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>Save points</source>
+        <translation>Punkte speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to “%1”: %2</source>
+        <translation>Das Diagramm konnte nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the points to “%1”: %2</source>
+        <translation>Die Punkte konnten nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportActions</name>
     <message>
         <source>Save table as picture</source>
@@ -219,6 +254,193 @@
     <message>
         <source>estimated</source>
         <translation>geschätzt</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Element - Ordnungszahl [Symbol]</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Schmelzpunkt (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Schmelzpunkt (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Siedepunkt (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Siedepunkt (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Atomradius (pm)</translation>
+    </message>
+    <message>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <translation>Die Dichte wird nur über „Alle (bis 103)“ dargestellt.</translation>
+    </message>
+    <message>
+        <source>The enthalpies are not charted.</source>
+        <translation>Die Enthalpien werden nicht dargestellt.</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Ionisierungsenergie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Übergang</translation>
+    </message>
+    <message>
+        <source>No ionisation energies are known for element %1.</source>
+        <translation>Für Element %1 sind keine Ionisierungsenergien bekannt.</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Alle (bis 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Übergangsmetalle</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Erdalkalimetalle</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogene</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Nichtmetalle</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Halbmetalle</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Edelgase</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetalle</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metalle</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanoide</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinoide</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Periode 1</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Period 3</source>
+        <translation>Periode 3</translation>
+    </message>
+    <message>
+        <source>Period 4</source>
+        <translation>Periode 4</translation>
+    </message>
+    <message>
+        <source>Period 5</source>
+        <translation>Periode 5</translation>
+    </message>
+    <message>
+        <source>Period 6</source>
+        <translation>Periode 6</translation>
+    </message>
+    <message>
+        <source>Period 7</source>
+        <translation>Periode 7</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>s-Block</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>p-Block</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>d-Block</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>f-Block</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Schmelzpunkt</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Siedepunkt</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradius</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Schmelzenthalpie</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Verdampfungsenthalpie</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>X-Axis label</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>HelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -591,6 +813,42 @@
         <source>show which elements were known in a year</source>
         <translation>zeigen, welche Elemente in einem Jahr bekannt waren</translation>
     </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>Pikometer</translation>
+    </message>
+    <message>
+        <source>neutrons in the nucleus</source>
+        <translation>Neutronen im Kern</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Siedepunkt</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradius</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Schmelzpunkt</translation>
+    </message>
+    <message>
+        <source>Neutron #</source>
+        <translation>Neutronen</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -677,6 +935,26 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>synthetic</source>
         <translation>synthetisch</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthanoide</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actinoide</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Element:</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>what the colours of the tiles mean</source>
+        <translation>was die Farben der Felder bedeuten</translation>
     </message>
 </context>
 <context>

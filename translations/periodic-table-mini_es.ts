@@ -77,6 +77,41 @@
     </message>
 </context>
 <context>
+    <name>BarChart</name>
+    <message>
+        <source>Save chart as PNG...</source>
+        <translation>Guardar el gráfico como PNG...</translation>
+    </message>
+    <message>
+        <source>Save points as CSV...</source>
+        <translation>Guardar los puntos como CSV...</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>Save points</source>
+        <translation>Guardar los puntos</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to “%1”: %2</source>
+        <translation>No se pudo guardar el gráfico en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the points to “%1”: %2</source>
+        <translation>No se pudieron guardar los puntos en «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportActions</name>
     <message>
         <source>Save table as picture</source>
@@ -219,6 +254,193 @@
     <message>
         <source>estimated</source>
         <translation>estimado</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Elemento - número atómico [símbolo]</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Punto de fusión (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Punto de fusión (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Punto de ebullición (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Punto de ebullición (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Radio atómico (pm)</translation>
+    </message>
+    <message>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <translation>La densidad solo se representa en «Todos (hasta 103)».</translation>
+    </message>
+    <message>
+        <source>The enthalpies are not charted.</source>
+        <translation>Las entalpías no se representan.</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Energía de ionización (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transición</translation>
+    </message>
+    <message>
+        <source>No ionisation energies are known for element %1.</source>
+        <translation>No se conocen energías de ionización del elemento %1.</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Todos (hasta 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Metales de transición</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalinotérreos</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halógenos</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>No metales</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Metaloides</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gases nobles</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metales alcalinos</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metales</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantánidos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actínidos</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Periodo 1</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Periodo 2</translation>
+    </message>
+    <message>
+        <source>Period 3</source>
+        <translation>Periodo 3</translation>
+    </message>
+    <message>
+        <source>Period 4</source>
+        <translation>Periodo 4</translation>
+    </message>
+    <message>
+        <source>Period 5</source>
+        <translation>Periodo 5</translation>
+    </message>
+    <message>
+        <source>Period 6</source>
+        <translation>Periodo 6</translation>
+    </message>
+    <message>
+        <source>Period 7</source>
+        <translation>Periodo 7</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>bloque s</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>bloque p</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>bloque d</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>bloque f</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto de fusión</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto de ebullición</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Radio atómico</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpía de fusión</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpía de vaporización</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Eje X</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>N.º atómico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -565,7 +787,7 @@
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation>Energía de ionización</translation>
+        <translation>En. ionización</translation>
     </message>
     <message>
         <source>Electron affinity</source>
@@ -590,6 +812,42 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>mostrar qué elementos se conocían en un año dado</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picómetros</translation>
+    </message>
+    <message>
+        <source>neutrons in the nucleus</source>
+        <translation>neutrones del núcleo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto de ebullición</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Radio atómico</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto de fusión</translation>
+    </message>
+    <message>
+        <source>Neutron #</source>
+        <translation>Neutrones</translation>
     </message>
 </context>
 <context>
@@ -677,6 +935,26 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     <message>
         <source>synthetic</source>
         <translation>sintético</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantánidos</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actínidos</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>what the colours of the tiles mean</source>
+        <translation>qué significan los colores de las casillas</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,41 @@
     </message>
 </context>
 <context>
+    <name>BarChart</name>
+    <message>
+        <source>Save chart as PNG...</source>
+        <translation>Enregistrer le graphique en PNG...</translation>
+    </message>
+    <message>
+        <source>Save points as CSV...</source>
+        <translation>Enregistrer les points en CSV...</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>Save points</source>
+        <translation>Enregistrer les points</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to “%1”: %2</source>
+        <translation>Impossible d’enregistrer le graphique dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not save the points to “%1”: %2</source>
+        <translation>Impossible d’enregistrer les points dans « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportActions</name>
     <message>
         <source>Save table as picture</source>
@@ -219,6 +254,193 @@
     <message>
         <source>estimated</source>
         <translation>estimation</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Élément - numéro atomique [symbole]</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Point de fusion (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Point de fusion (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Point d’ébullition (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Point d’ébullition (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Rayon atomique (pm)</translation>
+    </message>
+    <message>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <translation>La masse volumique n’est tracée que pour « Tous (jusqu’à 103) ».</translation>
+    </message>
+    <message>
+        <source>The enthalpies are not charted.</source>
+        <translation>Les enthalpies ne sont pas tracées.</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Énergie d’ionisation (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>No ionisation energies are known for element %1.</source>
+        <translation>Aucune énergie d’ionisation n’est connue pour l’élément %1.</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Tous (jusqu’à 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Métaux de transition</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogènes</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Non-métaux</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Métalloïdes</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gaz nobles</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Métaux alcalins</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Métaux</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanides</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinides</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Période 1</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Période 2</translation>
+    </message>
+    <message>
+        <source>Period 3</source>
+        <translation>Période 3</translation>
+    </message>
+    <message>
+        <source>Period 4</source>
+        <translation>Période 4</translation>
+    </message>
+    <message>
+        <source>Period 5</source>
+        <translation>Période 5</translation>
+    </message>
+    <message>
+        <source>Period 6</source>
+        <translation>Période 6</translation>
+    </message>
+    <message>
+        <source>Period 7</source>
+        <translation>Période 7</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>bloc s</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>bloc p</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>bloc d</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>bloc f</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Point d’ébullition</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Rayon atomique</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Enthalpie de fusion</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Enthalpie de vaporisation</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Axe des X</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>N° atomique</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+</context>
+<context>
+    <name>HelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -591,6 +813,42 @@
         <source>show which elements were known in a year</source>
         <translation>montrer quels éléments étaient connus en une année donnée</translation>
     </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picomètres</translation>
+    </message>
+    <message>
+        <source>neutrons in the nucleus</source>
+        <translation>neutrons du noyau</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Point d’ébullition</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Rayon atomique</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Neutron #</source>
+        <translation>Neutrons</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -677,6 +935,26 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>synthetic</source>
         <translation>synthétique</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthanides</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actinides</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Élément :</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>what the colours of the tiles mean</source>
+        <translation>ce que signifient les couleurs des cases</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,41 @@
     </message>
 </context>
 <context>
+    <name>BarChart</name>
+    <message>
+        <source>Save chart as PNG...</source>
+        <translation>Salva il grafico come PNG...</translation>
+    </message>
+    <message>
+        <source>Save points as CSV...</source>
+        <translation>Salva i punti come CSV...</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Salva il grafico</translation>
+    </message>
+    <message>
+        <source>Save points</source>
+        <translation>Salva i punti</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to “%1”: %2</source>
+        <translation>Impossibile salvare il grafico in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the points to “%1”: %2</source>
+        <translation>Impossibile salvare i punti in “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportActions</name>
     <message>
         <source>Save table as picture</source>
@@ -219,6 +254,193 @@
     <message>
         <source>estimated</source>
         <translation>stimato</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Elemento - numero atomico [simbolo]</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Punto di fusione (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Punto di fusione (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Punto di ebollizione (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Punto di ebollizione (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Raggio atomico (pm)</translation>
+    </message>
+    <message>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <translation>La densità è rappresentata solo per &quot;Tutti (fino a 103)&quot;.</translation>
+    </message>
+    <message>
+        <source>The enthalpies are not charted.</source>
+        <translation>Le entalpie non sono rappresentate.</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Energia di ionizzazione (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transizione</translation>
+    </message>
+    <message>
+        <source>No ionisation energies are known for element %1.</source>
+        <translation>Non sono note energie di ionizzazione per l’elemento %1.</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Tutti (fino a 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Metalli di transizione</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Metalli alcalino-terrosi</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Alogeni</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Non metalli</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Metalloidi</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gas nobili</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metalli alcalini</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metalli</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanidi</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Attinidi</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Periodo 1</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Periodo 2</translation>
+    </message>
+    <message>
+        <source>Period 3</source>
+        <translation>Periodo 3</translation>
+    </message>
+    <message>
+        <source>Period 4</source>
+        <translation>Periodo 4</translation>
+    </message>
+    <message>
+        <source>Period 5</source>
+        <translation>Periodo 5</translation>
+    </message>
+    <message>
+        <source>Period 6</source>
+        <translation>Periodo 6</translation>
+    </message>
+    <message>
+        <source>Period 7</source>
+        <translation>Periodo 7</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>blocco s</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>blocco p</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>blocco d</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>blocco f</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto di fusione</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto di ebollizione</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raggio atomico</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpia di fusione</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpia di vaporizzazione</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Asse X</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>N. atomico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simbolo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
     </message>
 </context>
 <context>
@@ -565,7 +787,7 @@
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation>Energia di ionizzazione</translation>
+        <translation>En. ionizzazione</translation>
     </message>
     <message>
         <source>Electron affinity</source>
@@ -590,6 +812,42 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>mostrare quali elementi erano noti in un dato anno</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picometri</translation>
+    </message>
+    <message>
+        <source>neutrons in the nucleus</source>
+        <translation>neutroni nel nucleo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto di ebollizione</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raggio atomico</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto di fusione</translation>
+    </message>
+    <message>
+        <source>Neutron #</source>
+        <translation>Neutroni</translation>
     </message>
 </context>
 <context>
@@ -677,6 +935,26 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>synthetic</source>
         <translation>sintetico</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantanidi</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Attinidi</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>what the colours of the tiles mean</source>
+        <translation>il significato dei colori delle caselle</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,41 @@
     </message>
 </context>
 <context>
+    <name>BarChart</name>
+    <message>
+        <source>Save chart as PNG...</source>
+        <translation>Grafiek opslaan als PNG...</translation>
+    </message>
+    <message>
+        <source>Save points as CSV...</source>
+        <translation>Punten opslaan als CSV...</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>Save points</source>
+        <translation>Punten opslaan</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to “%1”: %2</source>
+        <translation>Kan de grafiek niet opslaan in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the points to “%1”: %2</source>
+        <translation>Kan de punten niet opslaan in “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportActions</name>
     <message>
         <source>Save table as picture</source>
@@ -219,6 +254,193 @@
     <message>
         <source>estimated</source>
         <translation>geschat</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Element - atoomnummer [symbool]</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Smeltpunt (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Smeltpunt (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Kookpunt (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Kookpunt (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Atoomstraal (pm)</translation>
+    </message>
+    <message>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <translation>De dichtheid wordt alleen over &quot;Alle (tot 103)&quot; getoond.</translation>
+    </message>
+    <message>
+        <source>The enthalpies are not charted.</source>
+        <translation>De enthalpieën worden niet getoond.</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Ionisatie-energie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Overgang</translation>
+    </message>
+    <message>
+        <source>No ionisation energies are known for element %1.</source>
+        <translation>Voor element %1 zijn geen ionisatie-energieën bekend.</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Alle (tot 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Overgangsmetalen</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Aardalkalimetalen</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogenen</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Niet-metalen</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Metalloïden</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Edelgassen</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetalen</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metalen</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthaniden</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actiniden</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Periode 1</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Period 3</source>
+        <translation>Periode 3</translation>
+    </message>
+    <message>
+        <source>Period 4</source>
+        <translation>Periode 4</translation>
+    </message>
+    <message>
+        <source>Period 5</source>
+        <translation>Periode 5</translation>
+    </message>
+    <message>
+        <source>Period 6</source>
+        <translation>Periode 6</translation>
+    </message>
+    <message>
+        <source>Period 7</source>
+        <translation>Periode 7</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>s-blok</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>p-blok</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>d-blok</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>f-blok</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smeltpunt</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kookpunt</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atoomstraal</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichtheid</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Smeltenthalpie</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Verdampingsenthalpie</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>X-Axis label</source>
+        <translation>X-as</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Atoomnummer</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbool</translation>
+    </message>
+</context>
+<context>
+    <name>HelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -591,6 +813,42 @@
         <source>show which elements were known in a year</source>
         <translation>tonen welke elementen in een bepaald jaar bekend waren</translation>
     </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picometer</translation>
+    </message>
+    <message>
+        <source>neutrons in the nucleus</source>
+        <translation>neutronen in de kern</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kookpunt</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichtheid</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atoomstraal</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smeltpunt</translation>
+    </message>
+    <message>
+        <source>Neutron #</source>
+        <translation>Neutronen</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -677,6 +935,26 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     <message>
         <source>synthetic</source>
         <translation>synthetisch</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthaniden</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actiniden</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Element:</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>what the colours of the tiles mean</source>
+        <translation>wat de kleuren van de tegels betekenen</translation>
     </message>
 </context>
 <context>

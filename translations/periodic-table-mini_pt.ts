@@ -77,6 +77,41 @@
     </message>
 </context>
 <context>
+    <name>BarChart</name>
+    <message>
+        <source>Save chart as PNG...</source>
+        <translation>Guardar o gráfico como PNG...</translation>
+    </message>
+    <message>
+        <source>Save points as CSV...</source>
+        <translation>Guardar os pontos como CSV...</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Guardar o gráfico</translation>
+    </message>
+    <message>
+        <source>Save points</source>
+        <translation>Guardar os pontos</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to “%1”: %2</source>
+        <translation>Não foi possível guardar o gráfico em “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the points to “%1”: %2</source>
+        <translation>Não foi possível guardar os pontos em “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportActions</name>
     <message>
         <source>Save table as picture</source>
@@ -219,6 +254,193 @@
     <message>
         <source>estimated</source>
         <translation>estimado</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Elemento - número atómico [símbolo]</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Ponto de fusão (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Ponto de fusão (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Ponto de ebulição (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Ponto de ebulição (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Raio atómico (pm)</translation>
+    </message>
+    <message>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <translation>A densidade só é representada em &quot;Todos (até 103)&quot;.</translation>
+    </message>
+    <message>
+        <source>The enthalpies are not charted.</source>
+        <translation>As entalpias não são representadas.</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Energia de ionização (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transição</translation>
+    </message>
+    <message>
+        <source>No ionisation energies are known for element %1.</source>
+        <translation>Não se conhecem energias de ionização do elemento %1.</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Todos (até 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Metais de transição</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Metais alcalino-terrosos</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogéneos</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Não metais</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Semimetais</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gases nobres</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metais alcalinos</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metais</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanídeos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinídeos</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Período 1</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Período 2</translation>
+    </message>
+    <message>
+        <source>Period 3</source>
+        <translation>Período 3</translation>
+    </message>
+    <message>
+        <source>Period 4</source>
+        <translation>Período 4</translation>
+    </message>
+    <message>
+        <source>Period 5</source>
+        <translation>Período 5</translation>
+    </message>
+    <message>
+        <source>Period 6</source>
+        <translation>Período 6</translation>
+    </message>
+    <message>
+        <source>Period 7</source>
+        <translation>Período 7</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>bloco s</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>bloco p</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>bloco d</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>bloco f</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Ponto de fusão</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Ponto de ebulição</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raio atómico</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpia de fusão</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpia de vaporização</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Eixo X</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>N.º atómico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
@@ -565,7 +787,7 @@
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation>Energia de ionização</translation>
+        <translation>En. ionização</translation>
     </message>
     <message>
         <source>Electron affinity</source>
@@ -590,6 +812,42 @@
     <message>
         <source>show which elements were known in a year</source>
         <translation>mostrar que elementos eram conhecidos num dado ano</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picómetros</translation>
+    </message>
+    <message>
+        <source>neutrons in the nucleus</source>
+        <translation>neutrões no núcleo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Ponto de ebulição</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raio atómico</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Ponto de fusão</translation>
+    </message>
+    <message>
+        <source>Neutron #</source>
+        <translation>Neutrões</translation>
     </message>
 </context>
 <context>
@@ -677,6 +935,26 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>synthetic</source>
         <translation>sintético</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantanídeos</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actinídeos</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>what the colours of the tiles mean</source>
+        <translation>o que significam as cores das casas</translation>
     </message>
 </context>
 <context>

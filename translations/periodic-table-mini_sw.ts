@@ -77,6 +77,41 @@
     </message>
 </context>
 <context>
+    <name>BarChart</name>
+    <message>
+        <source>Save chart as PNG...</source>
+        <translation>Spara diagrammet som PNG...</translation>
+    </message>
+    <message>
+        <source>Save points as CSV...</source>
+        <translation>Spara punkterna som CSV...</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Spara diagrammet</translation>
+    </message>
+    <message>
+        <source>Save points</source>
+        <translation>Spara punkterna</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-filer (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to “%1”: %2</source>
+        <translation>Det gick inte att spara diagrammet i ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the points to “%1”: %2</source>
+        <translation>Det gick inte att spara punkterna i ”%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportActions</name>
     <message>
         <source>Save table as picture</source>
@@ -219,6 +254,193 @@
     <message>
         <source>estimated</source>
         <translation>uppskattat</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Grundämne - atomnummer [symbol]</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Smältpunkt (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Smältpunkt (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Kokpunkt (&apos;C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Kokpunkt (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Atomradie (pm)</translation>
+    </message>
+    <message>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <translation>Densiteten visas bara över ”Alla (till 103)”.</translation>
+    </message>
+    <message>
+        <source>The enthalpies are not charted.</source>
+        <translation>Entalpierna visas inte.</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Joniseringsenergi (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Övergång</translation>
+    </message>
+    <message>
+        <source>No ionisation energies are known for element %1.</source>
+        <translation>Inga joniseringsenergier är kända för grundämne %1.</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Alla (till 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Övergångsmetaller</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alkaliska jordartsmetaller</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogener</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Icke-metaller</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Halvmetaller</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Ädelgaser</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetaller</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metaller</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanider</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Aktinider</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Period 1</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Period 2</translation>
+    </message>
+    <message>
+        <source>Period 3</source>
+        <translation>Period 3</translation>
+    </message>
+    <message>
+        <source>Period 4</source>
+        <translation>Period 4</translation>
+    </message>
+    <message>
+        <source>Period 5</source>
+        <translation>Period 5</translation>
+    </message>
+    <message>
+        <source>Period 6</source>
+        <translation>Period 6</translation>
+    </message>
+    <message>
+        <source>Period 7</source>
+        <translation>Period 7</translation>
+    </message>
+    <message>
+        <source>s-block</source>
+        <translation>s-blocket</translation>
+    </message>
+    <message>
+        <source>p-block</source>
+        <translation>p-blocket</translation>
+    </message>
+    <message>
+        <source>d-block</source>
+        <translation>d-blocket</translation>
+    </message>
+    <message>
+        <source>f-block</source>
+        <translation>f-blocket</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smältpunkt</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kokpunkt</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradie</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densitet</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Smältentalpi</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Ångbildningsentalpi</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>X-Axis label</source>
+        <translation>X-axeln</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Atomnummer</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>HelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
     </message>
 </context>
 <context>
@@ -591,6 +813,42 @@
         <source>show which elements were known in a year</source>
         <translation>visa vilka grundämnen som var kända ett visst år</translation>
     </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>pikometer</translation>
+    </message>
+    <message>
+        <source>neutrons in the nucleus</source>
+        <translation>neutroner i kärnan</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kokpunkt</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densitet</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradie</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smältpunkt</translation>
+    </message>
+    <message>
+        <source>Neutron #</source>
+        <translation>Neutroner</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -677,6 +935,26 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>synthetic</source>
         <translation>syntetisk</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantanider</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Aktinider</translation>
+    </message>
+    <message>
+        <source>Element Name:</source>
+        <translation>Grundämne:</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Förklaring</translation>
+    </message>
+    <message>
+        <source>what the colours of the tiles mean</source>
+        <translation>vad rutornas färger betyder</translation>
     </message>
 </context>
 <context>

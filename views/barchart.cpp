@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
@@ -322,8 +323,8 @@ void BarChart::mouseReleaseEvent(QMouseEvent *event)
 void BarChart::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    QAction *png = menu.addAction(QStringLiteral("Save chart as PNG..."));
-    QAction *csv = menu.addAction(QStringLiteral("Save points as CSV..."));
+    QAction *png = menu.addAction(tr("Save chart as PNG..."));
+    QAction *csv = menu.addAction(tr("Save points as CSV..."));
     csv->setEnabled(Series1->count() > 0);
     QAction *chosen = menu.exec(event->globalPos());
     if (!chosen)
@@ -334,9 +335,9 @@ void BarChart::contextMenuEvent(QContextMenuEvent *event)
     QTemporaryDir dialogSettings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dialogSettings.path());
     const QString file = QFileDialog::getSaveFileName(
-        this, asPicture ? QStringLiteral("Save chart") : QStringLiteral("Save points"),
+        this, asPicture ? tr("Save chart") : tr("Save points"),
         QDir::home().filePath(asPicture ? QStringLiteral("graph.png") : QStringLiteral("graph.csv")),
-        asPicture ? QStringLiteral("PNG pictures (*.png)") : QStringLiteral("CSV files (*.csv)"));
+        asPicture ? tr("PNG pictures (*.png)") : tr("CSV files (*.csv)"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     if (file.isEmpty())
@@ -351,16 +352,29 @@ void BarChart::contextMenuEvent(QContextMenuEvent *event)
 
 void BarChart::saveImage(const QString &file)
 {
-    const QPixmap picture = grab();
-    if (!picture.save(file, "PNG"))
-        throw AppError(QStringLiteral("Cannot save the chart as ") + QDir::toNativeSeparators(file));
+    // The picture goes to a new file first: an existing one is replaced only by a complete one.
+    const auto failed = [&file](const QString &reason) {
+        return AppError(tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), reason));
+    };
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        throw failed(out.errorString());
+    QImageWriter writer(&out, "PNG");
+    if (!writer.write(grab().toImage())) {
+        const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : writer.errorString();
+        out.cancelWriting();
+        throw failed(reason);
+    }
+    if (!out.commit())
+        throw failed(out.errorString());
 }
 
 void BarChart::saveCsv(const QString &file) const
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw AppError(QStringLiteral("Cannot save the points as ") + QDir::toNativeSeparators(file));
+        throw AppError(
+            tr("Could not save the points to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
     QString text = QStringLiteral("Position,Label,Value\n");
     const QList<BarSeries::Point> &points = Series1->points();
     for (int i = 0; i < points.size(); ++i)
@@ -368,5 +382,6 @@ void BarChart::saveCsv(const QString &file) const
                 QString::number(points.at(i).value, 'g', 15) + u'\n';
     out.write(text.toUtf8());
     if (!out.commit())
-        throw AppError(QStringLiteral("Cannot save the points as ") + QDir::toNativeSeparators(file));
+        throw AppError(
+            tr("Could not save the points to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
 }

@@ -8,7 +8,10 @@
 
 namespace {
 
-const QString bottomTitle = QStringLiteral("Element - Atomic Number [Symbol]");
+QString bottomTitle()
+{
+    return QCoreApplication::translate("GraphPane", "Element - Atomic Number [Symbol]");
+}
 
 bool isGroup(int group)
 {
@@ -36,7 +39,7 @@ QString barLabel(int z, const GraphOptions &options)
 GraphContent factGraph(GraphProperty property, const IonisationTable &ionisation, const GraphOptions &options)
 {
     GraphContent content;
-    content.bottomTitle = bottomTitle;
+    content.bottomTitle = bottomTitle();
     switch (property) {
     case GraphProperty::Electronegativity:
         content.leftTitle = QCoreApplication::translate("GraphPane", "Electronegativity (Pauling scale)");
@@ -117,7 +120,7 @@ GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &
         return factGraph(GraphProperty(options.selection), ionisation, options);
 
     GraphContent content;
-    content.bottomTitle = bottomTitle;
+    content.bottomTitle = bottomTitle();
 
     const PerElement<int32_t> *values = nullptr;
     bool temperature = false;
@@ -126,18 +129,18 @@ GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &
     case GraphProperty::MeltingPoint:
         values = &data.MeltingPoint;
         temperature = true;
-        content.leftTitle =
-            options.celsius ? QStringLiteral("Melting Point ('C)") : QStringLiteral("Melting Point (K)");
+        content.leftTitle = options.celsius ? QCoreApplication::translate("GraphPane", "Melting Point ('C)")
+                                            : QCoreApplication::translate("GraphPane", "Melting Point (K)");
         break;
     case GraphProperty::BoilingPoint:
         values = &data.BoilingPoint;
         temperature = true;
-        content.leftTitle =
-            options.celsius ? QStringLiteral("Boiling Point ('C)") : QStringLiteral("Boiling Point (K)");
+        content.leftTitle = options.celsius ? QCoreApplication::translate("GraphPane", "Boiling Point ('C)")
+                                            : QCoreApplication::translate("GraphPane", "Boiling Point (K)");
         break;
     case GraphProperty::AtomicRadius:
         values = &data.Radius[AtomicRadiusKind];
-        content.leftTitle = QStringLiteral("Atomic Radius (pm)");
+        content.leftTitle = QCoreApplication::translate("GraphPane", "Atomic Radius (pm)");
         content.unit = QStringLiteral("pm");
         break;
     case GraphProperty::Density:
@@ -145,14 +148,15 @@ GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &
         if (options.range == 0)
             values = &data.Density;
         else
-            content.emptyText = QStringLiteral("Density is charted over \"All (up to 103)\" only.");
+            content.emptyText =
+                QCoreApplication::translate("GraphPane", "Density is charted over \"All (up to 103)\" only.");
         content.leftTitle = QStringLiteral("g/cm^3");
         content.unit = QStringLiteral("g/cm^3");
         break;
     case GraphProperty::EnthalpyOfFusion:
     case GraphProperty::EnthalpyOfVaporisation:
         // The enthalpies chart nothing yet and leave the value axis title alone.
-        content.emptyText = QStringLiteral("The enthalpies are not charted.");
+        content.emptyText = QCoreApplication::translate("GraphPane", "The enthalpies are not charted.");
         break;
     default:
         break;
@@ -183,8 +187,8 @@ GraphContent propertyGraph(const ElementDataTable &data, const IonisationTable &
 GraphContent ionisationGraph(const IonisationTable &energies, int z)
 {
     GraphContent content;
-    content.leftTitle = QStringLiteral("Ionisation Energy (kJ/mol)");
-    content.bottomTitle = QStringLiteral("Transition");
+    content.leftTitle = QCoreApplication::translate("GraphPane", "Ionisation Energy (kJ/mol)");
+    content.bottomTitle = QCoreApplication::translate("GraphPane", "Transition");
     content.unit = QStringLiteral("kJ/mol");
     if (!isAtomicNumber(z))
         return content;
@@ -197,6 +201,7 @@ GraphContent ionisationGraph(const IonisationTable &energies, int z)
             GraphPoint{double(energy), QStringLiteral("->M") + QString::number(k) + u'+', z, k, QString()});
     }
     if (content.points.isEmpty())
-        content.emptyText = QStringLiteral("No ionisation energies are known for element ") + QString::number(z) + u'.';
+        content.emptyText =
+            QCoreApplication::translate("GraphPane", "No ionisation energies are known for element %1.").arg(z);
     return content;
 }

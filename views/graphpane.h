@@ -33,7 +33,12 @@ Q_SIGNALS:
     void pageRequested(const QString &path);
     void helpRequested(int helpPage);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The texts of the lists and the radio groups, in the language in force.
+    void retranslate();
     // Charts the chosen property over the chosen group from the four controls.
     void chartSelection();
     void chart(const GraphContent &content);
@@ -43,6 +48,9 @@ private:
     const ProgramState &m_state;
     GraphContent m_content;
     bool m_propertyGraph = true;
+    // Something was charted, and the element of the last ionisation chart.
+    bool m_charted = false;
+    int m_ionisationElement = 0;
     QComboBox *m_propertyList = nullptr;
     QComboBox *m_groupList = nullptr;
     BarChart *m_chart = nullptr;

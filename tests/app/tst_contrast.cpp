@@ -144,19 +144,6 @@ std::optional<TextPaint> textPaintOf(const QWidget *widget)
     return std::nullopt;
 }
 
-// What the tile grid paints in its own colours: the period and group captions (#804040) and the
-// white numbers and symbols on the colour scale's tiles. Their colours belong to the tile grid;
-// a caption that no longer has the fixed colour is checked like every other label.
-bool paintedByTheTileGrid(const QWidget *widget, const QColor &text)
-{
-    static const QRegularExpression caption(QStringLiteral("^l(Period\\d|Group\\d+|LanthanidePeriod|ActinidePeriod|"
-                                                           "LanthanideSeries|ActinideSeries)$"));
-    static const QRegularExpression tileLabel(QStringLiteral("^[ln]\\d+$"));
-    const QString name = widget->objectName();
-    return (caption.match(name).hasMatch() && text == QColor(0x80, 0x40, 0x40)) ||
-           (tileLabel.match(name).hasMatch() && text == QColor(Qt::white));
-}
-
 // The text fragments of the page in the view against the page's own background.
 void collectPageText(const HtmlView *view, const QImage &picture, const QPoint &offset, QStringList &findings)
 {
@@ -208,7 +195,7 @@ QStringList lowContrastTexts(QWidget *window)
             continue;
         }
         const std::optional<TextPaint> paint = textPaintOf(widget);
-        if (!paint || paintedByTheTileGrid(widget, paint->colour))
+        if (!paint)
             continue;
         const QColor behind = backgroundIn(picture, paint->box.translated(offset));
         const double ratio = contrast(paint->colour, behind);

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 // The table pane driven through the real main window.
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void legendsKeepClearOfTheNextSwatch();
     void tableViewHandsOverTheWholePath();
     void paneAsksForPagesAndHelp();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
 
 private:
     TablePane *pane() const { return m_window->tablePane(); }
@@ -100,6 +103,16 @@ private:
     QColor tileColour(int z) const { return tile(z)->brushColor(); }
     static QColor defaultColour(int z) { return CategoryColour(ElementCategory(z)); }
     static QColor textColour(const QLabel *label) { return label->palette().color(label->foregroundRole()); }
+    // Black or white, whichever has the higher WCAG contrast with background.
+    static QColor readableOn(const QColor &background)
+    {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        const double luminance = 0.2126 * channel(background.redF()) + 0.7152 * channel(background.greenF()) +
+                                 0.0722 * channel(background.blueF());
+        return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+    }
 
     std::unique_ptr<RecordingReporter> m_reporter;
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -339,8 +352,8 @@ void TestTablePane::modeColours()
     QTest::mouseClick(modeButton, Qt::LeftButton);
     QVERIFY(modeButton->isChecked());
     QCOMPARE(tileColour(z).rgb(), colour.rgb());
-    QCOMPARE(textColour(number(z)), QColor(Qt::white));
-    QCOMPARE(textColour(symbol(z)), QColor(Qt::white));
+    QCOMPARE(textColour(number(z)), readableOn(colour));
+    QCOMPARE(textColour(symbol(z)), readableOn(colour));
     QVERIFY(control<QLabel>("iScale")->isVisible() || !control<QLabel>("iScale")->isHidden());
     QCOMPARE(control<QLabel>("lSpectraLow")->text(), low);
     QCOMPARE(control<QLabel>("lSpectraHigh")->text(), high);
@@ -388,7 +401,7 @@ void TestTablePane::factModeColours()
     list->setCurrentIndex(entry);
     Q_EMIT list->activated(entry);
     QCOMPARE(tileColour(z).rgb(), colour.rgb());
-    QCOMPARE(textColour(symbol(z)), QColor(Qt::white));
+    QCOMPARE(textColour(symbol(z)), readableOn(colour));
     QCOMPARE(control<QLabel>("lSpectraLow")->text(), QStringLiteral("0"));
     QCOMPARE(control<QLabel>("lSpectraHigh")->text(), high);
     QCOMPARE(control<QLabel>("lDisplayModeThing")->text(), unit);
@@ -1067,6 +1080,75 @@ void TestTablePane::paneAsksForPagesAndHelp()
     QCOMPARE(help.at(0).at(0).toInt(), 6);
     QCOMPARE(help.at(1).at(0).toInt(), 5);
     QCOMPARE(pages.size(), 3);
+}
+
+void TestTablePane::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 8; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+// The captions, the mode buttons and the list of further modes take the new language at once,
+// each text fits its box, and English comes back as it was.
+void TestTablePane::textsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    m_window.reset();
+    FixtureFolder shipped;
+    shipped.copyShippedData();
+    m_window = std::make_unique<MainWindow>(shipped.programFolder());
+    const char *const translated[] = {"lLanthanideSeries", "lActinideSeries", "lElementNameCaption", "Label8"};
+    const char *const modeButtons[] = {"sbDMDefault", "sbDMBP", "sbDMDensity", "sbDMAR", "sbDMMP", "sbDMNeutron"};
+    auto *moreModes = control<QComboBox>("cbDMMore");
+    const auto texts = [&] {
+        QStringList all;
+        for (const char *name : translated)
+            all << control<QLabel>(name)->text();
+        for (const char *name : modeButtons)
+            all << control<QToolButton>(name)->text();
+        all << moreModes->itemText(0) << control<QLabel>("Label8")->toolTip();
+        return all;
+    };
+    const QStringList english = texts();
+    const QRect englishName = control<QLabel>("lElementName")->geometry();
+
+    m_window->loadLanguage(language);
+    QCoreApplication::processEvents();
+    const QStringList now = texts();
+    for (int i = 0; i < english.size(); ++i) {
+        // "Standard" and "Legenda" are words of more than one language, not left-over English.
+        QVERIFY2(now.at(i) != english.at(i) || english.at(i) == QStringLiteral("Default"), qPrintable(english.at(i)));
+    }
+    for (const char *name : modeButtons) {
+        auto *button = control<FitButton>(name);
+        const QFont font = button->fittedFont();
+        QVERIFY2(font.pixelSize() >= 9, qPrintable(button->text()));
+        const QRect needed =
+            QFontMetrics(font).boundingRect(button->captionBox(), FitButton::CaptionFlags, button->text());
+        QVERIFY2(button->captionBox().contains(needed), qPrintable(button->text()));
+    }
+    for (const char *name : {"lLanthanideSeries", "lActinideSeries"}) {
+        auto *caption = control<FitLabel>(name);
+        QVERIFY2(caption->fittedFont().pixelSize() >= 8, qPrintable(caption->text()));
+    }
+    // The legend link stays inside its box; the name box keeps room for a long name.
+    auto *legend = control<QLabel>("Label8");
+    QVERIFY2(legend->geometry().right() < control<QWidget>("Shape2")->geometry().right(), qPrintable(legend->text()));
+    auto *name = control<FitLabel>("lElementName");
+    QVERIFY(name->geometry().left() > control<QLabel>("lElementNameCaption")->geometry().right());
+    QVERIFY2(name->width() >= QFontMetrics(name->font()).horizontalAdvance(QStringLiteral("Praseodymium (Pr)")),
+             qPrintable(control<QLabel>("lElementNameCaption")->text()));
+    // The chosen entry of the further modes shows whole in the closed list.
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(QFontMetrics(moreModes->font()).horizontalAdvance(moreModes->itemText(i)) <= moreModes->width() - 24,
+                 qPrintable(moreModes->itemText(i)));
+    }
+
+    m_window->loadLanguage(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(texts(), english);
+    QCOMPARE(control<QLabel>("lElementName")->geometry(), englishName);
 }
 
 QTEST_MAIN(TestTablePane)

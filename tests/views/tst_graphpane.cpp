@@ -12,9 +12,12 @@
 #include "views/radiogroup.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -50,6 +53,8 @@ private Q_SLOTS:
     void labelsStayLevel();
     void savesPointsAsCsv();
     void saveErrorsAreReported();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
 };
 
 namespace {
@@ -744,8 +749,82 @@ void TestGraphPane::saveErrorsAreReported()
     QVERIFY(!guarded([&] { chart->saveCsv(missing + QStringLiteral("points.csv")); }));
     QVERIFY(!guarded([&] { chart->saveImage(missing + QStringLiteral("chart.png")); }));
     QCOMPARE(reporter.errors.size(), 2);
-    QVERIFY(reporter.errors.at(0).startsWith(QStringLiteral("Cannot save the points as ")));
-    QVERIFY(reporter.errors.at(1).startsWith(QStringLiteral("Cannot save the chart as ")));
+    // Each message names the file and the reason.
+    const auto names = [&](const QString &message, const QString &what, const QString &file) {
+        const QString start =
+            QStringLiteral("Could not save the %1 to “%2”: ").arg(what, QDir::toNativeSeparators(file));
+        return message.startsWith(start) && message.size() > start.size();
+    };
+    QVERIFY2(names(reporter.errors.at(0), QStringLiteral("points"), missing + QStringLiteral("points.csv")),
+             qPrintable(reporter.errors.at(0)));
+    QVERIFY2(names(reporter.errors.at(1), QStringLiteral("chart"), missing + QStringLiteral("chart.png")),
+             qPrintable(reporter.errors.at(1)));
+}
+
+void TestGraphPane::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 8; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+// After a language change the lists, the radio groups and the axis titles are in the new
+// language, each text fits its box, and English comes back as it was.
+void TestGraphPane::textsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    RecordingReporter reporter;
+    FixtureFolder shipped;
+    shipped.copyShippedData();
+    MainWindow window(shipped.programFolder());
+    GraphPane *pane = window.graphPane();
+    pane->resize(407, 540);
+    auto *properties = pane->findChild<QComboBox *>("cbGraphSelection");
+    auto *groups = pane->findChild<QComboBox *>("cbGraphRange");
+    const auto texts = [&] {
+        QStringList all{properties->itemText(0), groups->itemText(1), pane->content().leftTitle.value_or(QString()),
+                        pane->content().bottomTitle};
+        for (const char *name : {"rgTemp", "rgDisplay"}) {
+            auto *group = pane->findChild<RadioGroup *>(name);
+            all << group->title() << group->item(0)->text() << group->item(1)->text();
+        }
+        return all;
+    };
+    pane->chartProperty(0, 0);
+    const QStringList english = texts();
+    QCOMPARE(english.first(), QStringLiteral("Melting Point"));
+
+    window.loadLanguage(language);
+    QCoreApplication::processEvents();
+    const QStringList translated = texts();
+    for (int i = 0; i < english.size(); ++i) {
+        // Kelvin and Celsius are the same words everywhere; Symbol is in some languages.
+        if (english.at(i) != QStringLiteral("Celsius") && english.at(i) != QStringLiteral("Kelvin") &&
+            english.at(i) != QStringLiteral("Symbol"))
+            QVERIFY2(translated.at(i) != english.at(i), qPrintable(english.at(i)));
+    }
+    for (const char *name : {"rgTemp", "rgDisplay"}) {
+        auto *group = pane->findChild<RadioGroup *>(name);
+        group->layout()->activate();
+        // The title stands a few pixels in from the frame's left edge.
+        QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) <= group->width() - 6,
+                 qPrintable(group->title()));
+        for (int i = 0; i < 2; ++i) {
+            QAbstractButton *item = group->item(i);
+            const int indicator = item->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item) +
+                                  item->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item);
+            QVERIFY2(indicator + item->fontMetrics().horizontalAdvance(item->text()) <= item->width(),
+                     qPrintable(item->text()));
+        }
+    }
+    // The open lists show their entries whole.
+    for (QComboBox *list : {properties, groups})
+        QVERIFY(list->view()->minimumWidth() >= list->view()->sizeHintForColumn(0));
+    QVERIFY(reporter.errors.isEmpty());
+
+    window.loadLanguage(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(texts(), english);
 }
 
 QTEST_MAIN(TestGraphPane)
