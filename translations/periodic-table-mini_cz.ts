@@ -863,10 +863,6 @@ Shift se šipkami posune posuvník o 1 K.</translation>
         <translation>přesná teplota</translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation>teplota</translation>
-    </message>
-    <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Shift se šipkami posune posuvník o 1 K.</translation>
     </message>

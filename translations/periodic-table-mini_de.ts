@@ -863,10 +863,6 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
         <translation>genaue Temperatur</translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     </message>

@@ -863,10 +863,6 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
         <translation>temperatura exacta</translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation>temperatura</translation>
-    </message>
-    <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Mayús con las flechas mueve el control deslizante 1 K.</translation>
     </message>

@@ -863,10 +863,6 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
         <translation>température exacte</translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation>température</translation>
-    </message>
-    <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>

@@ -863,10 +863,6 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
         <translation>temperatura esatta</translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation>temperatura</translation>
-    </message>
-    <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     </message>

@@ -863,10 +863,6 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
         <translation>exacte temperatuur</translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation>temperatuur</translation>
-    </message>
-    <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     </message>

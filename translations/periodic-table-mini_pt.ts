@@ -863,10 +863,6 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
         <translation>temperatura exata</translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation>temperatura</translation>
-    </message>
-    <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Shift com as teclas de seta move o cursor 1 K.</translation>
     </message>

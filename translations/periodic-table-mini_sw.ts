@@ -863,10 +863,6 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
         <translation>exakt temperatur</translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation>temperatur</translation>
-    </message>
-    <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Skift med piltangenterna flyttar reglaget 1 K.</translation>
     </message>
