@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Renders the README's pictures from the current program into docs/pictures/:
 #   tools/readme-pictures.sh
-# A fresh settings folder keeps the user's own language and window size out of the pictures.
+# A fresh settings folder keeps the user's own language, window size and zoom out of the pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 XDG_CONFIG_HOME="$scratch/config" tools/screenshots.sh "$scratch/pictures" 'elements\26.htm' >/dev/null
+# The same windows on a dark desktop palette.
+XDG_CONFIG_HOME="$scratch/config-dark" tools/screenshots.sh --dark "$scratch/dark" >/dev/null
 mkdir -p docs/pictures
 cp "$scratch/pictures/page-elements-26.png" docs/pictures/element-page.png
 echo docs/pictures/element-page.png
-for name in main-table main-table-melting-point main-table-temperature main-table-electronegativity main-graph \
-    main-graph-ionisation main-graph-electronegativity-period-3 main-search main-search-similar main-page-find \
-    main-atomic-radius main-atomic-structure main-molar-mass about version-check; do
+for name in main-table main-table-melting-point main-table-temperature main-table-electronegativity \
+    main-table-timeline-1800 main-graph main-graph-ionisation main-graph-electronegativity-period-3 main-search \
+    main-search-similar main-page-find main-atomic-radius main-atomic-structure main-molar-mass \
+    about version-check; do
     cp "$scratch/pictures/$name.png" "docs/pictures/$name.png"
     echo "docs/pictures/$name.png"
 done
+cp "$scratch/dark/main-table-temperature.png" docs/pictures/main-table-temperature-dark.png
+echo docs/pictures/main-table-temperature-dark.png

@@ -166,7 +166,8 @@ int main(int argc, char *argv[])
         {"main-table-timeline-1800",
          [&] {
              clickTableButton("sbDisplayAll");
-             navigate("dm:3");
+             // The button, not a link: the list of further modes lets go of the mode it held.
+             clickTableButton("sbDMDefault");
              if (auto *list = window.tablePane()->findChild<QComboBox *>(QStringLiteral("cbDMMore"))) {
                  const int timeline = list->count() - 1;
                  list->setCurrentIndex(timeline);
@@ -251,6 +252,8 @@ int main(int argc, char *argv[])
          }},
     };
     for (const auto &[name, scene] : scenes) {
+        // Each scene opens the find bar itself where it shows it.
+        window.wbMain->hideFindBar();
         startPage();
         scene();
         ok &= save(&window, out, QString::fromLatin1(name));
