@@ -3,11 +3,39 @@
 #include <QColor>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 // Whether a palette is a dark one: its window colour is darker than middle grey. Where the
 // design gives a fixed colour for the light desktop, a dark desktop gets the palette's own.
 inline bool isDarkPalette(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// WCAG's relative luminance of a colour, 0 (black) to 1 (white).
+inline double relativeLuminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21; text wants at least 4.5.
+inline double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Black (WindowText) or white (BrightText) text, whichever stands out more on a fill of colour.
+inline QPalette::ColorRole readableTextRole(const QColor &colour)
+{
+    return contrastRatio(Qt::black, colour) >= contrastRatio(Qt::white, colour) ? QPalette::WindowText
+                                                                                : QPalette::BrightText;
 }
 
 // The usual dark palette for the Fusion style, as dark desktops set it: what the screenshot tool

@@ -93,13 +93,4 @@ QColor fadedColour(const QColor &colour, const QColor &background)
                   blend(from.blue(), to.blue(), FadeToBackground));
 }
 
-QPalette::ColorRole readableTextRole(const QColor &colour)
-{
-    // Black text keeps the better contrast down to a relative luminance of about 0.18.
-    const QColor rgb = colour.toRgb();
-    const double luminance =
-        0.2126 * rgb.redF() * rgb.redF() + 0.7152 * rgb.greenF() * rgb.greenF() + 0.0722 * rgb.blueF() * rgb.blueF();
-    return luminance >= 0.18 ? QPalette::WindowText : QPalette::BrightText;
-}
-
 } // namespace DiscoveryTimeline

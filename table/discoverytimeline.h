@@ -32,8 +32,5 @@ QString toolTip(int z, const QString &name);
 
 // colour blended most of the way toward background: a tile of an element not yet discovered.
 QColor fadedColour(const QColor &colour, const QColor &background);
-// The label colour that reads on a tile of colour: WindowText (black) on a light one,
-// BrightText (white) on a dark one.
-QPalette::ColorRole readableTextRole(const QColor &colour);
 
 } // namespace DiscoveryTimeline

@@ -3,6 +3,7 @@
 #include "app/errors.h"
 #include "app/guardedconnect.h"
 #include "app/iconset.h"
+#include "app/palettes.h"
 #include "app/utility.h"
 #include "store/programstate.h"
 #include "table/colourscale.h"
@@ -279,7 +280,7 @@ void TablePane::paintTimeline(int year)
             m_grid->paintTile(z, colour, knownRole);
         } else {
             const QColor faded = DiscoveryTimeline::fadedColour(colour, background);
-            m_grid->paintTile(z, faded, DiscoveryTimeline::readableTextRole(faded));
+            m_grid->paintTile(z, faded, readableTextRole(faded));
         }
     }
     // The legend shows what happens to a tile, on one known since antiquity (iron).

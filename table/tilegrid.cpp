@@ -1,6 +1,7 @@
 #include "table/tilegrid.h"
 
 #include "app/errors.h"
+#include "app/palettes.h"
 #include "app/tags.h"
 #include "app/tshape.h"
 #include "store/programstate.h"
@@ -43,32 +44,6 @@ constexpr int TileInside = TableLayout::TileSize.width() - 2;
     QT_TRANSLATE_NOOP("TileGrid", "alkali metal"),     QT_TRANSLATE_NOOP("TileGrid", "post-transition metal"),
     QT_TRANSLATE_NOOP("TileGrid", "lanthanide"),       QT_TRANSLATE_NOOP("TileGrid", "actinide"),
     QT_TRANSLATE_NOOP("TileGrid", "transactinide")};
-
-// WCAG's relative luminance of colour.
-double relativeLuminance(const QColor &colour)
-{
-    const QColor rgb = colour.toRgb();
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
-// Black (WindowText) or white (BrightText), whichever stands out more against a tile of colour.
-QPalette::ColorRole readableTextRole(const QColor &colour)
-{
-    const double luminance = relativeLuminance(colour);
-    const double againstBlack = (luminance + 0.05) / 0.05;
-    const double againstWhite = 1.05 / (luminance + 0.05);
-    return againstBlack >= againstWhite ? QPalette::WindowText : QPalette::BrightText;
-}
-
-// A window background this dark takes the palette's text colour for the captions: the dark red
-// of the light look would not be readable on it.
-bool isDark(const QColor &background)
-{
-    return background.lightness() < 128;
-}
 
 // The ink of text in font, from the pen position: the tight rectangle leaves the letter spacing
 // out, so the letters close up by it.
@@ -272,8 +247,7 @@ void TileGrid::colourTexts()
     // surrounding pane's. The name box and the legend link keep their light boxes, and with them
     // the grid's black text.
     const QPalette outside = parentWidget() ? parentWidget()->palette() : QGuiApplication::palette();
-    const QColor caption =
-        isDark(outside.color(QPalette::Window)) ? outside.color(QPalette::WindowText) : CaptionColour;
+    const QColor caption = isDarkPalette(outside) ? outside.color(QPalette::WindowText) : CaptionColour;
     for (QLabel *label : std::as_const(m_captions))
         setTextColour(label, caption);
 }

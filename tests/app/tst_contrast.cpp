@@ -43,23 +43,6 @@
 
 namespace {
 
-// WCAG's relative luminance and contrast ratio.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 constexpr double MinimumContrast = 4.5;
 
 // The colour most pixels of box have in the picture: what the text stands on. Near colours count
@@ -160,7 +143,7 @@ void collectPageText(const HtmlView *view, const QImage &picture, const QPoint &
             if (format.background().style() != Qt::NoBrush)
                 continue; // marked text carries its own pair of colours
             const QColor colour = format.foreground().style() != Qt::NoBrush ? format.foreground().color() : plain;
-            if (contrast(colour, behind) < MinimumContrast && failures++ == 0)
+            if (contrastRatio(colour, behind) < MinimumContrast && failures++ == 0)
                 first = fragment.text().left(30);
         }
     }
@@ -198,7 +181,7 @@ QStringList lowContrastTexts(QWidget *window)
         if (!paint)
             continue;
         const QColor behind = backgroundIn(picture, paint->box.translated(offset));
-        const double ratio = contrast(paint->colour, behind);
+        const double ratio = contrastRatio(paint->colour, behind);
         if (ratio < MinimumContrast) {
             findings.append(QStringLiteral("%1 (%2): %3 on %4 (%5 : 1)")
                                 .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),

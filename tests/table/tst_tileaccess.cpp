@@ -1,5 +1,6 @@
 #include "app/interfacetranslator.h"
 #include "app/mainwindow.h"
+#include "app/palettes.h"
 
 #include "app/tshape.h"
 #include "browser/htmlview.h"
@@ -61,32 +62,6 @@ namespace {
 const char FixtureElementData[] = ":3:2,1:4:300K:500K:145:167:128:182:1:n/a:n/a:\r\n"
                                   ":10:2,8:10:unknown:unknown:0:0:0:0:0:n/a:n/a:\r\n"
                                   ":26:2,8,14,2:30:1811K:3134K:140:156:125:0:8:n/a:n/a:\r\n";
-
-// The contrast ratio of two colours by their relative luminance, 1 to 21.
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    return dark;
-}
 
 } // namespace
 
@@ -223,7 +198,7 @@ void TestTileAccess::gridTextsReadableInBothPalettes()
     const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
     if (dark) {
         m_window.reset();
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(darkFusionPalette());
         m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
     }
     const QColor background = m_window->tablePane()->palette().color(QPalette::Window);
@@ -231,7 +206,7 @@ void TestTileAccess::gridTextsReadableInBothPalettes()
     for (const char *name : {"lPeriod1", "lGroup18", "lLanthanideSeries", "lActinidePeriod"}) {
         auto *caption = qobject_cast<QLabel *>(control(QString::fromLatin1(name)));
         const QColor ink = caption->palette().color(caption->foregroundRole());
-        QVERIFY2(contrast(ink, background) >= 4.5, name);
+        QVERIFY2(contrastRatio(ink, background) >= 4.5, name);
         // The light look keeps its dark red.
         if (!dark)
             QCOMPARE(ink, QColor(0x80, 0x40, 0x40));

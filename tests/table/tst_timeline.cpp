@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/palettes.h"
 
 #include "app/interfacetranslator.h"
 #include "app/tshape.h"
@@ -134,32 +135,6 @@ int knownIn(int year)
 {
     return int(std::count_if(discoveryYears().begin() + 1, discoveryYears().end(),
                              [year](int discovered) { return discovered <= year; }));
-}
-
-// The contrast ratio of two colours (1 to 21).
-double contrast(const QColor &a, const QColor &b)
-{
-    auto luminance = [](const QColor &c) {
-        auto linear = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
-    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
-    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
-    dark.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
-    dark.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
-    return dark;
 }
 
 } // namespace
@@ -447,8 +422,8 @@ void TestTimeline::readableInLightAndDarkPalettes()
     pane()->showTimeline();
     // The palette changes while the timeline is shown: the faded tiles follow the background.
     if (dark)
-        QApplication::setPalette(darkPalette());
-    QTRY_COMPARE(background() == darkPalette().color(QPalette::Window), dark);
+        QApplication::setPalette(darkFusionPalette());
+    QTRY_COMPARE(background() == darkFusionPalette().color(QPalette::Window), dark);
     for (int z = 1; z <= ElementCount; ++z) {
         const TileLook now = look(z);
         if (discoveryYears()[z] == 0) {
@@ -456,16 +431,16 @@ void TestTimeline::readableInLightAndDarkPalettes()
             continue;
         }
         QCOMPARE(now.colour, DiscoveryTimeline::fadedColour(base[z].colour, background()));
-        QVERIFY2(contrast(now.colour, background()) < contrast(base[z].colour, background()) ||
+        QVERIFY2(contrastRatio(now.colour, background()) < contrastRatio(base[z].colour, background()) ||
                      base[z].colour == background(),
                  qPrintable(QStringLiteral("element %1 does not fade").arg(z)));
-        QVERIFY2(contrast(now.text, now.colour) >= 4.5,
+        QVERIFY2(contrastRatio(now.text, now.colour) >= 4.5,
                  qPrintable(QStringLiteral("element %1: %2 on %3").arg(z).arg(now.text.name(), now.colour.name())));
     }
     // The dimmed texts of the panel too.
     for (const char *name : {"lKnownCount", "lYearMark1800"}) {
         const QLabel *label = control<QLabel>(QString::fromLatin1(name));
-        QVERIFY2(contrast(label->palette().color(label->foregroundRole()), background()) >= 4.5, name);
+        QVERIFY2(contrastRatio(label->palette().color(label->foregroundRole()), background()) >= 4.5, name);
     }
 }
 
