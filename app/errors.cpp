@@ -1,5 +1,6 @@
 #include "app/errors.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 AppError::AppError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
@@ -32,12 +33,12 @@ void setErrorReporter(ErrorReporter *reporter)
 
 QString ErrorTexts::notValidInteger(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("ErrorTexts", "'%1' is not a valid integer value").arg(text);
 }
 
 QString ErrorTexts::notValidFloat(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    return QCoreApplication::translate("ErrorTexts", "'%1' is not a valid floating point value").arg(text);
 }
 
 bool guarded(const std::function<void()> &body)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -40,11 +41,11 @@ QString notValidInteger(const QString &text);
 QString notValidFloat(const QString &text);
 inline QString fileNotFound()
 {
-    return QStringLiteral("File not found");
+    return QCoreApplication::translate("ErrorTexts", "File not found");
 }
 inline QString accessDenied()
 {
-    return QStringLiteral("Access denied");
+    return QCoreApplication::translate("ErrorTexts", "Access denied");
 }
 } // namespace ErrorTexts
 

@@ -20,7 +20,7 @@ constexpr int HelpIconIndex = 5;
 class HelpToolButton : public QToolButton
 {
 public:
-    explicit HelpToolButton(QWidget *parent) : QToolButton(parent) { retranslate(); }
+    HelpToolButton(QWidget *parent, const char *toolTip) : QToolButton(parent), m_toolTip(toolTip) { retranslate(); }
 
 protected:
     void changeEvent(QEvent *event) override
@@ -31,14 +31,16 @@ protected:
     }
 
 private:
-    void retranslate() { setToolTip(QCoreApplication::translate("HelpButton", "Help")); }
+    void retranslate() { setToolTip(QCoreApplication::translate("HelpButton", m_toolTip)); }
+
+    const char *m_toolTip;
 };
 } // namespace
 
 QToolButton *createHelpButton(QWidget *parent, const QString &objectName, int helpPage,
-                              const std::function<void(int helpPage)> &onClicked)
+                              const std::function<void(int helpPage)> &onClicked, const char *toolTip)
 {
-    auto *button = new HelpToolButton(parent);
+    auto *button = new HelpToolButton(parent, toolTip ? toolTip : QT_TRANSLATE_NOOP("HelpButton", "Help"));
     button->setObjectName(objectName);
     // Drawn larger too, for a zoomed interface.
     button->setIcon(iconSet([](int size) { return Artwork::smallIcon(HelpIconIndex, size); }, {16, 24, 32, 48}));

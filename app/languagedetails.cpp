@@ -153,7 +153,7 @@ void MainWindow::loadLanguage(int languageNumber)
     if (!readFile(Utility::nativePath(
                       m_state.dataPath(QStringLiteral("data\\language\\language_") + code + QStringLiteral(".txt"))),
                   names)) {
-        errorReporter().showWarning(QStringLiteral("Cannot find language file!"));
+        errorReporter().showWarning(QCoreApplication::translate("MainWindow", "Cannot find language file!"));
     } else {
         const QList<QString> parsed = LanguageTexts::parseNames(names, encoding);
         for (int z = 1; z <= parsed.size(); ++z)

@@ -16,10 +16,10 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &messag
 
 void MessageBoxReporter::showError(const QString &message)
 {
-    showBox(QMessageBox::Critical, QStringLiteral("Error"), message);
+    showBox(QMessageBox::Critical, QCoreApplication::translate("MessageBoxReporter", "Error"), message);
 }
 
 void MessageBoxReporter::showWarning(const QString &message)
 {
-    showBox(QMessageBox::Warning, QStringLiteral("Warning"), message);
+    showBox(QMessageBox::Warning, QCoreApplication::translate("MessageBoxReporter", "Warning"), message);
 }

@@ -8,6 +8,7 @@
 #include "browser/pagemarkup.h"
 #include "store/codepage.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -70,12 +71,13 @@ QString decodePage(const QByteArray &bytes, const QString &file)
 
 QString errorPage(const QString &explanation)
 {
-    return QStringLiteral("<html><body><h2>The page cannot be displayed</h2><p>%1</p></body></html>").arg(explanation);
+    return QStringLiteral("<html><body><h2>%1</h2><p>%2</p></body></html>")
+        .arg(QCoreApplication::translate("HtmlView", "The page cannot be displayed"), explanation);
 }
 
 QString missingPage(const QString &file)
 {
-    return errorPage(QStringLiteral("The file <b>%1</b> could not be found.").arg(file.toHtmlEscaped()));
+    return errorPage(QCoreApplication::translate("HtmlView", "The file <b>%1</b> could not be found.").arg(file.toHtmlEscaped()));
 }
 
 // A mail link is handed on without files to attach: a page must not make the mail program send
@@ -400,14 +402,14 @@ void HtmlView::display(const QString &location)
         QString message;
         if (!mayOpen(file)) {
             setHtml(errorPage(
-                QStringLiteral("The file <b>%1</b> is not one of the program's pages.").arg(file.toHtmlEscaped())));
+                QCoreApplication::translate("HtmlView", "The file <b>%1</b> is not one of the program's pages.").arg(file.toHtmlEscaped())));
         } else if (!BoundedFile::read(file, ReadLimit::Page, bytes, &status, &message)) {
             setHtml(status == BoundedFile::Status::NotFound ? missingPage(file) : errorPage(message.toHtmlEscaped()));
         } else {
             const PageMarkup::Result page = PageMarkup::tame(decodePage(bytes, file));
             bytes.clear();
             if (!page.accepted) {
-                setHtml(errorPage(QStringLiteral("The page <b>%1</b> nests its tables more than %2 levels deep.")
+                setHtml(errorPage(QCoreApplication::translate("HtmlView", "The page <b>%1</b> nests its tables more than %2 levels deep.")
                                       .arg(file.toHtmlEscaped())
                                       .arg(PageMarkup::MaximumTableDepth)));
             } else {

@@ -3,6 +3,7 @@
 #include "app/boundedfile.h"
 #include "app/errors.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <cstring>
@@ -58,7 +59,7 @@ bool LineReader::fill()
         // A bounded file's message names the file and what went wrong.
         throw AppError(qobject_cast<BoundedFile *>(&m_device)
                            ? m_device.errorString()
-                           : QStringLiteral("Cannot read the file: %1").arg(m_device.errorString()));
+                           : QCoreApplication::translate("ErrorTexts", "Cannot read the file: %1").arg(m_device.errorString()));
     if (count == 0) {
         m_atEnd = true;
         return false;

@@ -4,6 +4,7 @@
 #include "app/errors.h"
 #include "store/elementdata.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -29,8 +30,8 @@ constexpr std::array<PrefixEntry, 8> Prefixes = {{
 
 [[noreturn]] void outOfRange(LinkCommand::Kind kind, const char *what, int first, int last, int value)
 {
-    throw AppError(QStringLiteral("The link command \"%1\" needs %2 from %3 to %4, not %5.")
-                       .arg(LinkCommand::prefix(kind), QLatin1String(what))
+    throw AppError(QCoreApplication::translate("LinkCommand", "The link command \"%1\" needs %2 from %3 to %4, not %5.")
+                       .arg(LinkCommand::prefix(kind), QCoreApplication::translate("LinkCommand", what))
                        .arg(first)
                        .arg(last)
                        .arg(value));
@@ -103,7 +104,7 @@ int LinkCommand::atomicNumber() const
 {
     const int z = Conversions::strToInt(argumentText());
     if (!isAtomicNumber(z))
-        outOfRange(m_kind, "an atomic number", 1, ElementCount, z);
+        outOfRange(m_kind, QT_TRANSLATE_NOOP("LinkCommand", "an atomic number"), 1, ElementCount, z);
     return z;
 }
 
@@ -121,7 +122,7 @@ int LinkCommand::graphProperty() const
 {
     const int g = Conversions::strToInt(argumentText());
     if (g < 0 || g >= PropertyCount)
-        outOfRange(m_kind, "a property number", 0, PropertyCount - 1, g);
+        outOfRange(m_kind, QT_TRANSLATE_NOOP("LinkCommand", "a property number"), 0, PropertyCount - 1, g);
     return g;
 }
 
@@ -129,7 +130,7 @@ int LinkCommand::graphGroup() const
 {
     const int r = Conversions::strToInt(secondArgumentText());
     if (r < 0 || r >= GroupCount)
-        outOfRange(m_kind, "a group number", 0, GroupCount - 1, r);
+        outOfRange(m_kind, QT_TRANSLATE_NOOP("LinkCommand", "a group number"), 0, GroupCount - 1, r);
     return r;
 }
 

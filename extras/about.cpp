@@ -9,6 +9,7 @@
 #include "extras/dialogfont.h"
 #include "extras/extrasartwork.h"
 
+#include <QEvent>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +17,8 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,10 @@ const QColor Blue(0, 0, 255);
 const QColor Purple(128, 0, 128);
 
 constexpr int OkButtonLeft = 512;
+// The mail and web links, and where their captions start when they fit before them.
+constexpr int LinkLeft = 400;
+constexpr int MailLabelLeft = 368;
+constexpr int WebLabelLeft = 372;
 
 // A paint box: shows the last frame copied to its canvas.
 class PaintBox : public QWidget
@@ -88,7 +95,6 @@ AboutWindow::~AboutWindow() = default;
 
 void AboutWindow::buildWindow()
 {
-    setWindowTitle(QStringLiteral("About"));
     setFixedSize(600, 330);
     applyDialogLook(this);
 
@@ -101,17 +107,16 @@ void AboutWindow::buildWindow()
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(0, 152, 600, 177);
 
-    auto *Label3 =
-        label(this, "Label3", QStringLiteral("Free to use and to pass on, as it is, without any warranty."), 144, 160);
+    m_licence = label(this, "Label3", QString(), 144, 160);
 
     m_paintBox = new PaintBox(this);
     m_paintBox->setObjectName(QStringLiteral("pbAbout"));
     m_paintBox->setGeometry(8, 160, CubeAnimation::FrameSize, CubeAnimation::FrameSize);
 
-    label(this, "Label2", QStringLiteral("email:"), 368, 184);
-    auto *ASLink2 = link(this, "ASLink2", AboutMailLink, 400, 184, TURLType::utMailto, Qt::black, Red);
-    label(this, "Label1", QStringLiteral("web:"), 372, 200);
-    auto *ASLink1 = link(this, "ASLink1", AboutWebLink, 400, 200, TURLType::utHttp, Qt::black, Blue);
+    m_mailLabel = label(this, "Label2", QString(), MailLabelLeft, 184);
+    auto *ASLink2 = link(this, "ASLink2", AboutMailLink, LinkLeft, 184, TURLType::utMailto, Qt::black, Red);
+    m_webLabel = label(this, "Label1", QString(), WebLabelLeft, 200);
+    auto *ASLink1 = link(this, "ASLink1", AboutWebLink, LinkLeft, 200, TURLType::utHttp, Qt::black, Blue);
 
     m_dateLabel = label(this, "lDate", QString(), 152, 232);
     m_versionLabel = label(this, "lVersion", QString(), 152, 248);
@@ -120,25 +125,17 @@ void AboutWindow::buildWindow()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(56, 304, 80, 15);
     Image2->setPixmap(QPixmap::fromImage(ExtrasArtwork::distributionBanner()));
-    auto *Label4 = label(this, "Label4", QStringLiteral("Distributed as part of the Roamsuite project"), 144, 304);
-    auto *ASLink3 = link(this, "ASLink3", AboutDistributionLink, 367, 303, TURLType::utHttp, Purple, Purple);
-    // Texts that run into their right-hand neighbour are set smaller.
-    const auto fit = [](QWidget *w, const QString &text, int right) {
-        w->setFont(fittedFont(w->font(), text, right - w->x() - 4));
-        if (auto *l = qobject_cast<QLabel *>(w))
-            l->adjustSize();
-    };
-    fit(Label3, Label3->text(), width());
-    fit(Label4, Label4->text(), ASLink3->x());
-    fit(ASLink1, ASLink1->Caption(), width());
-    fit(ASLink2, ASLink2->Caption(), width());
-    fit(ASLink3, ASLink3->Caption(), OkButtonLeft);
+    m_distribution = label(this, "Label4", QString(), 144, 304);
+    m_distributionLink =
+        link(this, "ASLink3", AboutDistributionLink, 367, 303, TURLType::utHttp, Purple, Purple);
+    fitText(ASLink1, ASLink1->Caption(), width());
+    fitText(ASLink2, ASLink2->Caption(), width());
+    fitText(m_distributionLink, m_distributionLink->Caption(), OkButtonLeft);
 
-    auto *SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&ok"));
-    SpeedButton1->setGeometry(OkButtonLeft, 296, 81, 25);
-    connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::close);
+    m_okButton = new QToolButton(this);
+    m_okButton->setObjectName(QStringLiteral("SpeedButton1"));
+    m_okButton->setGeometry(OkButtonLeft, 296, 81, 25);
+    connect(m_okButton, &QToolButton::clicked, this, &QWidget::close);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -146,6 +143,40 @@ void AboutWindow::buildWindow()
     connectGuarded(m_timer, &QTimer::timeout, this, [this] { drawNextFrame(); });
 
     m_ball = Artwork::smallIcon(0);
+    retranslate();
+}
+
+// Texts that run into their right-hand neighbour are set smaller.
+void AboutWindow::fitText(QWidget *widget, const QString &text, int right) const
+{
+    widget->setFont(fittedFont(font(), text, right - widget->x() - 4));
+    if (auto *l = qobject_cast<QLabel *>(widget))
+        l->adjustSize();
+}
+
+void AboutWindow::retranslate()
+{
+    setWindowTitle(tr("About"));
+    m_licence->setText(tr("Free to use and to pass on, as it is, without any warranty."));
+    fitText(m_licence, m_licence->text(), width());
+    m_distribution->setText(tr("Distributed as part of the Roamsuite project"));
+    fitText(m_distribution, m_distribution->text(), m_distributionLink->x());
+    // The captions end before their link; a longer one starts further left.
+    const auto placeBeforeLink = [](QLabel *caption, const QString &text, int left) {
+        caption->setText(text);
+        caption->adjustSize();
+        caption->move(std::min(left, LinkLeft - 2 - caption->width()), caption->y());
+    };
+    placeBeforeLink(m_mailLabel, tr("email:"), MailLabelLeft);
+    placeBeforeLink(m_webLabel, tr("web:"), WebLabelLeft);
+    m_okButton->setText(tr("&ok"));
+}
+
+void AboutWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void AboutWindow::initialise()

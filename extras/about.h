@@ -7,6 +7,8 @@
 
 class QLabel;
 class QTimer;
+class QToolButton;
+class HyperlinkLabel;
 
 // The About window: created once at start, shown modally on demand. It shows the release date and
 // version, three links, and a cube of balls turning in perspective while the window is shown; the
@@ -29,11 +31,15 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildWindow();
     // The release texts and the first, empty frame.
     void initialise();
+    // The texts in the interface language, each fitted to the room it has.
+    void retranslate();
+    void fitText(QWidget *widget, const QString &text, int right) const;
 
     CubeAnimation m_cube;
     QImage m_frame;
@@ -42,5 +48,11 @@ private:
     QWidget *m_paintBox = nullptr;
     QLabel *m_dateLabel = nullptr;
     QLabel *m_versionLabel = nullptr;
+    QLabel *m_licence = nullptr;
+    QLabel *m_distribution = nullptr;
+    QLabel *m_mailLabel = nullptr;
+    QLabel *m_webLabel = nullptr;
+    HyperlinkLabel *m_distributionLink = nullptr;
+    QToolButton *m_okButton = nullptr;
     QTimer *m_timer = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "store/codepage.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -105,7 +106,6 @@ void VersionCheckWindow::setInstalledRelease(const QString &version, const QStri
 
 void VersionCheckWindow::buildWindow()
 {
-    setWindowTitle(QStringLiteral("New version check"));
     setFixedSize(374, 226);
     applyDialogLook(this);
 
@@ -123,19 +123,11 @@ void VersionCheckWindow::buildWindow()
     bevel(GroupBox1, "Bevel2", QFrame::VLine, QRect(159, 14, 2, 84));
     bevel(GroupBox1, "Bevel3", QFrame::HLine, QRect(8, 103, 276, 2));
 
-    auto *Label1 = label(GroupBox1, "Label1", QStringLiteral("Installed Version"), 56, 16);
-    auto *Label2 = label(GroupBox1, "Label2", QStringLiteral("Latest Available"), 176, 16);
-    // Bold heads, set smaller where the machine's font would run into the next column.
-    for (QLabel *head : {Label1, Label2}) {
-        QFont bold = head->font();
-        bold.setBold(true);
-        const int room = (head == Label1 ? Label2->x() : GroupBox1->width()) - head->x() - LabelMargin;
-        head->setFont(fittedFont(bold, head->text(), room));
-        setCaption(head, head->text());
-    }
-    auto *Label3 = label(GroupBox1, "Label3", QStringLiteral("Date"), 8, 40);
-    auto *Label4 = label(GroupBox1, "Label4", QStringLiteral("Version"), 8, 64);
-    for (QLabel *head : {Label3, Label4}) {
+    m_installedHead = label(GroupBox1, "Label1", QString(), 56, 16);
+    m_latestHead = label(GroupBox1, "Label2", QString(), 176, 16);
+    m_dateHead = label(GroupBox1, "Label3", QString(), 8, 40);
+    m_versionHead = label(GroupBox1, "Label4", QString(), 8, 64);
+    for (QLabel *head : {m_dateHead, m_versionHead}) {
         QPalette violet = head->palette();
         violet.setColor(QPalette::WindowText, QColor(128, 0, 255));
         head->setPalette(violet);
@@ -149,14 +141,14 @@ void VersionCheckWindow::buildWindow()
     m_verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verdict->setGeometry(16, 120, 268, 36);
 
-    auto *BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(288, 192, 75, 25);
+    m_closeButton = new QPushButton(this);
+    m_closeButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_closeButton->setGeometry(288, 192, 75, 25);
     // Stays the ordinary pointer while the window waits: it can always be pressed.
-    BitBtn1->setCursor(Qt::ArrowCursor);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(1); });
+    m_closeButton->setCursor(Qt::ArrowCursor);
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { done(1); });
 
-    m_historyButton = new QPushButton(QStringLiteral("&History >>"), this);
+    m_historyButton = new QPushButton(this);
     m_historyButton->setObjectName(QStringLiteral("bHistory"));
     m_historyButton->setGeometry(208, 192, 75, 25);
     m_historyButton->setEnabled(false);
@@ -172,6 +164,45 @@ void VersionCheckWindow::buildWindow()
     m_history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_history->setReadOnly(true);
     m_history->setLineWrapMode(QPlainTextEdit::NoWrap);
+    retranslate();
+}
+
+void VersionCheckWindow::retranslate()
+{
+    setWindowTitle(tr("New version check"));
+    // Column heads in bold, set smaller where the text would run into the next column.
+    const QWidget *box = m_installedHead->parentWidget();
+    const auto setHead = [](QLabel *head, const QString &text, int right, bool bold) {
+        QFont font = head->parentWidget()->font();
+        font.setBold(bold);
+        head->setFont(fittedFont(font, text, right - head->x() - LabelMargin));
+        setCaption(head, text);
+    };
+    setHead(m_installedHead, tr("Installed Version"), m_latestHead->x(), true);
+    setHead(m_latestHead, tr("Latest Available"), box->width(), true);
+    setHead(m_dateHead, tr("Date"), m_installedDate->x() + LabelMargin - 2, false);
+    setHead(m_versionHead, tr("Version"), m_installedVersion->x() + LabelMargin - 2, false);
+    if (m_failed) {
+        setCaption(m_latestDate, tr("Error"));
+        setCaption(m_latestVersion, tr("Error"));
+    }
+    m_closeButton->setText(tr("&Close"));
+    m_historyButton->setText(m_historyShown ? tr("History <<") : tr("&History >>"));
+    if (m_verdictText)
+        setVerdict(m_verdictText());
+}
+
+void VersionCheckWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_closeButton)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void VersionCheckWindow::showVerdict(std::function<QString()> text)
+{
+    m_verdictText = std::move(text);
+    setVerdict(m_verdictText());
 }
 
 QUrl VersionCheckWindow::requestUrl(const QString &path) const
@@ -212,9 +243,11 @@ void VersionCheckWindow::startCheck()
         const QString home = QDir::homePath();
         if (home.size() > 1 && path.startsWith(home + u'/'))
             path = u'~' + path.mid(home.size());
-        setVerdict(tr("No update server has been set up. To check for new versions, set UpdateServerHost in "
+        showVerdict([this, path]() -> QString {
+            return tr("No update server has been set up. To check for new versions, set UpdateServerHost in "
                       "the [Main] section of %1.")
-                       .arg(path));
+                .arg(path);
+        });
         m_verdict->setToolTip(QDir::toNativeSeparators(settingsFilePath()));
         m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
         Q_EMIT checkFinished();
@@ -224,7 +257,8 @@ void VersionCheckWindow::startCheck()
     m_verdict->setToolTip(QString());
     m_verdict->setTextInteractionFlags(Qt::NoTextInteraction);
     setCursor(Qt::WaitCursor);
-    setVerdict(tr("Waiting for the update server %1…").arg(m_updateServerHost));
+    m_failed = false;
+    showVerdict([this]() -> QString { return tr("Waiting for the update server %1…").arg(m_updateServerHost); });
     // Asked once the window is on screen, so that it shows what it waits for and can be closed.
     QTimer::singleShot(0, this, [this] { checkForUpdate(); });
 }
@@ -252,26 +286,26 @@ void VersionCheckWindow::checkForUpdate()
         setCaption(m_latestDate, latest->date);
         setCaption(m_latestVersion, latest->version);
         if (VersionCompare::isSameRelease({m_installedDate->text(), m_installedVersion->text()}, *latest)) {
-            setVerdict(QStringLiteral("No new version is available!"));
+            showVerdict([]() -> QString { return tr("No new version is available!"); });
             endCheck();
             return;
         }
-        const QString newVersion = QStringLiteral("A new version is available!");
         m_historyButton->setEnabled(true);
-        setVerdict(newVersion + u' ' + tr("Waiting for the version history…"));
+        showVerdict([]() -> QString { return tr("A new version is available!") + u' ' + tr("Waiting for the version history…"); });
         QString history = fetch(QStringLiteral("/versions/history") + m_fileName, deadline);
         history.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
         m_history->setPlainText(history);
-        setVerdict(newVersion);
+        showVerdict([]() -> QString { return tr("A new version is available!"); });
     } catch (const Cancelled &) {
         // Closed while waiting: the window is going, nothing more is shown.
         if (!alive)
             return; // destroyed meanwhile
     } catch (const std::exception &) {
         // Every failure of the check is shown in the window; it stays open and usable.
-        setCaption(m_latestDate, QStringLiteral("Error"));
-        setCaption(m_latestVersion, QStringLiteral("Error"));
-        setVerdict(QStringLiteral("Unable to connect to ") + m_updateServerHost + u'!');
+        m_failed = true;
+        setCaption(m_latestDate, tr("Error"));
+        setCaption(m_latestVersion, tr("Error"));
+        showVerdict([this]() -> QString { return tr("Unable to connect to %1!").arg(m_updateServerHost); });
     }
     endCheck();
 }
@@ -290,7 +324,7 @@ void VersionCheckWindow::setVerdict(const QString &text)
 void VersionCheckWindow::historyClicked()
 {
     m_historyShown = !m_historyShown;
-    m_historyButton->setText(m_historyShown ? QStringLiteral("History <<") : QStringLiteral("History >>"));
+    m_historyButton->setText(m_historyShown ? tr("History <<") : tr("History >>"));
     setFixedSize(width(), m_historyShown ? UnfoldedClientHeight : FoldedClientHeight);
 }
 

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -54,6 +56,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Cancelled
@@ -68,6 +71,10 @@ private:
     void historyClicked();
     // Sets the verdict's text, made smaller where the machine's font would not fit it in its box.
     void setVerdict(const QString &text);
+    // Shows the verdict text makes, and again in the new language after a language change.
+    void showVerdict(std::function<QString()> text);
+    // Every text of the window in the interface language.
+    void retranslate();
     QUrl requestUrl(const QString &path) const;
     // GETs path from the update server as text within what is left of the check's time; throws
     // AppError on every failure and Cancelled when the window was closed meanwhile.
@@ -79,6 +86,14 @@ private:
     std::chrono::milliseconds m_checkLimit = HttpClient::DefaultTimeout;
     bool m_checking = false;
     bool m_historyShown = false;
+    // Whether the last check failed: the latest release reads "Error".
+    bool m_failed = false;
+    std::function<QString()> m_verdictText;
+    QLabel *m_installedHead = nullptr;
+    QLabel *m_latestHead = nullptr;
+    QLabel *m_dateHead = nullptr;
+    QLabel *m_versionHead = nullptr;
+    QPushButton *m_closeButton = nullptr;
     QLabel *m_installedDate = nullptr;
     QLabel *m_installedVersion = nullptr;
     QLabel *m_latestDate = nullptr;

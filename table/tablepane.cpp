@@ -34,6 +34,20 @@ constexpr int LegendHelpPage = 6;
 // The element whose colours the timeline's legend shows: iron, known since antiquity.
 constexpr int LegendSampleElement = 26;
 
+struct StateButton
+{
+    const char *name;
+    const char *hint;
+    StandardState state;
+    int x;
+};
+const StateButton StateButtons[] = {
+    {"sbStateSolid", QT_TRANSLATE_NOOP("TablePane", "solid"), StandardState::Solid, 4},
+    {"sbStateLiquid", QT_TRANSLATE_NOOP("TablePane", "liquid"), StandardState::Liquid, 50},
+    {"sbStateGas", QT_TRANSLATE_NOOP("TablePane", "gas"), StandardState::Gas, 96},
+    {"sbStateSynthetic", QT_TRANSLATE_NOOP("TablePane", "synthetic"), StandardState::Synthetic, 142},
+};
+
 } // namespace
 
 TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
@@ -76,34 +90,18 @@ void TablePane::buildStateStrip()
     m_standardConditions->setWordWrap(true);
     m_standardConditions->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_standardConditions->setCursor(Qt::PointingHandCursor);
-    m_standardConditions->setToolTip(
-        QStringLiteral("standard refers to a temperature of 298K at 1 atmosphere pressure"));
     m_standardConditions->installEventFilter(this);
 
     m_stateGroup = new QButtonGroup(this);
     m_stateGroup->setExclusive(true);
-    struct StateButton
-    {
-        const char *name;
-        const char *hint;
-        StandardState state;
-        int x;
-    };
-    const StateButton buttons[] = {
-        {"sbStateSolid", "solid", StandardState::Solid, 4},
-        {"sbStateLiquid", "liquid", StandardState::Liquid, 50},
-        {"sbStateGas", "gas", StandardState::Gas, 96},
-        {"sbStateSynthetic", "synthetic", StandardState::Synthetic, 142},
-    };
-    for (const StateButton &b : buttons) {
+    for (const StateButton &b : StateButtons) {
         QToolButton *button =
             makeSpeedButton(this, QString::fromLatin1(b.name), QString(), QRect(b.x, 484, 45, 41), true);
         // Drawn larger too, for a zoomed interface.
         button->setIcon(
             iconSet([state = b.state](int size) { return TableArtwork::stateGlyph(state, size); }, {28, 42, 56, 84}));
         button->setIconSize(QSize(28, 28));
-        button->setToolTip(QString::fromLatin1(b.hint));
-        button->setAccessibleName(QString::fromLatin1(b.hint));
+        m_stateButtons.append(button);
         button->setCheckable(true);
         m_stateGroup->addButton(button);
         const int state = int(b.state);
@@ -118,10 +116,21 @@ void TablePane::buildStateStrip()
     m_stateGroup->addButton(m_displayAll);
     m_displayAll->setChecked(true);
     connectGuarded(m_displayAll, &QToolButton::clicked, this, [this] { displayAllClicked(); });
-    QToolButton *tableView = makeSpeedButton(this, QStringLiteral("sbTableView"), QStringLiteral("table view"),
-                                             QRect(335, 484, 70, 41), true);
-    tableView->setToolTip(QStringLiteral("open the whole table in your web browser"));
-    connectGuarded(tableView, &QToolButton::clicked, this, [this] { tableViewClicked(); });
+    m_tableView = makeSpeedButton(this, QStringLiteral("sbTableView"), QStringLiteral("table view"),
+                                  QRect(335, 484, 70, 41), true);
+    connectGuarded(m_tableView, &QToolButton::clicked, this, [this] { tableViewClicked(); });
+    retranslate();
+}
+
+void TablePane::retranslate()
+{
+    m_standardConditions->setToolTip(tr("standard refers to a temperature of 298K at 1 atmosphere pressure"));
+    for (qsizetype i = 0; i < m_stateButtons.size(); ++i) {
+        const QString hint = tr(StateButtons[i].hint);
+        m_stateButtons.at(i)->setToolTip(hint);
+        m_stateButtons.at(i)->setAccessibleName(hint);
+    }
+    m_tableView->setToolTip(tr("open the whole table in your web browser"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -336,6 +345,8 @@ void TablePane::changeEvent(QEvent *event)
     // Posted after a language's captions were applied.
     if (event->type() == QEvent::LanguageChange && m_timeline)
         followBackCaption();
+    if (event->type() == QEvent::LanguageChange && m_tableView)
+        retranslate();
     QWidget::changeEvent(event);
 }
 

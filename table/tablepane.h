@@ -78,6 +78,8 @@ private:
     QColor modeColour(DisplayMode mode, int z) const;
     static QPalette::ColorRole modeTextRole(DisplayMode mode);
 
+    // The hints that are not captioned by the language files, in the interface language.
+    void retranslate();
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -93,4 +95,6 @@ private:
     QLabel *m_standardConditions = nullptr;
     QButtonGroup *m_stateGroup = nullptr;
     QToolButton *m_displayAll = nullptr;
+    QList<QToolButton *> m_stateButtons;
+    QToolButton *m_tableView = nullptr;
 };

@@ -51,8 +51,6 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
     m_slider->setTickPosition(QSlider::TicksBelow);
     m_slider->setSingleStep(10);
     m_slider->setPageStep(100);
-    m_slider->setToolTip(
-        QStringLiteral("drag this slider to see how the state of the elements changes with temperature"));
     connect(m_slider, &QSlider::valueChanged, this, [this](int kelvin) { guarded([&] { sliderMoved(kelvin); }); });
     m_slider->installEventFilter(this);
 
@@ -107,11 +105,11 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
     }
 
     QToolButton *help = createHelpButton(this, QStringLiteral("SpeedButton5"), TemperatureHelpPage,
-                                         [this](int page) { Q_EMIT helpRequested(page); });
+                                         [this](int page) { Q_EMIT helpRequested(page); },
+                                         QT_TRANSLATE_NOOP("HelpButton", "help on the temperature view"));
     help->setGeometry(286, 48, 23, 21);
     help->setIcon(QIcon(QPixmap::fromImage(TableArtwork::helpGlyph(16))));
     help->setIconSize(QSize(16, 16));
-    help->setToolTip(QStringLiteral("help on the temperature view"));
     setAccessibleNameTr(help, QT_TRANSLATE_NOOP("AccessibleName", "Help on the temperature view"));
 
     QToolButton *back =
@@ -128,6 +126,7 @@ void TemperaturePanel::retranslate()
                            "Shift with the arrow keys moves the slider by 1 K."));
     m_entry->setAccessibleName(tr("exact temperature"));
     m_slider->setAccessibleDescription(tr("Shift with the arrow keys moves the slider by 1 K."));
+    m_slider->setToolTip(tr("drag this slider to see how the state of the elements changes with temperature"));
 }
 
 void TemperaturePanel::changeEvent(QEvent *event)

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Free to use and to pass on, as it is, without any warranty.</source>
+        <translation>Volně k použití a šíření, tak jak je, bez jakékoli záruky.</translation>
+    </message>
+    <message>
+        <source>Distributed as part of the Roamsuite project</source>
+        <translation>Šířeno jako součást projektu Roamsuite</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>web:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;ok</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleName</name>
     <message>
         <source>Help</source>
@@ -109,6 +136,41 @@
     <message>
         <source>Could not save the points to “%1”: %2</source>
         <translation>Body nelze uložit do „%1“: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <translation>Soubor „%1“ je větší než %2 a nečte se.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <translation>Soubor „%1“ nedává nic ke čtení.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <translation>Soubor „%1“ nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ není platné celé číslo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ není platné desetinné číslo</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Soubor nenalezen</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Soubor nelze přečíst: %1</translation>
     </message>
 </context>
 <context>
@@ -442,6 +504,10 @@
         <source>Help</source>
         <translation>Nápověda</translation>
     </message>
+    <message>
+        <source>help on the temperature view</source>
+        <translation>nápověda k zobrazení teploty</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -497,6 +563,41 @@
         <source>%1 of %2</source>
         <translation>%1 z %2</translation>
     </message>
+    <message>
+        <source>The page cannot be displayed</source>
+        <translation>Stránku nelze zobrazit</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Soubor &lt;b&gt;%1&lt;/b&gt; nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <translation>Soubor &lt;b&gt;%1&lt;/b&gt; není stránkou programu.</translation>
+    </message>
+    <message>
+        <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
+        <translation>Stránka &lt;b&gt;%1&lt;/b&gt; vnořuje své tabulky hlouběji než do %2 úrovní.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCommand</name>
+    <message>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <translation>Příkaz odkazu „%1“ potřebuje %2 od %3 do %4, ne %5.</translation>
+    </message>
+    <message>
+        <source>an atomic number</source>
+        <translation>atomové číslo</translation>
+    </message>
+    <message>
+        <source>a property number</source>
+        <translation>číslo vlastnosti</translation>
+    </message>
+    <message>
+        <source>a group number</source>
+        <translation>číslo skupiny</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -515,6 +616,21 @@
     <message>
         <source>Molar-mass calculator</source>
         <translation>Výpočet molární hmotnosti</translation>
+    </message>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Jazykový soubor nenalezen!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varování</translation>
     </message>
 </context>
 <context>
@@ -849,6 +965,30 @@
         <source>Neutron #</source>
         <translation>Neutrony</translation>
     </message>
+    <message>
+        <source>solid</source>
+        <translation>pevné</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>kapalné</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>plynné</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>syntetický</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>standardní znamená teplotu 298K při tlaku 1 atmosféry</translation>
+    </message>
+    <message>
+        <source>open the whole table in your web browser</source>
+        <translation>otevřít celou tabulku ve webovém prohlížeči</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -865,6 +1005,10 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Shift se šipkami posune posuvník o 1 K.</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>přetáhněte tento posuvník a uvidíte, jak se skupenství prvků mění s teplotou</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1153,58 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     <message>
         <source>Waiting for the version history…</source>
         <translation>Čeká se na historii verzí…</translation>
+    </message>
+    <message>
+        <source>New version check</source>
+        <translation>Kontrola nové verze</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Nainstalovaná verze</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Nejnovější dostupná</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historie &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historie &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Žádná nová verze není k dispozici!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Je k dispozici nová verze!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Nelze se připojit k %1!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historie &gt;&gt;</translation>
     </message>
 </context>
 <context>

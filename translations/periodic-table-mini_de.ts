@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Free to use and to pass on, as it is, without any warranty.</source>
+        <translation>Frei zu nutzen und weiterzugeben, so wie es ist, ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Distributed as part of the Roamsuite project</source>
+        <translation>Verbreitet als Teil des Roamsuite-Projekts</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;ok</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleName</name>
     <message>
         <source>Help</source>
@@ -109,6 +136,41 @@
     <message>
         <source>Could not save the points to “%1”: %2</source>
         <translation>Die Punkte konnten nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <translation>Die Datei „%1“ ist größer als %2 und wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <translation>Die Datei „%1“ liefert nichts zum Lesen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -442,6 +504,10 @@
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>help on the temperature view</source>
+        <translation>Hilfe zur Temperaturansicht</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -497,6 +563,41 @@
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
+    <message>
+        <source>The page cannot be displayed</source>
+        <translation>Die Seite kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; ist keine Seite des Programms.</translation>
+    </message>
+    <message>
+        <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
+        <translation>Die Seite &lt;b&gt;%1&lt;/b&gt; verschachtelt ihre Tabellen mehr als %2 Ebenen tief.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCommand</name>
+    <message>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <translation>Der Verweisbefehl „%1“ braucht %2 von %3 bis %4, nicht %5.</translation>
+    </message>
+    <message>
+        <source>an atomic number</source>
+        <translation>eine Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>a property number</source>
+        <translation>eine Eigenschaftsnummer</translation>
+    </message>
+    <message>
+        <source>a group number</source>
+        <translation>eine Gruppennummer</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -515,6 +616,21 @@
     <message>
         <source>Molar-mass calculator</source>
         <translation>Berechnung der molaren Masse</translation>
+    </message>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Sprachdatei nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -849,6 +965,30 @@
         <source>Neutron #</source>
         <translation>Neutronen</translation>
     </message>
+    <message>
+        <source>solid</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthetisch</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>Standard bedeutet eine Temperatur von 298K bei 1 Atmosphäre Druck</translation>
+    </message>
+    <message>
+        <source>open the whole table in your web browser</source>
+        <translation>das ganze Periodensystem im Webbrowser öffnen</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -865,6 +1005,10 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>diesen Regler ziehen, um zu sehen, wie sich der Zustand der Elemente mit der Temperatur ändert</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1153,58 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>Waiting for the version history…</source>
         <translation>Warten auf die Versionsgeschichte…</translation>
+    </message>
+    <message>
+        <source>New version check</source>
+        <translation>Suche nach neuer Version</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Installierte Version</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Neueste verfügbar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Verlauf &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Verlauf &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Keine neue Version verfügbar!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Eine neue Version ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Keine Verbindung zu %1 möglich!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Verlauf &gt;&gt;</translation>
     </message>
 </context>
 <context>

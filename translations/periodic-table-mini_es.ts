@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Free to use and to pass on, as it is, without any warranty.</source>
+        <translation>Libre para usar y compartir, tal cual, sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>Distributed as part of the Roamsuite project</source>
+        <translation>Distribuido como parte del proyecto Roamsuite</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>correo:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>web:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;aceptar</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleName</name>
     <message>
         <source>Help</source>
@@ -109,6 +136,41 @@
     <message>
         <source>Could not save the points to “%1”: %2</source>
         <translation>No se pudieron guardar los puntos en «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <translation>El archivo &quot;%1&quot; ocupa más de %2 y no se lee.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <translation>El archivo &quot;%1&quot; no da nada que leer.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; no es un número decimal válido</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -442,6 +504,10 @@
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>help on the temperature view</source>
+        <translation>ayuda sobre la vista de temperatura</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -497,6 +563,41 @@
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
+    <message>
+        <source>The page cannot be displayed</source>
+        <translation>No se puede mostrar la página</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>No se ha encontrado el archivo &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <translation>El archivo &lt;b&gt;%1&lt;/b&gt; no es una página del programa.</translation>
+    </message>
+    <message>
+        <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
+        <translation>La página &lt;b&gt;%1&lt;/b&gt; anida sus tablas a más de %2 niveles de profundidad.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCommand</name>
+    <message>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <translation>La orden de enlace &quot;%1&quot; necesita %2 de %3 a %4, no %5.</translation>
+    </message>
+    <message>
+        <source>an atomic number</source>
+        <translation>un número atómico</translation>
+    </message>
+    <message>
+        <source>a property number</source>
+        <translation>un número de propiedad</translation>
+    </message>
+    <message>
+        <source>a group number</source>
+        <translation>un número de grupo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -515,6 +616,21 @@
     <message>
         <source>Molar-mass calculator</source>
         <translation>Cálculo de la masa molar</translation>
+    </message>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>¡No se encuentra el archivo de idioma!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
@@ -849,6 +965,30 @@
         <source>Neutron #</source>
         <translation>Neutrones</translation>
     </message>
+    <message>
+        <source>solid</source>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintético</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>estándar se refiere a una temperatura de 298K a 1 atmósfera de presión</translation>
+    </message>
+    <message>
+        <source>open the whole table in your web browser</source>
+        <translation>abrir la tabla completa en el navegador web</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -865,6 +1005,10 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Mayús con las flechas mueve el control deslizante 1 K.</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>arrastre este control para ver cómo cambia el estado de los elementos con la temperatura</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1153,58 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     <message>
         <source>Waiting for the version history…</source>
         <translation>Esperando el historial de versiones…</translation>
+    </message>
+    <message>
+        <source>New version check</source>
+        <translation>Comprobación de nueva versión</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Versión instalada</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Última disponible</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historial &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historial &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>¡No hay ninguna versión nueva disponible!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>¡Hay una versión nueva disponible!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>¡No se puede conectar con %1!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historial &gt;&gt;</translation>
     </message>
 </context>
 <context>

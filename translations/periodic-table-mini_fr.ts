@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Free to use and to pass on, as it is, without any warranty.</source>
+        <translation>Libre d&apos;utilisation et de diffusion, tel quel, sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>Distributed as part of the Roamsuite project</source>
+        <translation>Distribué dans le cadre du projet Roamsuite</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>courriel :</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>web :</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;ok</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleName</name>
     <message>
         <source>Help</source>
@@ -109,6 +136,41 @@
     <message>
         <source>Could not save the points to “%1”: %2</source>
         <translation>Impossible d’enregistrer les points dans « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <translation>Le fichier « %1 » dépasse %2 et n’est pas lu.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <translation>Le fichier « %1 » ne donne rien à lire.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n’est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
     </message>
 </context>
 <context>
@@ -442,6 +504,10 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>help on the temperature view</source>
+        <translation>aide sur la vue des températures</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -497,6 +563,41 @@
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>
+    <message>
+        <source>The page cannot be displayed</source>
+        <translation>La page ne peut pas être affichée</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; est introuvable.</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; n’est pas une page du programme.</translation>
+    </message>
+    <message>
+        <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
+        <translation>La page &lt;b&gt;%1&lt;/b&gt; imbrique ses tableaux sur plus de %2 niveaux.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCommand</name>
+    <message>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <translation>La commande de lien « %1 » attend %2 de %3 à %4, pas %5.</translation>
+    </message>
+    <message>
+        <source>an atomic number</source>
+        <translation>un numéro atomique</translation>
+    </message>
+    <message>
+        <source>a property number</source>
+        <translation>un numéro de propriété</translation>
+    </message>
+    <message>
+        <source>a group number</source>
+        <translation>un numéro de groupe</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -515,6 +616,21 @@
     <message>
         <source>Molar-mass calculator</source>
         <translation>Calcul de la masse molaire</translation>
+    </message>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Fichier de langue introuvable !</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -849,6 +965,30 @@
         <source>Neutron #</source>
         <translation>Neutrons</translation>
     </message>
+    <message>
+        <source>solid</source>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gazeux</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthétique</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>standard désigne une température de 298K sous une pression de 1 atmosphère</translation>
+    </message>
+    <message>
+        <source>open the whole table in your web browser</source>
+        <translation>ouvrir tout le tableau dans votre navigateur web</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -865,6 +1005,10 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Maj avec les flèches déplace le curseur de 1 K.</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>faites glisser ce curseur pour voir comment l’état des éléments change avec la température</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1153,58 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>Waiting for the version history…</source>
         <translation>Attente de l&apos;historique des versions…</translation>
+    </message>
+    <message>
+        <source>New version check</source>
+        <translation>Recherche de nouvelle version</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Version installée</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Dernière disponible</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historique &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historique &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Aucune nouvelle version n’est disponible !</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Une nouvelle version est disponible !</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Impossible de se connecter à %1 !</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historique &gt;&gt;</translation>
     </message>
 </context>
 <context>

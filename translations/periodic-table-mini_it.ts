@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Free to use and to pass on, as it is, without any warranty.</source>
+        <translation>Libero da usare e da passare ad altri, così com&apos;è, senza alcuna garanzia.</translation>
+    </message>
+    <message>
+        <source>Distributed as part of the Roamsuite project</source>
+        <translation>Distribuito come parte del progetto Roamsuite</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>email:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>web:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;ok</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleName</name>
     <message>
         <source>Help</source>
@@ -109,6 +136,41 @@
     <message>
         <source>Could not save the points to “%1”: %2</source>
         <translation>Impossibile salvare i punti in “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <translation>Il file &quot;%1&quot; è più grande di %2 e non viene letto.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <translation>Il file &quot;%1&quot; non dà nulla da leggere.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere il file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; non è un numero decimale valido</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Accesso negato</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
     </message>
 </context>
 <context>
@@ -442,6 +504,10 @@
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
+    <message>
+        <source>help on the temperature view</source>
+        <translation>aiuto sulla vista delle temperature</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -497,6 +563,41 @@
         <source>%1 of %2</source>
         <translation>%1 di %2</translation>
     </message>
+    <message>
+        <source>The page cannot be displayed</source>
+        <translation>La pagina non può essere visualizzata</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Il file &lt;b&gt;%1&lt;/b&gt; non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <translation>Il file &lt;b&gt;%1&lt;/b&gt; non è una pagina del programma.</translation>
+    </message>
+    <message>
+        <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
+        <translation>La pagina &lt;b&gt;%1&lt;/b&gt; annida le sue tabelle per più di %2 livelli.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCommand</name>
+    <message>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <translation>Il comando di collegamento &quot;%1&quot; richiede %2 da %3 a %4, non %5.</translation>
+    </message>
+    <message>
+        <source>an atomic number</source>
+        <translation>un numero atomico</translation>
+    </message>
+    <message>
+        <source>a property number</source>
+        <translation>un numero di proprietà</translation>
+    </message>
+    <message>
+        <source>a group number</source>
+        <translation>un numero di gruppo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -515,6 +616,21 @@
     <message>
         <source>Molar-mass calculator</source>
         <translation>Calcolo della massa molare</translation>
+    </message>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>File della lingua non trovato!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -849,6 +965,30 @@
         <source>Neutron #</source>
         <translation>Neutroni</translation>
     </message>
+    <message>
+        <source>solid</source>
+        <translation>solido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintetico</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>standard indica una temperatura di 298K alla pressione di 1 atmosfera</translation>
+    </message>
+    <message>
+        <source>open the whole table in your web browser</source>
+        <translation>apri l&apos;intera tavola nel browser web</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -865,6 +1005,10 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>trascina questo cursore per vedere come cambia lo stato degli elementi con la temperatura</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1153,58 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>Waiting for the version history…</source>
         <translation>In attesa della cronologia delle versioni…</translation>
+    </message>
+    <message>
+        <source>New version check</source>
+        <translation>Controllo nuova versione</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Versione installata</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Ultima disponibile</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Cronologia &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>C&amp;ronologia &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Nessuna nuova versione disponibile!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>È disponibile una nuova versione!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Impossibile connettersi a %1!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Cronologia &gt;&gt;</translation>
     </message>
 </context>
 <context>

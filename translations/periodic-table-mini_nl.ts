@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Free to use and to pass on, as it is, without any warranty.</source>
+        <translation>Vrij te gebruiken en door te geven, zoals het is, zonder enige garantie.</translation>
+    </message>
+    <message>
+        <source>Distributed as part of the Roamsuite project</source>
+        <translation>Verspreid als deel van het Roamsuite-project</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>web:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;ok</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleName</name>
     <message>
         <source>Help</source>
@@ -109,6 +136,41 @@
     <message>
         <source>Could not save the points to “%1”: %2</source>
         <translation>Kan de punten niet opslaan in “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <translation>Het bestand &quot;%1&quot; is groter dan %2 en wordt niet gelezen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <translation>Het bestand &quot;%1&quot; geeft niets om te lezen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <translation>Kan het bestand &quot;%1&quot; niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is geen geldig decimaal getal</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Kan het bestand niet lezen: %1</translation>
     </message>
 </context>
 <context>
@@ -442,6 +504,10 @@
         <source>Help</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>help on the temperature view</source>
+        <translation>hulp bij de temperatuurweergave</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -497,6 +563,41 @@
         <source>%1 of %2</source>
         <translation>%1 van %2</translation>
     </message>
+    <message>
+        <source>The page cannot be displayed</source>
+        <translation>De pagina kan niet worden weergegeven</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Het bestand &lt;b&gt;%1&lt;/b&gt; is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <translation>Het bestand &lt;b&gt;%1&lt;/b&gt; is geen pagina van het programma.</translation>
+    </message>
+    <message>
+        <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
+        <translation>De pagina &lt;b&gt;%1&lt;/b&gt; nest haar tabellen meer dan %2 niveaus diep.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCommand</name>
+    <message>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <translation>De koppelingsopdracht &quot;%1&quot; vraagt %2 van %3 tot %4, niet %5.</translation>
+    </message>
+    <message>
+        <source>an atomic number</source>
+        <translation>een atoomnummer</translation>
+    </message>
+    <message>
+        <source>a property number</source>
+        <translation>een eigenschapsnummer</translation>
+    </message>
+    <message>
+        <source>a group number</source>
+        <translation>een groepsnummer</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -515,6 +616,21 @@
     <message>
         <source>Molar-mass calculator</source>
         <translation>Berekening van de molaire massa</translation>
+    </message>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Taalbestand niet gevonden!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>
@@ -849,6 +965,30 @@
         <source>Neutron #</source>
         <translation>Neutronen</translation>
     </message>
+    <message>
+        <source>solid</source>
+        <translation>vast</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>vloeibaar</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthetisch</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>standaard betekent een temperatuur van 298K bij een druk van 1 atmosfeer</translation>
+    </message>
+    <message>
+        <source>open the whole table in your web browser</source>
+        <translation>open de hele tabel in uw webbrowser</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -865,6 +1005,10 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>sleep deze schuifregelaar om te zien hoe de toestand van de elementen met de temperatuur verandert</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1153,58 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     <message>
         <source>Waiting for the version history…</source>
         <translation>Wachten op de versiegeschiedenis…</translation>
+    </message>
+    <message>
+        <source>New version check</source>
+        <translation>Controle op nieuwe versie</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Geïnstalleerde versie</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Nieuwste beschikbaar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historie &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historie &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Er is geen nieuwe versie beschikbaar!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Er is een nieuwe versie beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Kan geen verbinding maken met %1!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historie &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Free to use and to pass on, as it is, without any warranty.</source>
+        <translation>Livre para usar e partilhar, tal como está, sem qualquer garantia.</translation>
+    </message>
+    <message>
+        <source>Distributed as part of the Roamsuite project</source>
+        <translation>Distribuído como parte do projeto Roamsuite</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>web:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;ok</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleName</name>
     <message>
         <source>Help</source>
@@ -109,6 +136,41 @@
     <message>
         <source>Could not save the points to “%1”: %2</source>
         <translation>Não foi possível guardar os pontos em “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <translation>O ficheiro &quot;%1&quot; é maior do que %2 e não é lido.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <translation>O ficheiro &quot;%1&quot; não dá nada para ler.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler o ficheiro &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; não é um número decimal válido</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Ficheiro não encontrado</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Acesso negado</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Não é possível ler o ficheiro: %1</translation>
     </message>
 </context>
 <context>
@@ -442,6 +504,10 @@
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>help on the temperature view</source>
+        <translation>ajuda sobre a vista de temperatura</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -497,6 +563,41 @@
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
+    <message>
+        <source>The page cannot be displayed</source>
+        <translation>A página não pode ser apresentada</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>O ficheiro &lt;b&gt;%1&lt;/b&gt; não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <translation>O ficheiro &lt;b&gt;%1&lt;/b&gt; não é uma página do programa.</translation>
+    </message>
+    <message>
+        <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
+        <translation>A página &lt;b&gt;%1&lt;/b&gt; aninha as suas tabelas a mais de %2 níveis de profundidade.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCommand</name>
+    <message>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <translation>O comando de ligação &quot;%1&quot; precisa de %2 de %3 a %4, não %5.</translation>
+    </message>
+    <message>
+        <source>an atomic number</source>
+        <translation>um número atómico</translation>
+    </message>
+    <message>
+        <source>a property number</source>
+        <translation>um número de propriedade</translation>
+    </message>
+    <message>
+        <source>a group number</source>
+        <translation>um número de grupo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -515,6 +616,21 @@
     <message>
         <source>Molar-mass calculator</source>
         <translation>Cálculo da massa molar</translation>
+    </message>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Ficheiro de idioma não encontrado!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -849,6 +965,30 @@
         <source>Neutron #</source>
         <translation>Neutrões</translation>
     </message>
+    <message>
+        <source>solid</source>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gasoso</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintético</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>padrão refere-se a uma temperatura de 298K à pressão de 1 atmosfera</translation>
+    </message>
+    <message>
+        <source>open the whole table in your web browser</source>
+        <translation>abrir a tabela completa no navegador web</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -865,6 +1005,10 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Shift com as teclas de seta move o cursor 1 K.</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>arraste este cursor para ver como o estado dos elementos muda com a temperatura</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1153,58 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>Waiting for the version history…</source>
         <translation>A aguardar o histórico de versões…</translation>
+    </message>
+    <message>
+        <source>New version check</source>
+        <translation>Verificação de nova versão</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Versão instalada</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Última disponível</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Histórico &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Histórico &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Não há nenhuma versão nova disponível!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Está disponível uma versão nova!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Não foi possível ligar a %1!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Histórico &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Free to use and to pass on, as it is, without any warranty.</source>
+        <translation>Fritt att använda och dela vidare, som det är, utan någon garanti.</translation>
+    </message>
+    <message>
+        <source>Distributed as part of the Roamsuite project</source>
+        <translation>Distribueras som en del av projektet Roamsuite</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>e-post:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>webb:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;ok</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleName</name>
     <message>
         <source>Help</source>
@@ -109,6 +136,41 @@
     <message>
         <source>Could not save the points to “%1”: %2</source>
         <translation>Det gick inte att spara punkterna i ”%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <translation>Filen &quot;%1&quot; är större än %2 och läses inte.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <translation>Filen &quot;%1&quot; ger inget att läsa.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <translation>Kan inte läsa filen &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; är inte ett giltigt heltal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; är inte ett giltigt decimaltal</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Filen hittades inte</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Åtkomst nekad</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Kan inte läsa filen: %1</translation>
     </message>
 </context>
 <context>
@@ -442,6 +504,10 @@
         <source>Help</source>
         <translation>Hjälp</translation>
     </message>
+    <message>
+        <source>help on the temperature view</source>
+        <translation>hjälp om temperaturvyn</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -497,6 +563,41 @@
         <source>%1 of %2</source>
         <translation>%1 av %2</translation>
     </message>
+    <message>
+        <source>The page cannot be displayed</source>
+        <translation>Sidan kan inte visas</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Filen &lt;b&gt;%1&lt;/b&gt; hittades inte.</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <translation>Filen &lt;b&gt;%1&lt;/b&gt; är inte en av programmets sidor.</translation>
+    </message>
+    <message>
+        <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
+        <translation>Sidan &lt;b&gt;%1&lt;/b&gt; nästlar sina tabeller mer än %2 nivåer djupt.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCommand</name>
+    <message>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <translation>Länkkommandot &quot;%1&quot; behöver %2 från %3 till %4, inte %5.</translation>
+    </message>
+    <message>
+        <source>an atomic number</source>
+        <translation>ett atomnummer</translation>
+    </message>
+    <message>
+        <source>a property number</source>
+        <translation>ett egenskapsnummer</translation>
+    </message>
+    <message>
+        <source>a group number</source>
+        <translation>ett gruppnummer</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -515,6 +616,21 @@
     <message>
         <source>Molar-mass calculator</source>
         <translation>Beräkning av molmassa</translation>
+    </message>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Språkfilen hittades inte!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
     </message>
 </context>
 <context>
@@ -849,6 +965,30 @@
         <source>Neutron #</source>
         <translation>Neutroner</translation>
     </message>
+    <message>
+        <source>solid</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>flytande</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>syntetisk</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>standard avser en temperatur på 298K vid 1 atmosfärs tryck</translation>
+    </message>
+    <message>
+        <source>open the whole table in your web browser</source>
+        <translation>öppna hela tabellen i webbläsaren</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -865,6 +1005,10 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>Shift with the arrow keys moves the slider by 1 K.</source>
         <translation>Skift med piltangenterna flyttar reglaget 1 K.</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>dra i reglaget för att se hur grundämnenas tillstånd ändras med temperaturen</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1153,58 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>Waiting for the version history…</source>
         <translation>Väntar på versionshistoriken…</translation>
+    </message>
+    <message>
+        <source>New version check</source>
+        <translation>Sök efter ny version</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Installerad version</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Senaste tillgängliga</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historik &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historik &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Ingen ny version finns tillgänglig!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>En ny version finns tillgänglig!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Kan inte ansluta till %1!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historik &gt;&gt;</translation>
     </message>
 </context>
 <context>

@@ -166,7 +166,8 @@ void TestLanguageSettings::missingNamesFileWarnsAndKeepsNames()
     m_fixture->write("data\\language\\text_fr.txt", "par nom\r\n");
     MainWindow window(m_fixture->programFolder());
     window.loadLanguage(2);
-    QCOMPARE(reporter.warnings, QStringList{"Cannot find language file!"});
+    // Said in the language being loaded: the interface translation is in force before the files are read.
+    QCOMPARE(reporter.warnings, QStringList{QStringLiteral("Fichier de langue introuvable !")});
     QCOMPARE(window.sbLanguage->text(), QStringLiteral("Francais"));
     QCOMPARE(window.state().ElementNames[26], QStringLiteral("Name26"));
     QCOMPARE(window.structurePane()->findChild<QListWidget *>("lbElectronShell")->count(), 118);

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/inifile.h"
+#include "app/interfacetranslator.h"
 #include "app/tags.h"
 #include "robustness.h"
 #include "views/barchart.h"
@@ -316,6 +317,8 @@ void TestSettingsFaults::setupStoppedBeforeSettings()
     writeCompleteData(fixture);
     fixture.remove(QString::fromLatin1(GlossaryTitlesFile));
     writeFile(iniPath(), PreviousSettings);
+    // As at the program's start: no language read yet, the messages are in English.
+    InterfaceTranslator::use(QStringLiteral("uk"));
     RecordingReporter reporter;
     {
         MainWindow window(fixture.programFolder());
