@@ -1184,11 +1184,11 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     </message>
     <message>
         <source>History &lt;&lt;</source>
-        <translation>Cronologia &lt;&lt;</translation>
+        <translation>Storico &lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;History &gt;&gt;</source>
-        <translation>C&amp;ronologia &gt;&gt;</translation>
+        <translation>&amp;Storico &gt;&gt;</translation>
     </message>
     <message>
         <source>No new version is available!</source>
@@ -1204,7 +1204,7 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     </message>
     <message>
         <source>History &gt;&gt;</source>
-        <translation>Cronologia &gt;&gt;</translation>
+        <translation>Storico &gt;&gt;</translation>
     </message>
 </context>
 <context>

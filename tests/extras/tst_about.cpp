@@ -1,3 +1,4 @@
+#include "app/interfacetranslator.h"
 #include "app/mainwindow.h"
 #include "app/tshape.h"
 #include "app/utility.h"
@@ -27,6 +28,7 @@ class TestAbout : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
     void windowLayout();
     void links_data();
     void links();
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void okAndEscapeEndTheModalShowing_data();
     void okAndEscapeEndTheModalShowing();
     void aboutButtonShowsTheWindowModally();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
 };
 
 Q_DECLARE_METATYPE(TURLType)
@@ -44,6 +48,11 @@ Q_DECLARE_METATYPE(TURLType)
 void TestAbout::initTestCase()
 {
     isolateUserConfig();
+}
+
+void TestAbout::cleanup()
+{
+    InterfaceTranslator::use(QStringLiteral("uk"));
 }
 
 void TestAbout::windowLayout()
@@ -240,4 +249,50 @@ void TestAbout::aboutButtonShowsTheWindowModally()
 }
 
 QTEST_MAIN(TestAbout)
+void TestAbout::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"nl", "fr", "de", "it", "pt", "es", "sw", "cz"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The window changes language as it stands: each text is whole, readable and clear of the link
+// or edge to its right; English comes back where it was.
+void TestAbout::textsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    AboutWindow about;
+    const char *const labels[] = {"Label1", "Label2", "Label3", "Label4"};
+    const auto texts = [&] {
+        QStringList all{about.windowTitle(), about.findChild<QToolButton *>("SpeedButton1")->text()};
+        for (const char *name : labels) {
+            const QLabel *l = about.findChild<QLabel *>(name);
+            all << l->text() << QString::number(l->x()) << QString::number(l->font().pixelSize());
+        }
+        return all;
+    };
+    const QStringList english = texts();
+
+    QVERIFY(InterfaceTranslator::use(language));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QVERIFY(about.windowTitle() != english.at(0));
+    QVERIFY(about.findChild<QLabel *>("Label3")->text() != english.at(8));
+    QVERIFY(about.findChild<QLabel *>("Label4")->text() != english.at(11));
+    const auto x = [&](const char *name) { return about.findChild<QWidget *>(name)->x(); };
+    const std::pair<const char *, int> room[] = {
+        {"Label1", x("ASLink1")}, {"Label2", x("ASLink2")}, {"Label3", about.width()}, {"Label4", x("ASLink3")}};
+    for (const auto &[name, right] : room) {
+        const QLabel *l = about.findChild<QLabel *>(name);
+        QVERIFY2(l->font().pixelSize() >= 9, qPrintable(l->text()));
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+        QVERIFY2(l->geometry().right() < right, qPrintable(l->text()));
+    }
+    auto *ok = about.findChild<QToolButton *>("SpeedButton1");
+    QVERIFY(QFontMetrics(ok->font()).horizontalAdvance(QString(ok->text()).remove(u'&')) <= ok->width() - 8);
+
+    QVERIFY(InterfaceTranslator::use(QStringLiteral("uk")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(texts(), english);
+}
+
 #include "tst_about.moc"

@@ -1,3 +1,4 @@
+#include "app/interfacetranslator.h"
 #include "app/settings.h"
 #include "app/tags.h"
 #include "app/utility.h"
@@ -24,6 +25,7 @@ class TestCheckVersion : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
     void windowLayout();
     void check_data();
     void check();
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void serverTextStaysPlainText();
     void historyFolding();
     void showVersionCheckShowsModallyAndDestroys();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
 };
 
 namespace {
@@ -81,6 +85,11 @@ QByteArrayList paths(const HttpTestServer &server)
 void TestCheckVersion::initTestCase()
 {
     isolateUserConfig();
+}
+
+void TestCheckVersion::cleanup()
+{
+    InterfaceTranslator::use(QStringLiteral("uk"));
 }
 
 void TestCheckVersion::windowLayout()
@@ -466,6 +475,69 @@ void TestCheckVersion::showVersionCheckShowsModallyAndDestroys()
     QCOMPARE(VersionFileName(), QStringLiteral("pt.dat"));
     QVERIFY(shown.isNull()); // destroyed when the showing ended
     QFile::remove(settingsFilePath());
+}
+
+void TestCheckVersion::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"nl", "fr", "de", "it", "pt", "es", "sw", "cz"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// After a failed check the window changes language as it stands: every text fits its box, and
+// English comes back word for word.
+void TestCheckVersion::textsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QString host;
+    {
+        HttpTestServer closed;
+        host = closed.host();
+    }
+    VersionCheckWindow window;
+    window.setUpdateServerHost(host);
+    window.setFileName(QStringLiteral("pt.dat"));
+    window.setInstalledRelease(InstalledVersion, InstalledDate);
+    QVERIFY(showAndWait(window));
+    const char *const labels[] = {"Label1", "Label2", "Label3", "Label4", "lLADate", "lWhat"};
+    const auto texts = [&] {
+        QStringList all{window.windowTitle()};
+        for (const char *name : labels)
+            all << window.findChild<QLabel *>(name)->text();
+        for (const char *name : {"BitBtn1", "bHistory"})
+            all << window.findChild<QPushButton *>(name)->text();
+        return all;
+    };
+    const QStringList english = texts();
+
+    QVERIFY(InterfaceTranslator::use(language));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QStringList now = texts();
+    for (int i : {0, 1, 2, 6})
+        QVERIFY2(now.at(i) != english.at(i), qPrintable(now.at(i)));
+    const auto label = [&](const char *name) { return window.findChild<QLabel *>(name); };
+    const int boxWidth = window.findChild<QGroupBox *>("GroupBox1")->width();
+    // Each head is whole, in a readable size, and ends before the column to its right.
+    const std::pair<const char *, int> heads[] = {{"Label1", label("Label2")->x()},
+                                                  {"Label2", boxWidth},
+                                                  {"Label3", label("lIVDate")->x()},
+                                                  {"Label4", label("lIVVersion")->x()}};
+    for (const auto &[name, right] : heads) {
+        QLabel *head = label(name);
+        QVERIFY2(head->font().pixelSize() >= 9, qPrintable(head->text()));
+        QVERIFY2(QFontMetrics(head->font()).horizontalAdvance(head->text()) <= head->width(), qPrintable(head->text()));
+        QVERIFY2(head->geometry().right() < right, qPrintable(head->text()));
+    }
+    QVERIFY(label("lWhat")->heightForWidth(label("lWhat")->width()) <= label("lWhat")->height());
+    for (const char *name : {"BitBtn1", "bHistory"}) {
+        auto *button = window.findChild<QPushButton *>(name);
+        const QString shown = QString(button->text()).remove(u'&');
+        QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(shown) <= button->width() - 8, qPrintable(shown));
+    }
+
+    QVERIFY(InterfaceTranslator::use(QStringLiteral("uk")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(texts(), english);
 }
 
 QTEST_MAIN(TestCheckVersion)

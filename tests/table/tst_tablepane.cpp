@@ -1108,6 +1108,11 @@ void TestTablePane::textsFollowTheLanguage()
         for (const char *name : modeButtons)
             all << control<QToolButton>(name)->text();
         all << moreModes->itemText(0) << control<QLabel>("Label8")->toolTip();
+        // The hints the language files do not carry ("gas" is the same word in several languages).
+        for (const char *name : {"sbStateSolid", "sbStateLiquid", "sbStateSynthetic"})
+            all << control<QToolButton>(name)->toolTip() << control<QToolButton>(name)->accessibleName();
+        all << control<QToolButton>("sbTableView")->toolTip() << control<QLabel>("Label1")->toolTip()
+            << control<QSlider>("tbTemperature")->toolTip() << control<QToolButton>("SpeedButton5")->toolTip();
         return all;
     };
     const QStringList english = texts();
