@@ -41,7 +41,8 @@ BoundedFile::~BoundedFile()
 
 QString BoundedFile::tooLargeMessage(const QString &path, qint64 limit)
 {
-    return QCoreApplication::translate("ErrorTexts", "The file \"%1\" is larger than %2 and is not read.").arg(path, sizeText(limit));
+    return QCoreApplication::translate("ErrorTexts", "The file \"%1\" is larger than %2 and is not read.")
+        .arg(path, sizeText(limit));
 }
 
 void BoundedFile::fail(Status status, const QString &message)
@@ -122,9 +123,10 @@ qint64 BoundedFile::readData(char *data, qint64 maxSize)
     } while (count < 0 && errno == EINTR);
     if (count < 0) {
         const bool wouldWait = errno == EAGAIN || errno == EWOULDBLOCK;
-        fail(Status::ReadFailed, wouldWait ? QCoreApplication::translate("ErrorTexts", "The file \"%1\" gives nothing to read.").arg(m_path)
-                                           : QCoreApplication::translate("ErrorTexts", "Cannot read the file \"%1\": %2")
-                                                 .arg(m_path, QString::fromLocal8Bit(std::strerror(errno))));
+        fail(Status::ReadFailed,
+             wouldWait ? QCoreApplication::translate("ErrorTexts", "The file \"%1\" gives nothing to read.").arg(m_path)
+                       : QCoreApplication::translate("ErrorTexts", "Cannot read the file \"%1\": %2")
+                             .arg(m_path, QString::fromLocal8Bit(std::strerror(errno))));
         return -1;
     }
     m_consumed += count;

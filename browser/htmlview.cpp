@@ -77,7 +77,8 @@ QString errorPage(const QString &explanation)
 
 QString missingPage(const QString &file)
 {
-    return errorPage(QCoreApplication::translate("HtmlView", "The file <b>%1</b> could not be found.").arg(file.toHtmlEscaped()));
+    return errorPage(
+        QCoreApplication::translate("HtmlView", "The file <b>%1</b> could not be found.").arg(file.toHtmlEscaped()));
 }
 
 // A mail link is handed on without files to attach: a page must not make the mail program send
@@ -402,14 +403,16 @@ void HtmlView::display(const QString &location)
         QString message;
         if (!mayOpen(file)) {
             setHtml(errorPage(
-                QCoreApplication::translate("HtmlView", "The file <b>%1</b> is not one of the program's pages.").arg(file.toHtmlEscaped())));
+                QCoreApplication::translate("HtmlView", "The file <b>%1</b> is not one of the program's pages.")
+                    .arg(file.toHtmlEscaped())));
         } else if (!BoundedFile::read(file, ReadLimit::Page, bytes, &status, &message)) {
             setHtml(status == BoundedFile::Status::NotFound ? missingPage(file) : errorPage(message.toHtmlEscaped()));
         } else {
             const PageMarkup::Result page = PageMarkup::tame(decodePage(bytes, file));
             bytes.clear();
             if (!page.accepted) {
-                setHtml(errorPage(QCoreApplication::translate("HtmlView", "The page <b>%1</b> nests its tables more than %2 levels deep.")
+                setHtml(errorPage(QCoreApplication::translate(
+                                      "HtmlView", "The page <b>%1</b> nests its tables more than %2 levels deep.")
                                       .arg(file.toHtmlEscaped())
                                       .arg(PageMarkup::MaximumTableDepth)));
             } else {

@@ -57,9 +57,10 @@ bool LineReader::fill()
     const qint64 count = m_device.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
     if (count < 0)
         // A bounded file's message names the file and what went wrong.
-        throw AppError(qobject_cast<BoundedFile *>(&m_device)
-                           ? m_device.errorString()
-                           : QCoreApplication::translate("ErrorTexts", "Cannot read the file: %1").arg(m_device.errorString()));
+        throw AppError(
+            qobject_cast<BoundedFile *>(&m_device)
+                ? m_device.errorString()
+                : QCoreApplication::translate("ErrorTexts", "Cannot read the file: %1").arg(m_device.errorString()));
     if (count == 0) {
         m_atEnd = true;
         return false;

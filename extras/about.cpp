@@ -126,8 +126,7 @@ void AboutWindow::buildWindow()
     Image2->setGeometry(56, 304, 80, 15);
     Image2->setPixmap(QPixmap::fromImage(ExtrasArtwork::distributionBanner()));
     m_distribution = label(this, "Label4", QString(), 144, 304);
-    m_distributionLink =
-        link(this, "ASLink3", AboutDistributionLink, 367, 303, TURLType::utHttp, Purple, Purple);
+    m_distributionLink = link(this, "ASLink3", AboutDistributionLink, 367, 303, TURLType::utHttp, Purple, Purple);
     fitText(ASLink1, ASLink1->Caption(), width());
     fitText(ASLink2, ASLink2->Caption(), width());
     fitText(m_distributionLink, m_distributionLink->Caption(), OkButtonLeft);

@@ -291,7 +291,9 @@ void VersionCheckWindow::checkForUpdate()
             return;
         }
         m_historyButton->setEnabled(true);
-        showVerdict([]() -> QString { return tr("A new version is available!") + u' ' + tr("Waiting for the version history…"); });
+        showVerdict([]() -> QString {
+            return tr("A new version is available!") + u' ' + tr("Waiting for the version history…");
+        });
         QString history = fetch(QStringLiteral("/versions/history") + m_fileName, deadline);
         history.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
         m_history->setPlainText(history);

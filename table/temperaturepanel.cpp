@@ -104,9 +104,9 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
         m_legends[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    QToolButton *help = createHelpButton(this, QStringLiteral("SpeedButton5"), TemperatureHelpPage,
-                                         [this](int page) { Q_EMIT helpRequested(page); },
-                                         QT_TRANSLATE_NOOP("HelpButton", "help on the temperature view"));
+    QToolButton *help = createHelpButton(
+        this, QStringLiteral("SpeedButton5"), TemperatureHelpPage, [this](int page) { Q_EMIT helpRequested(page); },
+        QT_TRANSLATE_NOOP("HelpButton", "help on the temperature view"));
     help->setGeometry(286, 48, 23, 21);
     help->setIcon(QIcon(QPixmap::fromImage(TableArtwork::helpGlyph(16))));
     help->setIconSize(QSize(16, 16));

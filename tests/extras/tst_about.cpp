@@ -278,7 +278,9 @@ void TestAbout::textsFollowTheLanguage()
     QVERIFY(about.windowTitle() != english.at(0));
     QVERIFY(about.findChild<QLabel *>("Label3")->text() != english.at(8));
     QVERIFY(about.findChild<QLabel *>("Label4")->text() != english.at(11));
-    const auto x = [&](const char *name) { return about.findChild<QWidget *>(name)->x(); };
+    const auto x = [&](const char *name) {
+        return about.findChild<QWidget *>(name)->x();
+    };
     const std::pair<const char *, int> room[] = {
         {"Label1", x("ASLink1")}, {"Label2", x("ASLink2")}, {"Label3", about.width()}, {"Label4", x("ASLink3")}};
     for (const auto &[name, right] : room) {

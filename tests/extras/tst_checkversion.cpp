@@ -515,7 +515,9 @@ void TestCheckVersion::textsFollowTheLanguage()
     const QStringList now = texts();
     for (int i : {0, 1, 2, 6})
         QVERIFY2(now.at(i) != english.at(i), qPrintable(now.at(i)));
-    const auto label = [&](const char *name) { return window.findChild<QLabel *>(name); };
+    const auto label = [&](const char *name) {
+        return window.findChild<QLabel *>(name);
+    };
     const int boxWidth = window.findChild<QGroupBox *>("GroupBox1")->width();
     // Each head is whole, in a readable size, and ends before the column to its right.
     const std::pair<const char *, int> heads[] = {{"Label1", label("Label2")->x()},

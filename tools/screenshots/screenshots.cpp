@@ -290,11 +290,31 @@ int main(int argc, char *argv[])
             check->close();
         }
     });
+    const auto showVersionCheck = [&](const QString &name) {
+        QTimer::singleShot(200, [&, name] {
+            if (auto *check = qobject_cast<VersionCheckWindow *>(QApplication::activeModalWidget())) {
+                ok &= save(check, out, name);
+                check->close();
+            }
+        });
+        ShowVersionCheck(Utility::VersionText, Utility::VersionDate, QStringLiteral("pt.dat"), &window);
+    };
     ShowVersionCheck(Utility::VersionText, Utility::VersionDate, QStringLiteral("pt.dat"), &window);
 
     about.show();
     ok &= save(&about, out, QStringLiteral("about"));
     about.hide();
+
+    // The two windows of fixed layout in the languages whose words run longest.
+    const std::pair<int, const char *> longLanguages[] = {{3, "de"}, {2, "fr"}};
+    for (const auto &[number, code] : longLanguages) {
+        window.loadLanguage(number);
+        about.show();
+        ok &= save(&about, out, QStringLiteral("about-%1").arg(QString::fromLatin1(code)));
+        about.hide();
+        showVersionCheck(QStringLiteral("version-check-%1").arg(QString::fromLatin1(code)));
+    }
+    window.loadLanguage(0);
 
     setErrorReporter(nullptr);
     return ok ? 0 : 1;
