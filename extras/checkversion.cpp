@@ -243,7 +243,7 @@ void VersionCheckWindow::startCheck()
         const QString home = QDir::homePath();
         if (home.size() > 1 && path.startsWith(home + u'/'))
             path = u'~' + path.mid(home.size());
-        showVerdict([this, path]() -> QString {
+        showVerdict([path]() -> QString {
             return tr("No update server has been set up. To check for new versions, set UpdateServerHost in "
                       "the [Main] section of %1.")
                 .arg(path);
