@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 // Whether a palette is a dark one: its window colour is darker than middle grey. Where the
@@ -16,11 +17,18 @@ inline bool isDarkPalette(const QPalette &palette)
 // WCAG's relative luminance of a colour, 0 (black) to 1 (white).
 inline double relativeLuminance(const QColor &colour)
 {
+    // The linear light of each 8-bit channel value, worked out once: tiles ask for it on every
+    // repaint.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            const double v = i / 255.0;
+            table[i] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
     const QColor rgb = colour.toRgb();
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+    return 0.2126 * linear[rgb.red()] + 0.7152 * linear[rgb.green()] + 0.0722 * linear[rgb.blue()];
 }
 
 // WCAG's contrast ratio of two colours, 1 to 21; text wants at least 4.5.
@@ -32,10 +40,11 @@ inline double contrastRatio(const QColor &a, const QColor &b)
 }
 
 // Black (WindowText) or white (BrightText) text, whichever stands out more on a fill of colour.
+// Black wins where (L + 0.05) / 0.05 >= 1.05 / (L + 0.05), that is from L = sqrt(0.0525) - 0.05 on.
 inline QPalette::ColorRole readableTextRole(const QColor &colour)
 {
-    return contrastRatio(Qt::black, colour) >= contrastRatio(Qt::white, colour) ? QPalette::WindowText
-                                                                                : QPalette::BrightText;
+    constexpr double EvenLuminance = 0.179128784747792;
+    return relativeLuminance(colour) >= EvenLuminance ? QPalette::WindowText : QPalette::BrightText;
 }
 
 // The usual dark palette for the Fusion style, as dark desktops set it: what the screenshot tool
