@@ -160,8 +160,10 @@ void TablePane::setDisplayMode(int mode)
 void TablePane::paintMode(DisplayMode mode)
 {
     const QPalette::ColorRole textRole = modeTextRole(mode);
-    for (int z = 1; z <= ElementCount; ++z)
-        m_grid->paintTile(z, modeColour(mode, z), textRole);
+    m_grid->recolour([&] {
+        for (int z = 1; z <= ElementCount; ++z)
+            m_grid->paintTile(z, modeColour(mode, z), textRole);
+    });
 }
 
 QColor TablePane::modeColour(DisplayMode mode, int z) const

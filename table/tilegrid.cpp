@@ -321,16 +321,40 @@ bool TileGrid::setLabelRole(int z, QPalette::ColorRole role)
     return changed;
 }
 
+void TileGrid::recolour(const std::function<void()> &paint)
+{
+    if (m_recolouring) {
+        paint();
+        return;
+    }
+    m_recolouring = true;
+    const auto holdUpdates = [this](bool hold) {
+        for (int z = 1; z <= ElementCount; ++z)
+            for (QWidget *widget : {static_cast<QWidget *>(m_tiles[z]), static_cast<QWidget *>(m_numbers[z]),
+                                    static_cast<QWidget *>(m_symbols[z])})
+                widget->setAttribute(Qt::WA_UpdatesDisabled, hold);
+    };
+    holdUpdates(true);
+    paint();
+    holdUpdates(false);
+    m_recolouring = false;
+    update();
+}
+
 void TileGrid::paintDefaultColours()
 {
-    for (int z = 1; z <= ElementCount; ++z)
-        setTileColour(z, m_defaultColours[z]);
+    recolour([this] {
+        for (int z = 1; z <= ElementCount; ++z)
+            setTileColour(z, m_defaultColours[z]);
+    });
 }
 
 void TileGrid::setTextRole(QPalette::ColorRole textRole)
 {
-    for (int z = 1; z <= ElementCount; ++z)
-        paintTile(z, m_tiles[z]->brushColor(), textRole);
+    recolour([this, textRole] {
+        for (int z = 1; z <= ElementCount; ++z)
+            paintTile(z, m_tiles[z]->brushColor(), textRole);
+    });
 }
 
 void TileGrid::setLabelsVisible(int z, bool visible)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "store/elementdata.h"
 #include "table/physicalstate.h"
 #include "table/typeahead.h"
@@ -35,6 +37,10 @@ public:
     // The colour the tile of z has by design: the colour of its category.
     QColor defaultColour(int z) const { return isAtomicNumber(z) ? m_defaultColours[z] : QColor(); }
     void paintDefaultColours();
+    // Runs paint, which recolours many tiles, and then updates the grid as one rectangle: the
+    // updates of hundreds of tiles and labels one by one make a region of hundreds of rectangles,
+    // far slower to paint through.
+    void recolour(const std::function<void()> &paint);
     void setTextRole(QPalette::ColorRole textRole);
     void setLabelsVisible(int z, bool visible);
 
@@ -110,6 +116,7 @@ private:
     QLabel *m_actinides = nullptr;
     QLabel *m_focusRing = nullptr;
     int m_focusElement = 1;
+    bool m_recolouring = false;
     ElementTypeAhead m_typeAhead;
     QElapsedTimer m_typingClock;
 };
