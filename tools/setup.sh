@@ -11,6 +11,8 @@ packages=(
     clang libclang-rt-14-dev clang-format clang-tidy
     desktop-file-utils appstream
     dpkg-dev fakeroot
+    xvfb openbox x11-utils xdotool imagemagick
+    dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()
