@@ -10,10 +10,16 @@ ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent)
 
 void ShapeWidget::setBrushColor(const QColor &colour)
 {
+    if (takeBrushColor(colour))
+        update();
+}
+
+bool ShapeWidget::takeBrushColor(const QColor &colour)
+{
     if (m_brush == colour)
-        return;
+        return false;
     m_brush = colour;
-    update();
+    return true;
 }
 
 void ShapeWidget::setPenColor(const QColor &colour)
@@ -30,14 +36,19 @@ void ShapeWidget::setPenVisible(bool visible)
     update();
 }
 
-void ShapeWidget::paintEvent(QPaintEvent *)
+void ShapeWidget::paintShape(QPainter &painter) const
 {
-    QPainter painter(this);
     painter.fillRect(rect(), m_brush);
     if (m_penVisible) {
         painter.setPen(m_pen);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void ShapeWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintShape(painter);
 }
 
 void ShapeWidget::mouseMoveEvent(QMouseEvent *event)

@@ -4,6 +4,8 @@
 #include <QPen>
 #include <QWidget>
 
+class QPainter;
+
 // A filled rectangle with a pen, like the tiles of the table. Cheap to repaint.
 class ShapeWidget : public QWidget
 {
@@ -22,6 +24,10 @@ Q_SIGNALS:
     void mousePressed(ShapeWidget *shape, QMouseEvent *event);
 
 protected:
+    // Takes colour as the fill without repainting; true when it changed.
+    bool takeBrushColor(const QColor &colour);
+    // Fills the shape and draws its pen, as paintEvent does.
+    void paintShape(QPainter &painter) const;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

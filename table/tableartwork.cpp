@@ -151,21 +151,6 @@ QImage helpGlyph(int size)
     return image;
 }
 
-QImage focusRing(QSize tileSize, int margin)
-{
-    QImage image = blank(tileSize.width() + 2 * margin, tileSize.height() + 2 * margin);
-    QPainter p(&image);
-    // A dark ring with a light ring inside it shows on every tile colour.
-    const QRect outer = image.rect();
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x10, 0x10, 0x10), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(QRectF(outer).adjusted(1, 1, -1, -1));
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(outer.adjusted(2, 2, -3, -3));
-    return image;
-}
-
 QImage scaleStrip(const ScaleColourTable &scale, int height)
 {
     QImage image(ScaleSize, height, QImage::Format_RGB32);

@@ -13,8 +13,6 @@ namespace TableArtwork {
 QImage stateGlyph(StandardState state, int size = 28);
 // The help button picture: a white question mark on a blue disc.
 QImage helpGlyph(int size = 16);
-// The keyboard focus ring drawn round a tile of tileSize, margin pixels outside it on every side.
-QImage focusRing(QSize tileSize, int margin);
 // The strip under the display modes: column i in scale colour i, height rows high.
 QImage scaleStrip(const ScaleColourTable &scale, int height = 20);
 

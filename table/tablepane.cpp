@@ -56,7 +56,7 @@ TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(paren
     setFont(paneFont(11));
 
     m_grid = new TileGrid(m_state, this);
-    m_grid->setGeometry(0, 0, 407, 340);
+    m_grid->setGeometry(QRect(QPoint(), TileGrid::DesignSize));
     connect(m_grid, &TileGrid::elementClicked, this, &TablePane::elementClicked);
     connect(m_grid, &TileGrid::legendClicked, this, &TablePane::legendClicked);
 
@@ -247,9 +247,11 @@ void TablePane::dynamicClicked()
     displayAllClicked();
     m_temperature->show();
     m_temperature->raise();
-    for (int z = LastElementWithState + 1; z <= ElementCount; ++z)
-        m_grid->setTileColour(z, Silver);
-    paintStates(m_temperature->temperature());
+    m_grid->recolour([this] {
+        for (int z = LastElementWithState + 1; z <= ElementCount; ++z)
+            m_grid->setTileColour(z, Silver);
+        paintStates(m_temperature->temperature());
+    });
 }
 
 void TablePane::temperatureChanged()
@@ -261,11 +263,13 @@ void TablePane::temperatureChanged()
 void TablePane::paintStates(double kelvin)
 {
     const ElementDataTable &data = m_state.ElementData();
-    for (int z = 1; z <= LastElementWithState; ++z) {
-        const Phase phase = phaseAt(kelvin, data.MeltingPoint[z], data.BoilingPoint[z]);
-        m_grid->setTileColour(z, phaseColour(phase));
-        m_grid->setTilePhase(z, phase);
-    }
+    m_grid->recolour([&] {
+        for (int z = 1; z <= LastElementWithState; ++z) {
+            const Phase phase = phaseAt(kelvin, data.MeltingPoint[z], data.BoilingPoint[z]);
+            m_grid->setTileColour(z, phaseColour(phase));
+            m_grid->setTilePhase(z, phase);
+        }
+    });
     m_states->showStates(kelvin);
 }
 
@@ -285,15 +289,17 @@ void TablePane::paintTimeline(int year)
 {
     const QColor background = palette().color(QPalette::Window);
     const QPalette::ColorRole knownRole = modeTextRole(m_tileMode);
-    for (int z = 1; z <= ElementCount; ++z) {
-        const QColor colour = modeColour(m_tileMode, z);
-        if (DiscoveryTimeline::isKnownIn(z, year)) {
-            m_grid->paintTile(z, colour, knownRole);
-        } else {
-            const QColor faded = DiscoveryTimeline::fadedColour(colour, background);
-            m_grid->paintTile(z, faded, readableTextRole(faded));
+    m_grid->recolour([&] {
+        for (int z = 1; z <= ElementCount; ++z) {
+            const QColor colour = modeColour(m_tileMode, z);
+            if (DiscoveryTimeline::isKnownIn(z, year)) {
+                m_grid->paintTile(z, colour, knownRole);
+            } else {
+                const QColor faded = DiscoveryTimeline::fadedColour(colour, background);
+                m_grid->paintTile(z, faded, readableTextRole(faded));
+            }
         }
-    }
+    });
     // The legend shows what happens to a tile, on one known since antiquity (iron).
     const QColor sample = modeColour(m_tileMode, LegendSampleElement);
     m_timeline->setSwatchColours(sample, DiscoveryTimeline::fadedColour(sample, background));

@@ -1,16 +1,16 @@
 #include "table/tileaccessible.h"
 
 #include "app/tags.h"
-#include "app/tshape.h"
+#include "table/elementtile.h"
 #include "table/tilegrid.h"
 
 namespace {
 
 QAccessibleInterface *tileInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("ShapeWidget"))
+    if (className != QLatin1String("ElementTile"))
         return nullptr;
-    auto *tile = qobject_cast<ShapeWidget *>(object);
+    auto *tile = qobject_cast<ElementTile *>(object);
     auto *grid = tile ? qobject_cast<TileGrid *>(tile->parentWidget()) : nullptr;
     const int z = Tag(tile);
     if (!grid || !grid->isTile(tile, z))
@@ -20,7 +20,7 @@ QAccessibleInterface *tileInterface(const QString &className, QObject *object)
 
 } // namespace
 
-TileAccessible::TileAccessible(ShapeWidget *tile, TileGrid *grid, int z)
+TileAccessible::TileAccessible(ElementTile *tile, TileGrid *grid, int z)
     : QAccessibleWidget(tile, QAccessible::Button), m_grid(grid), m_element(z)
 {
 }

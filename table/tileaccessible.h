@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-class ShapeWidget;
+class ElementTile;
 class TileGrid;
 
 // What assistive technology sees of a tile of the table: a button named after its element
@@ -11,7 +11,7 @@ class TileGrid;
 class TileAccessible : public QAccessibleWidget
 {
 public:
-    TileAccessible(ShapeWidget *tile, TileGrid *grid, int z);
+    TileAccessible(ElementTile *tile, TileGrid *grid, int z);
 
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;

@@ -6,6 +6,7 @@
 #include "app/tshape.h"
 #include "store/programstate.h"
 #include "table/categories.h"
+#include "table/elementtile.h"
 #include "table/fitlabel.h"
 #include "table/physicalstate.h"
 #include "table/tableartwork.h"
@@ -21,15 +22,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QtMath>
-
-#include <cmath>
 
 using namespace TableControls;
 
 namespace {
 
-constexpr int FocusRingMargin = 3;
 const QColor CaptionColour(0x80, 0x40, 0x40);
 const QColor LegendColour(0xF7, 0xE6, 0xE6);
 // The inside of a tile, within its one-pixel border.
@@ -44,47 +41,6 @@ constexpr int TileInside = TableLayout::TileSize.width() - 2;
     QT_TRANSLATE_NOOP("TileGrid", "alkali metal"),     QT_TRANSLATE_NOOP("TileGrid", "post-transition metal"),
     QT_TRANSLATE_NOOP("TileGrid", "lanthanide"),       QT_TRANSLATE_NOOP("TileGrid", "actinide"),
     QT_TRANSLATE_NOOP("TileGrid", "transactinide")};
-
-// The ink of text in font, from the pen position: the tight rectangle leaves the letter spacing
-// out, so the letters close up by it.
-QRectF inkOf(const QFont &font, const QString &text)
-{
-    QFont unspaced = font;
-    unspaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    QRectF ink = QFontMetricsF(unspaced).tightBoundingRect(text);
-    ink.setRight(ink.right() + font.letterSpacing() * (text.size() - 1));
-    return ink;
-}
-
-// Gives the number or symbol of a tile a font whose ink leaves the label's outer columns clear,
-// for those touch the tile's border (the number starts at the left border by design). A wide
-// symbol ("Am") first has its letters closed up by up to a pixel and is then centred by its ink;
-// only when that does not do either is it drawn smaller.
-void keepClearOfTheBorders(QLabel *label, bool centred)
-{
-    const QString text = label->text();
-    const int width = label->width();
-    QFont font = label->font();
-    for (int size = font.pixelSize(); size >= 7; --size) {
-        font.setPixelSize(size);
-        for (qreal spacing = 0; spacing >= -1.0; spacing -= 0.5) {
-            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-            const QRectF ink = inkOf(font, text);
-            const qreal start = centred ? (width - QFontMetricsF(font).horizontalAdvance(text)) / 2 : 0;
-            if ((!centred || start + ink.left() >= 1) && start + ink.right() <= width - 1) {
-                label->setFont(font);
-                return;
-            }
-            if (centred && ink.width() <= width - 2) {
-                label->setFont(font);
-                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                label->setContentsMargins(qFloor((width - ink.width()) / 2 - ink.left()), 0, 0, 0);
-                return;
-            }
-        }
-    }
-    label->setFont(font);
-}
 
 } // namespace
 
@@ -115,34 +71,16 @@ void TileGrid::buildTiles()
         symbols.append(ElementSymbol(z));
     const QFont symbolFont = fittingFont(12, 8, true, symbols, TileInside);
 
-    // The tiles first and their labels above every tile, so that no neighbour's shared border
-    // covers a label.
-    for (int z = 1; z <= ElementCount; ++z) {
-        m_tiles[z] =
-            makeShape(this, QStringLiteral("s%1").arg(z), QRect(TableLayout::tileOrigin(z), TableLayout::TileSize),
-                      CategoryColour(ElementCategory(z)));
-    }
-    // The labels carry both their font colours: black (WindowText) and white (BrightText), the
-    // one that stands out more against the tile's colour. A new colour switches the role, which
-    // is cheap. They take them from the grid's palette: one palette for all, not a copy in each
-    // label.
+    // The tiles draw their numbers and symbols in black (WindowText) or white (BrightText),
+    // whichever stands out more against their colour. They take both from the grid's palette:
+    // one palette for all, not a copy in each tile.
     setTileTextPalette();
     for (int z = 1; z <= ElementCount; ++z) {
-        const QPoint origin = TableLayout::tileOrigin(z);
-        auto *number = new QLabel(QString::number(z), this);
-        number->setObjectName(QStringLiteral("l%1").arg(z));
-        number->setFont(numberFont);
-        number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        number->setGeometry(origin.x() + 1, origin.y() + 1, TileInside, 13);
-        keepClearOfTheBorders(number, false);
-        m_numbers[z] = number;
-        auto *symbol = new QLabel(ElementSymbol(z), this);
-        symbol->setObjectName(QStringLiteral("n%1").arg(z));
-        symbol->setFont(symbolFont);
-        symbol->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        symbol->setGeometry(origin.x() + 1, origin.y() + 16, TileInside, 17);
-        keepClearOfTheBorders(symbol, true);
-        m_symbols[z] = symbol;
+        auto *tile = new ElementTile(z, ElementSymbol(z), numberFont, symbolFont, this);
+        tile->setObjectName(QStringLiteral("s%1").arg(z));
+        tile->setGeometry(QRect(TableLayout::tileOrigin(z), TableLayout::TileSize));
+        tile->setBrushColor(CategoryColour(ElementCategory(z)));
+        m_tiles[z] = tile;
     }
 
     // The markers standing for the separated f-block rows.
@@ -204,34 +142,20 @@ void TileGrid::buildNameBox()
     setTextColour(m_legend, Qt::black);
     m_legend->setCursor(Qt::PointingHandCursor);
     m_legend->installEventFilter(this);
-
-    // The keyboard focus ring, above everything of the grid and blind to the mouse.
-    m_focusRing = new QLabel(this);
-    m_focusRing->setObjectName(QStringLiteral("focusRing"));
-    m_focusRing->setPixmap(QPixmap::fromImage(TableArtwork::focusRing(TableLayout::TileSize, FocusRingMargin)));
-    m_focusRing->adjustSize();
-    m_focusRing->setScaledContents(true);
-    m_focusRing->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_focusRing->hide();
 }
 
 void TileGrid::wireTile(int z)
 {
-    ShapeWidget *tile = m_tiles[z];
+    ElementTile *tile = m_tiles[z];
     setTag(tile, z);
-    // The grid's event filter handles the pointer and the keys of the tiles and their labels.
+    // The grid's event filter handles the pointer and the keys of the tiles.
     tile->setMouseTracking(true);
     // The keyboard reaches the table through one tile at a time.
     tile->setFocusPolicy(z == m_focusElement ? Qt::TabFocus : Qt::NoFocus);
     tile->installEventFilter(this);
-
-    for (QLabel *label : {m_numbers[z], m_symbols[z]}) {
-        setTag(label, z);
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
-    }
-    m_symbols[z]->setCursor(Qt::PointingHandCursor);
-    m_symbols[z]->setToolTip(symbolToolTip(z));
+    // A click anywhere on the tile opens the element's page.
+    tile->setCursor(Qt::PointingHandCursor);
+    tile->setToolTip(symbolToolTip(z));
     // The widget's own accessible name too, for tools that read the widgets rather than their
     // interfaces.
     tile->setAccessibleName(tileName(z));
@@ -275,6 +199,15 @@ void TileGrid::retranslate()
     m_legend->setToolTip(tr("what the colours of the tiles mean"));
 }
 
+void TileGrid::resizeEvent(QResizeEvent *event)
+{
+    // The tiles' texts grow with the grid, all alike.
+    const double scale = double(height()) / DesignSize.height();
+    for (int z = 1; z <= ElementCount; ++z)
+        m_tiles[z]->setTextScale(scale);
+    QWidget::resizeEvent(event);
+}
+
 void TileGrid::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -291,34 +224,25 @@ QColor TileGrid::tileColour(int z) const
 
 void TileGrid::setTileColour(int z, const QColor &colour)
 {
-    if (!isAtomicNumber(z))
-        return;
-    m_tiles[z]->setBrushColor(colour);
-    setLabelRole(z, readableTextRole(colour));
+    if (isAtomicNumber(z))
+        setTileLook(z, colour, readableTextRole(colour));
 }
 
 void TileGrid::paintTile(int z, const QColor &colour, QPalette::ColorRole textRole)
 {
-    if (!isAtomicNumber(z))
-        return;
-    // Repainting the tile repaints the labels over it, so one update serves all three.
-    const bool repaint = m_tiles[z]->brushColor() != colour;
-    m_tiles[z]->setBrushColor(colour);
-    const QPalette::ColorRole role = textRole == QPalette::WindowText ? textRole : readableTextRole(colour);
-    if (setLabelRole(z, role) && !repaint)
-        m_tiles[z]->update();
+    if (isAtomicNumber(z))
+        setTileLook(z, colour, textRole == QPalette::WindowText ? textRole : readableTextRole(colour));
 }
 
-bool TileGrid::setLabelRole(int z, QPalette::ColorRole role)
+void TileGrid::setTileLook(int z, const QColor &colour, QPalette::ColorRole role)
 {
-    bool changed = false;
-    for (QLabel *label : {m_numbers[z], m_symbols[z]}) {
-        if (label->foregroundRole() != role) {
-            label->setForegroundRole(role);
-            changed = true;
-        }
-    }
-    return changed;
+    ElementTile *tile = m_tiles[z];
+    if (!tile->takeLook(colour, role))
+        return;
+    if (m_recolouring)
+        m_recoloured |= tile->geometry();
+    else
+        tile->update();
 }
 
 void TileGrid::recolour(const std::function<void()> &paint)
@@ -328,17 +252,12 @@ void TileGrid::recolour(const std::function<void()> &paint)
         return;
     }
     m_recolouring = true;
-    const auto holdUpdates = [this](bool hold) {
-        for (int z = 1; z <= ElementCount; ++z)
-            for (QWidget *widget : {static_cast<QWidget *>(m_tiles[z]), static_cast<QWidget *>(m_numbers[z]),
-                                    static_cast<QWidget *>(m_symbols[z])})
-                widget->setAttribute(Qt::WA_UpdatesDisabled, hold);
-    };
-    holdUpdates(true);
+    m_recoloured = QRect();
     paint();
-    holdUpdates(false);
     m_recolouring = false;
-    update();
+    // The tiles lie in the grid: repainting this rectangle of it repaints them (ElementTile).
+    if (!m_recoloured.isEmpty())
+        update(m_recoloured);
 }
 
 void TileGrid::paintDefaultColours()
@@ -361,14 +280,13 @@ void TileGrid::setLabelsVisible(int z, bool visible)
 {
     if (!isAtomicNumber(z))
         return;
-    m_numbers[z]->setVisible(visible);
-    m_symbols[z]->setVisible(visible);
+    m_tiles[z]->setLabelsVisible(visible);
 }
 
 void TileGrid::refreshElementNames()
 {
     for (int z = 1; z <= ElementCount; ++z) {
-        m_symbols[z]->setToolTip(symbolToolTip(z));
+        m_tiles[z]->setToolTip(symbolToolTip(z));
         m_tiles[z]->setAccessibleName(tileName(z));
         announceDescription(z);
     }
@@ -377,7 +295,7 @@ void TileGrid::refreshElementNames()
 void TileGrid::setTileToolTip(int z, const QString &toolTip)
 {
     if (isAtomicNumber(z))
-        m_symbols[z]->setToolTip(toolTip);
+        m_tiles[z]->setToolTip(toolTip);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -523,13 +441,8 @@ void TileGrid::tileHovered(int z)
 
 void TileGrid::tileClicked(int z, Qt::MouseButtons buttons)
 {
+    // Only a press with the left button down opens the page; the others do nothing on a tile.
     if ((buttons & Qt::LeftButton) && isAtomicNumber(z))
-        Q_EMIT elementClicked(z);
-}
-
-void TileGrid::labelClicked(int z)
-{
-    if (isAtomicNumber(z))
         Q_EMIT elementClicked(z);
 }
 
@@ -557,7 +470,7 @@ bool TileGrid::eventFilter(QObject *watched, QEvent *event)
             guarded([&] { tileHovered(z); });
             break;
         case QEvent::MouseButtonPress:
-            // The second press of a double click opens nothing more, as on the labels.
+            // The second press of a double click opens nothing more.
             guarded([&] { tileClicked(z, static_cast<QMouseEvent *>(event)->buttons()); });
             break;
         case QEvent::KeyPress: {
@@ -567,11 +480,7 @@ bool TileGrid::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::FocusIn:
             m_focusElement = z;
-            showFocusRing(true);
             guarded([&] { tileHovered(z); });
-            break;
-        case QEvent::FocusOut:
-            showFocusRing(false);
             break;
         default:
             break;
@@ -579,20 +488,6 @@ bool TileGrid::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     }
 
-    if (watched == m_numbers[z] || watched == m_symbols[z]) {
-        switch (type) {
-        case QEvent::MouseMove:
-            guarded([&] { tileHovered(z); });
-            return true;
-        case QEvent::MouseButtonPress:
-            guarded([&] { labelClicked(z); });
-            return true;
-        case QEvent::MouseButtonDblClick:
-            return true;
-        default:
-            break;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -603,23 +498,12 @@ void TileGrid::focusTile(int z)
 {
     if (!isAtomicNumber(z))
         return;
-    ShapeWidget *old = m_tiles[m_focusElement];
+    ElementTile *old = m_tiles[m_focusElement];
     m_tiles[z]->setFocusPolicy(Qt::TabFocus);
     m_tiles[z]->setFocus(Qt::OtherFocusReason);
     m_focusElement = z;
     if (old != m_tiles[z])
         old->setFocusPolicy(Qt::NoFocus);
-}
-
-void TileGrid::showFocusRing(bool visible)
-{
-    if (!visible) {
-        m_focusRing->hide();
-        return;
-    }
-    m_focusRing->move(TableLayout::tileOrigin(m_focusElement) - QPoint(FocusRingMargin, FocusRingMargin));
-    m_focusRing->raise();
-    m_focusRing->show();
 }
 
 bool TileGrid::tileKeyPressed(int z, QKeyEvent *event)

@@ -13,18 +13,24 @@
 #include <QPalette>
 #include <QWidget>
 
+class ElementTile;
 class QKeyEvent;
 class QLabel;
-class ShapeWidget;
 struct ProgramState;
 
 // The tiles of the table with their numbers and symbols, the captions around them, the name
-// box, the legend link, and the keyboard walk with its type-ahead and focus ring.
+// box, the legend link, and the keyboard walk with its type-ahead.
 class TileGrid : public QWidget
 {
     Q_OBJECT
 public:
+    // The grid's size as the table is designed; its texts scale with its height.
+    static constexpr QSize DesignSize{407, 340};
+
     TileGrid(const ProgramState &state, QWidget *parent);
+
+    // The tile of element z; nullptr for any other number.
+    const ElementTile *tile(int z) const { return isAtomicNumber(z) ? m_tiles[z] : nullptr; }
 
     QColor tileColour(int z) const;
     // Paints tile z; its number and symbol take black or white, whichever has the higher
@@ -37,9 +43,9 @@ public:
     // The colour the tile of z has by design: the colour of its category.
     QColor defaultColour(int z) const { return isAtomicNumber(z) ? m_defaultColours[z] : QColor(); }
     void paintDefaultColours();
-    // Runs paint, which recolours many tiles, and then updates the grid as one rectangle: the
-    // updates of hundreds of tiles and labels one by one make a region of hundreds of rectangles,
-    // far slower to paint through.
+    // Runs paint, which recolours many tiles, and then repaints the tiles it changed as one
+    // rectangle of the grid: the updates of a hundred tiles one by one make a region of a hundred
+    // rectangles, far slower to paint through.
     void recolour(const std::function<void()> &paint);
     void setTextRole(QPalette::ColorRole textRole);
     void setLabelsVisible(int z, bool visible);
@@ -72,6 +78,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildTiles();
@@ -84,25 +91,22 @@ private:
     QString symbolToolTip(int z) const;
     void announceDescription(int z);
     void setTileTextPalette();
-    // Gives the number and symbol of tile z the text colour role; true when it changed.
-    bool setLabelRole(int z, QPalette::ColorRole role);
+    // Gives tile z its colour and the colour role of its number and symbol, and repaints it (or
+    // leaves it to the recolouring in progress) when either changed.
+    void setTileLook(int z, const QColor &colour, QPalette::ColorRole role);
     QString stateText(int z) const;
     QString phaseWord(Phase phase) const;
     void colourTexts();
 
     void tileHovered(int z);
     void tileClicked(int z, Qt::MouseButtons buttons);
-    void labelClicked(int z);
 
     // Moves the keyboard focus (and the focus ring) to the tile of element z.
     void focusTile(int z);
     bool tileKeyPressed(int z, QKeyEvent *event);
-    void showFocusRing(bool visible);
 
     const ProgramState &m_state;
-    PerElement<ShapeWidget *> m_tiles{};
-    PerElement<QLabel *> m_numbers{};
-    PerElement<QLabel *> m_symbols{};
+    PerElement<ElementTile *> m_tiles{};
     PerElement<QColor> m_defaultColours{};
     // The phases of the temperature view while it shows; standard states otherwise.
     PerElement<Phase> m_phases{};
@@ -114,9 +118,10 @@ private:
     QLabel *m_nameCaption = nullptr;
     QLabel *m_lanthanides = nullptr;
     QLabel *m_actinides = nullptr;
-    QLabel *m_focusRing = nullptr;
     int m_focusElement = 1;
     bool m_recolouring = false;
+    // The part of the grid the recolouring in progress changed.
+    QRect m_recoloured;
     ElementTypeAhead m_typeAhead;
     QElapsedTimer m_typingClock;
 };

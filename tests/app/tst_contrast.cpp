@@ -9,6 +9,7 @@
 #include "extras/aslink.h"
 #include "extras/checkversion.h"
 #include "support/testsupport.h"
+#include "table/elementtile.h"
 #include "table/tablepane.h"
 #include "views/molarmasspane.h"
 #include "views/radiuspane.h"
@@ -90,6 +91,11 @@ std::optional<TextPaint> textPaintOf(const QWidget *widget)
     const QPalette &palette = widget->palette();
     if (const auto *link = qobject_cast<const HyperlinkLabel *>(widget))
         return TextPaint{link->FontColor(), widget->rect()};
+    if (const auto *tile = qobject_cast<const ElementTile *>(widget)) {
+        if (!tile->labelsVisible())
+            return std::nullopt;
+        return TextPaint{tile->textColour(), tile->numberBox().united(tile->symbolBox())};
+    }
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
             return std::nullopt;

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "browser/htmlview.h"
 #include "support/testsupport.h"
+#include "table/elementtile.h"
 #include "views/barchart.h"
 #include "views/barseries.h"
 #include "views/graphpane.h"
@@ -170,7 +171,7 @@ void TestInterfaceScale::defaultWindowIsAsDesigned()
     QCOMPARE(window.sbLanguage->geometry(), QRect(292, 88, 87, 20));
     QCOMPARE(control<QWidget>(window, "tileGrid")->geometry(), QRect(0, 0, 407, 340));
     QCOMPARE(control<QWidget>(window, "sbTableView")->geometry(), QRect(335, 484, 70, 41));
-    QCOMPARE(control<QWidget>(window, "l1")->font().pixelSize(), 11);
+    QCOMPARE(control<ElementTile>(window, "s1")->numberFont().pixelSize(), 11);
     // Panes keep only the fonts they gave themselves; the frame inherits the desktop's.
     QVERIFY(!window.pcMain->testAttribute(Qt::WA_SetFont));
     QVERIFY(!window.Panel3->testAttribute(Qt::WA_SetFont));
@@ -234,7 +235,7 @@ void TestInterfaceScale::largerWindowScalesThePane()
         QCOMPARE(now.left() + now.width(), scaled(was.left() + was.width()));
         QCOMPARE(now.top() + now.height(), scaled(was.top() + was.height()));
     }
-    QCOMPARE(control<QWidget>(window, "l1")->font().pixelSize(), scaled(11));
+    QCOMPARE(control<ElementTile>(window, "s1")->numberFont().pixelSize(), scaled(11));
     QCOMPARE(window.pcMain->iconSize(), QSize(scaled(32), scaled(32)));
     // The header's buttons spread over its width, at the pane's height.
     const QRect right = window.bDiscoDate->geometry();
@@ -433,7 +434,7 @@ void TestInterfaceScale::fontsFollowTheDesktop()
     // The interface is magnified by 12 / 9: the window grows, texts and boxes together.
     QCOMPARE(window.size(), QSize(1064, 811));
     QCOMPARE(window.interfaceScale(), 1.333);
-    QCOMPARE(control<QWidget>(window, "l1")->font().pixelSize(), 15);
+    QCOMPARE(control<ElementTile>(window, "s1")->numberFont().pixelSize(), 15);
     const QSize tile = control<QWidget>(window, "s1")->size();
     QVERIFY(std::abs(tile.width() - 22 * 1.333) <= 1 && std::abs(tile.height() - 35 * 1.333) <= 1);
     QVERIFY(std::abs(window.bByName->font().pointSizeF() - 12) < 0.01);
@@ -443,7 +444,7 @@ void TestInterfaceScale::fontsFollowTheDesktop()
     QApplication::setFont(desktop);
     QTest::qWait(20);
     QCOMPARE(window.size(), QSize(798, 608));
-    QCOMPARE(control<QWidget>(window, "l1")->font().pixelSize(), 11);
+    QCOMPARE(control<ElementTile>(window, "s1")->numberFont().pixelSize(), 11);
     QCOMPARE(bodySize(), designBody);
 }
 

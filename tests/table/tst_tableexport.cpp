@@ -1,8 +1,8 @@
 #include "app/exportactions.h"
 #include "app/mainwindow.h"
-#include "app/tshape.h"
 #include "browser/htmlview.h"
 #include "support/testsupport.h"
+#include "table/elementtile.h"
 #include "table/tableexport.h"
 #include "table/tablepane.h"
 
@@ -74,9 +74,9 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-ShapeWidget *tile(QWidget *page, int z)
+ElementTile *tile(QWidget *page, int z)
 {
-    return page->findChild<ShapeWidget *>(QStringLiteral("s%1").arg(z));
+    return page->findChild<ElementTile *>(QStringLiteral("s%1").arg(z));
 }
 
 void verifyPdf(const QByteArray &bytes)
@@ -175,7 +175,7 @@ void TestTableExport::picturesShowTheViewOnScreen()
         const QImage image = QImage::fromData(bytes, "PNG");
         QCOMPARE(image.size(), area.size() * 2);
         for (const int z : elements) {
-            ShapeWidget *shape = tile(page(), z);
+            ElementTile *shape = tile(page(), z);
             const QPoint inside = shape->mapTo(page(), QPoint(2, shape->height() - 3)) * 2;
             QCOMPARE(image.pixelColor(inside).name(), shape->brushColor().name());
         }
@@ -387,7 +387,7 @@ void TestTableExport::menuOnTheTableBackground_data()
     QTest::newRow("Menu key") << "menu key" << true;
     QTest::newRow("Shift+F10") << "shift f10" << true;
     QTest::newRow("right click on a tile") << "s26" << false;
-    QTest::newRow("right click on a symbol") << "n26" << false;
+    QTest::newRow("right click on a symbol") << "symbol" << false;
 }
 
 void TestTableExport::menuOnTheTableBackground()
@@ -403,8 +403,10 @@ void TestTableExport::menuOnTheTableBackground()
         QTest::keyClick(focusTile, Qt::Key_F10, Qt::ShiftModifier);
     } else {
         // Between the first and second period, above boron: no tile there.
-        QWidget *target = how == QLatin1String("background") ? pane : pane->findChild<QWidget *>(how);
-        QPoint at = target->rect().center();
+        QWidget *target = how == QLatin1String("background") ? pane
+                          : how == QLatin1String("symbol")   ? focusTile
+                                                             : pane->findChild<QWidget *>(how);
+        QPoint at = how == QLatin1String("symbol") ? tile(page(), 26)->symbolBox().center() : target->rect().center();
         if (target == pane) {
             const QWidget *boron = tile(page(), 5);
             at = boron->mapTo(pane, QPoint(boron->width() / 2, -boron->height() / 2));

@@ -6,6 +6,7 @@
 #include "support/factstable.h"
 #include "support/testsupport.h"
 #include "table/categories.h"
+#include "table/elementtile.h"
 #include "table/fitbutton.h"
 #include "table/fitlabel.h"
 #include "table/physicalstate.h"
@@ -44,14 +45,16 @@ private Q_SLOTS:
     void tilesStandWhereTheTableSays();
     void pointingShowsTheElement_data();
     void pointingShowsTheElement();
-    void pressOnTileOrLabel_data();
-    void pressOnTileOrLabel();
+    void pressOnTile_data();
+    void pressOnTile();
     void everyTileOpensItsOwnPage();
     void modeColours_data();
     void modeColours();
     void factModeColours_data();
     void factModeColours();
     void defaultBringsBackStartColours();
+    void recolourReachesTheScreen_data();
+    void recolourReachesTheScreen();
     void modeFromLinkKeepsPressedButton();
     void temperatureView_data();
     void temperatureView();
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void helpPages();
     void keyboardWalk_data();
     void keyboardWalk();
+    void focusRingStaysInsideItsTile();
     void keyboardOpensAndTypes_data();
     void keyboardOpensAndTypes();
     void tilesSpeakTheirElement();
@@ -87,9 +91,7 @@ private Q_SLOTS:
 
 private:
     TablePane *pane() const { return m_window->tablePane(); }
-    ShapeWidget *tile(int z) const { return control<ShapeWidget>(QStringLiteral("s%1").arg(z)); }
-    QLabel *number(int z) const { return control<QLabel>(QStringLiteral("l%1").arg(z)); }
-    QLabel *symbol(int z) const { return control<QLabel>(QStringLiteral("n%1").arg(z)); }
+    ElementTile *tile(int z) const { return control<ElementTile>(QStringLiteral("s%1").arg(z)); }
     QString elementName() const { return control<QLabel>("lElementName")->text(); }
     TileFlash *tileFlash() const { return control<TileFlash>("tileFlash"); }
     QTimer *flashTimer() const { return control<QTimer>("TimerFlash"); }
@@ -102,7 +104,6 @@ private:
     }
     QColor tileColour(int z) const { return tile(z)->brushColor(); }
     static QColor defaultColour(int z) { return CategoryColour(ElementCategory(z)); }
-    static QColor textColour(const QLabel *label) { return label->palette().color(label->foregroundRole()); }
     // Black or white, whichever has the higher WCAG contrast with background.
     static QColor readableOn(const QColor &background)
     {
@@ -140,17 +141,30 @@ QString pageOf(const FixtureFolder &fixture, const QString &relative)
     return fixture.programFolder() + relative;
 }
 
-void press(QWidget *widget, Qt::MouseButton button)
+// Where on a tile the pointer goes: near the bottom right corner, clear of the texts, or on the
+// number or the symbol.
+enum class Spot { Corner, Number, Symbol };
+
+QPoint spotOn(const QWidget *widget, Spot spot)
 {
-    // Near the bottom right corner, clear of the labels.
-    QTest::mousePress(widget, button, {}, QPoint(widget->width() - 3, widget->height() - 3));
-    QTest::mouseRelease(widget, button, {}, QPoint(widget->width() - 3, widget->height() - 3));
+    const auto *tile = qobject_cast<const ElementTile *>(widget);
+    if (tile && spot == Spot::Number)
+        return tile->numberBox().center();
+    if (tile && spot == Spot::Symbol)
+        return tile->symbolBox().center();
+    return QPoint(widget->width() - 3, widget->height() - 3);
 }
 
-void moveOver(QWidget *widget)
+void press(QWidget *widget, Qt::MouseButton button, Spot spot = Spot::Corner)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QTest::mousePress(widget, button, {}, spotOn(widget, spot));
+    QTest::mouseRelease(widget, button, {}, spotOn(widget, spot));
+}
+
+void moveOver(QWidget *widget, Spot spot = Spot::Corner)
+{
+    const QPointF at = spot == Spot::Corner ? QPointF(2, 2) : QPointF(spotOn(widget, spot));
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -200,28 +214,43 @@ void TestTablePane::tilesStandWhereTheTableSays()
                   {57, {58, 186}},  {72, {88, 186}}, {89, {58, 220}},  {118, {382, 220}}, {58, {88, 264}},
                   {71, {361, 264}}, {90, {88, 298}}, {103, {361, 298}}};
     for (const auto &place : places) {
-        ShapeWidget *shape = tile(place.z);
+        ElementTile *shape = tile(place.z);
         QCOMPARE(QRect(shape->mapTo(pane(), QPoint()), shape->size()), QRect(place.at, QSize(22, 35)));
-        QCOMPARE(number(place.z)->text(), QString::number(place.z));
+        QCOMPARE(shape->numberText(), QString::number(place.z));
     }
+    const QRect inside = tile(1)->rect().adjusted(1, 1, -1, -1);
     for (int z = 1; z <= 118; ++z) {
         QCOMPARE(Tag(tile(z)), z);
-        QCOMPARE(Tag(number(z)), z);
-        QCOMPARE(Tag(symbol(z)), z);
+        QCOMPARE(tile(z)->element(), z);
         QCOMPARE(tileColour(z), CategoryColour(ElementCategory(z)));
-        // Numbers and symbols fit inside their tile, the two-letter symbols of 112 to 118 in the
-        // same font as the others; a wide one ("Am") at most a pixel smaller.
-        for (QLabel *label : {number(z), symbol(z)}) {
-            QVERIFY(tile(z)->geometry().contains(label->geometry()));
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                     qPrintable(label->text()));
-        }
-        QVERIFY2(symbol(z)->font().pixelSize() >= symbol(1)->font().pixelSize() - 1, qPrintable(symbol(z)->text()));
-        QCOMPARE(symbol(z)->font().bold(), true);
+        QCOMPARE(tile(z)->symbolText(), ElementSymbol(z));
+        // Numbers and symbols fit inside their tile's border, the number at the top and the
+        // symbol below it; the two-letter symbols of 112 to 118 in the same font as the others,
+        // a wide one ("Am") at most a pixel smaller.
+        const QRect numberBox = tile(z)->numberBox();
+        const QRect symbolBox = tile(z)->symbolBox();
+        QVERIFY(inside.contains(numberBox) && inside.contains(symbolBox));
+        QVERIFY(numberBox.bottom() < symbolBox.top());
+        QVERIFY2(QFontMetrics(tile(z)->numberFont()).horizontalAdvance(tile(z)->numberText()) <= numberBox.width(),
+                 qPrintable(tile(z)->numberText()));
+        QVERIFY2(QFontMetrics(tile(z)->symbolFont()).horizontalAdvance(tile(z)->symbolText()) <= symbolBox.width(),
+                 qPrintable(tile(z)->symbolText()));
+        QVERIFY2(tile(z)->symbolFont().pixelSize() >= tile(1)->symbolFont().pixelSize() - 1,
+                 qPrintable(tile(z)->symbolText()));
+        QCOMPARE(tile(z)->symbolFont().bold(), true);
         if (z >= 112)
-            QCOMPARE(symbol(z)->font(), symbol(1)->font());
+            QCOMPARE(tile(z)->symbolFont(), tile(1)->symbolFont());
     }
-    QCOMPARE(symbol(118)->text(), QStringLiteral("Og"));
+    QCOMPARE(tile(118)->symbolText(), QStringLiteral("Og"));
+    // Each tile is one control: no labels lie over the tiles.
+    for (const QWidget *child : control<QWidget>("tileGrid")->findChildren<QWidget *>()) {
+        if (qobject_cast<const ElementTile *>(child))
+            continue;
+        for (int z = 1; z <= 118; ++z)
+            QVERIFY2(!child->isVisibleTo(pane()) ||
+                         !child->geometry().intersects(tile(z)->geometry().adjusted(1, 1, -1, -1)),
+                     qPrintable(child->objectName()));
+    }
     for (const auto &[name, box] :
          {std::pair{"Shape64", QRect(79, 186, 10, 35)}, std::pair{"Shape65", QRect(79, 220, 10, 35)}}) {
         auto *marker = control<ShapeWidget>(QString::fromLatin1(name));
@@ -232,16 +261,16 @@ void TestTablePane::tilesStandWhereTheTableSays()
 
 void TestTablePane::pointingShowsTheElement_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("tile") << "s26";
-    QTest::newRow("number") << "l26";
-    QTest::newRow("symbol") << "n26";
+    QTest::addColumn<Spot>("spot");
+    QTest::newRow("tile") << Spot::Corner;
+    QTest::newRow("number") << Spot::Number;
+    QTest::newRow("symbol") << Spot::Symbol;
 }
 
 void TestTablePane::pointingShowsTheElement()
 {
-    QFETCH(QString, name);
-    moveOver(control<QWidget>(name));
+    QFETCH(Spot, spot);
+    moveOver(tile(26), spot);
     QCOMPARE(elementName(), QStringLiteral("Iron (Fe)"));
     // Moving off the table leaves the text; an element without a name shows its symbol alone.
     moveOver(control<QWidget>("gbDM"));
@@ -250,26 +279,29 @@ void TestTablePane::pointingShowsTheElement()
     QCOMPARE(elementName(), QStringLiteral(" (Lv)"));
 }
 
-void TestTablePane::pressOnTileOrLabel_data()
+void TestTablePane::pressOnTile_data()
 {
-    QTest::addColumn<QString>("name");
+    // The left button opens the element's page wherever it presses the tile; the others do
+    // nothing, on its number and symbol too.
+    QTest::addColumn<Spot>("spot");
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("left on tile") << "s26" << int(Qt::LeftButton) << true;
-    QTest::newRow("right on tile") << "s26" << int(Qt::RightButton) << false;
-    QTest::newRow("middle on tile") << "s26" << int(Qt::MiddleButton) << false;
-    QTest::newRow("right on number") << "l26" << int(Qt::RightButton) << true;
-    QTest::newRow("right on symbol") << "n26" << int(Qt::RightButton) << true;
-    QTest::newRow("left on symbol") << "n26" << int(Qt::LeftButton) << true;
+    QTest::newRow("left on tile") << Spot::Corner << int(Qt::LeftButton) << true;
+    QTest::newRow("left on number") << Spot::Number << int(Qt::LeftButton) << true;
+    QTest::newRow("left on symbol") << Spot::Symbol << int(Qt::LeftButton) << true;
+    QTest::newRow("right on tile") << Spot::Corner << int(Qt::RightButton) << false;
+    QTest::newRow("right on number") << Spot::Number << int(Qt::RightButton) << false;
+    QTest::newRow("right on symbol") << Spot::Symbol << int(Qt::RightButton) << false;
+    QTest::newRow("middle on symbol") << Spot::Symbol << int(Qt::MiddleButton) << false;
 }
 
-void TestTablePane::pressOnTileOrLabel()
+void TestTablePane::pressOnTile()
 {
-    QFETCH(QString, name);
+    QFETCH(Spot, spot);
     QFETCH(int, button);
     QFETCH(bool, opens);
     const QString before = m_window->wbMain->currentLocation();
-    press(control<QWidget>(name), Qt::MouseButton(button));
+    press(tile(26), Qt::MouseButton(button), spot);
     QCOMPARE(m_window->wbMain->currentLocation(),
              opens ? pageOf(*m_fixture, QStringLiteral("data\\elements\\26.htm")) : before);
 }
@@ -278,12 +310,12 @@ void TestTablePane::everyTileOpensItsOwnPage()
 {
     // A double click opens the page once.
     const QString start = m_window->wbMain->currentLocation();
-    for (QWidget *place : {static_cast<QWidget *>(tile(26)), static_cast<QWidget *>(symbol(26))}) {
-        const QPointF at(place->width() - 3, place->height() - 3);
-        press(place, Qt::LeftButton);
-        QMouseEvent second(QEvent::MouseButtonDblClick, at, place->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+    for (const Spot spot : {Spot::Corner, Spot::Symbol}) {
+        const QPointF at = spotOn(tile(26), spot);
+        press(tile(26), Qt::LeftButton, spot);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, tile(26)->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                            Qt::NoModifier);
-        QApplication::sendEvent(place, &second);
+        QApplication::sendEvent(tile(26), &second);
         QCOMPARE(m_window->wbMain->currentLocation(), pageOf(*m_fixture, QStringLiteral("data\\elements\\26.htm")));
         m_window->wbMain->GoBack();
         QCOMPARE(m_window->wbMain->currentLocation(), start);
@@ -294,13 +326,16 @@ void TestTablePane::everyTileOpensItsOwnPage()
         QCOMPARE(m_window->wbMain->currentLocation(),
                  pageOf(*m_fixture, QStringLiteral("data\\elements\\%1.htm").arg(z)));
     }
-    // A hidden label leaves its place to the tile beneath.
+    // The pointer over a number or symbol, shown or hidden, is over its tile.
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTest::mouseClick(control<QToolButton>("sbStateGas"), Qt::LeftButton);
-    QVERIFY(number(26)->isHidden());
-    QCOMPARE(pane()->childAt(number(26)->geometry().center()), tile(26));
-    QCOMPARE(pane()->childAt(number(1)->geometry().center()), number(1));
+    QVERIFY(!tile(26)->labelsVisible());
+    QVERIFY(tile(1)->labelsVisible());
+    for (const int z : {1, 26}) {
+        for (const QRect &box : {tile(z)->numberBox(), tile(z)->symbolBox()})
+            QCOMPARE(pane()->childAt(tile(z)->mapTo(pane(), box.center())), tile(z));
+    }
 }
 
 void TestTablePane::modeColours_data()
@@ -352,8 +387,7 @@ void TestTablePane::modeColours()
     QTest::mouseClick(modeButton, Qt::LeftButton);
     QVERIFY(modeButton->isChecked());
     QCOMPARE(tileColour(z).rgb(), colour.rgb());
-    QCOMPARE(textColour(number(z)), readableOn(colour));
-    QCOMPARE(textColour(symbol(z)), readableOn(colour));
+    QCOMPARE(tile(z)->textColour(), readableOn(colour));
     QVERIFY(control<QLabel>("iScale")->isVisible() || !control<QLabel>("iScale")->isHidden());
     QCOMPARE(control<QLabel>("lSpectraLow")->text(), low);
     QCOMPARE(control<QLabel>("lSpectraHigh")->text(), high);
@@ -401,7 +435,7 @@ void TestTablePane::factModeColours()
     list->setCurrentIndex(entry);
     Q_EMIT list->activated(entry);
     QCOMPARE(tileColour(z).rgb(), colour.rgb());
-    QCOMPARE(textColour(symbol(z)), readableOn(colour));
+    QCOMPARE(tile(z)->textColour(), readableOn(colour));
     QCOMPARE(control<QLabel>("lSpectraLow")->text(), QStringLiteral("0"));
     QCOMPARE(control<QLabel>("lSpectraHigh")->text(), high);
     QCOMPARE(control<QLabel>("lDisplayModeThing")->text(), unit);
@@ -426,7 +460,7 @@ void TestTablePane::defaultBringsBackStartColours()
     QTest::mouseClick(control<QToolButton>("sbDMDefault"), Qt::LeftButton);
     for (int z = 1; z <= 118; ++z) {
         QCOMPARE(tileColour(z), start[z]);
-        QCOMPARE(textColour(symbol(z)), QColor(Qt::black));
+        QCOMPARE(tile(z)->textColour(), QColor(Qt::black));
     }
     for (QWidget *w :
          {static_cast<QWidget *>(control<QLabel>("iScale")), static_cast<QWidget *>(control<QLabel>("lSpectraLow")),
@@ -439,6 +473,81 @@ void TestTablePane::defaultBringsBackStartColours()
     QCOMPARE(tileColour(26), SolidColour());
     QTest::mouseClick(control<QToolButton>("sbDMDefault"), Qt::LeftButton);
     QCOMPARE(tileColour(26), start[26]);
+}
+
+void TestTablePane::recolourReachesTheScreen_data()
+{
+    // The buttons clicked first, and the one whose recolouring is watched; "timeline" opens the
+    // discovery timeline.
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("melting point") << QStringList{} << "sbDMMP";
+    QTest::newRow("another mode") << QStringList{"sbDMMP"} << "sbDMNeutron";
+    QTest::newRow("Default") << QStringList{"sbDMMP"} << "sbDMDefault";
+    QTest::newRow("dynamic") << QStringList{} << "sbDynamic";
+    QTest::newRow("back from the temperature view") << QStringList{"sbDMMP", "sbDynamic"} << "sbBack";
+    QTest::newRow("back from the timeline") << QStringList{"timeline"} << "sbTimelineBack";
+    QTest::newRow("gas filter") << QStringList{} << "sbStateGas";
+    QTest::newRow("display all") << QStringList{"sbStateSynthetic"} << "sbDisplayAll";
+}
+
+void TestTablePane::recolourReachesTheScreen()
+{
+    // Every tile whose look changes is painted again by the event loop, as a real screen needs;
+    // a picture taken with grab() would paint it afresh whatever happened.
+    QFETCH(QStringList, first);
+    QFETCH(QString, button);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    for (const QString &name : std::as_const(first)) {
+        if (name == QLatin1String("timeline"))
+            pane()->showTimeline();
+        else
+            QTest::mouseClick(control<QToolButton>(name), Qt::LeftButton);
+    }
+    QTest::qWait(50);
+    struct Look
+    {
+        QColor colour;
+        QColor text;
+        bool labels;
+        bool operator==(const Look &) const = default;
+    };
+    const auto lookOf = [this](int z) {
+        return Look{tileColour(z), tile(z)->textColour(), tile(z)->labelsVisible()};
+    };
+    PerElement<Look> before{};
+    for (int z = 1; z <= 118; ++z)
+        before[z] = lookOf(z);
+
+    struct PaintWatch : QObject
+    {
+        QSet<const QObject *> painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.insert(watched);
+            return false;
+        }
+    } watch;
+    for (int z = 1; z <= 118; ++z)
+        tile(z)->installEventFilter(&watch);
+    QTest::mouseClick(control<QToolButton>(button), Qt::LeftButton);
+    QList<int> changed;
+    for (int z = 1; z <= 118; ++z) {
+        if (!(lookOf(z) == before[z]))
+            changed.append(z);
+    }
+    QVERIFY(!changed.isEmpty());
+    const auto unpainted = [&] {
+        QStringList missing;
+        for (const int z : std::as_const(changed)) {
+            if (!watch.painted.contains(tile(z)))
+                missing.append(ElementSymbol(z));
+        }
+        return missing.join(u' ');
+    };
+    QTRY_COMPARE(unpainted(), QString());
 }
 
 void TestTablePane::modeFromLinkKeepsPressedButton()
@@ -520,7 +629,7 @@ void TestTablePane::temperatureViewOnlyTouchesItsTiles()
     QTest::mouseClick(control<QToolButton>("sbStateGas"), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
     for (int z = 1; z <= 118; ++z)
-        QVERIFY(!number(z)->isHidden() && !symbol(z)->isHidden());
+        QVERIFY(tile(z)->labelsVisible());
     QVERIFY(control<QToolButton>("sbStateGas")->isChecked());
     QCOMPARE(tileColour(26), LiquidColour());
     QCOMPARE(tileColour(96), LiquidColour());
@@ -550,10 +659,8 @@ void TestTablePane::backRestoresCategoryColours()
     // symbols turn black, to be read on the category colours.
     QVERIFY(control<QToolButton>("sbDMMP")->isChecked());
     QVERIFY(!control<QLabel>("iScale")->isHidden());
-    for (int z = 1; z <= 118; ++z) {
-        QCOMPARE(textColour(number(z)), QColor(Qt::black));
-        QCOMPARE(textColour(symbol(z)), QColor(Qt::black));
-    }
+    for (int z = 1; z <= 118; ++z)
+        QCOMPARE(tile(z)->textColour(), QColor(Qt::black));
 }
 
 void TestTablePane::stateFilters_data()
@@ -579,8 +686,7 @@ void TestTablePane::stateFilters()
     QTest::mouseClick(filter, Qt::LeftButton);
     QVERIFY(filter->isChecked());
     for (int z = 1; z <= 118; ++z) {
-        QCOMPARE(!number(z)->isHidden(), labelled.contains(z));
-        QCOMPARE(!symbol(z)->isHidden(), labelled.contains(z));
+        QCOMPARE(tile(z)->labelsVisible(), labelled.contains(z));
         QCOMPARE(tileColour(z), defaultColour(z));
     }
     // The hidden labels leave pointing and clicking to the tile.
@@ -588,7 +694,7 @@ void TestTablePane::stateFilters()
     QCOMPARE(elementName(), QStringLiteral("Iron (Fe)"));
     QTest::mouseClick(control<QToolButton>("sbDisplayAll"), Qt::LeftButton);
     for (int z = 1; z <= 118; ++z)
-        QVERIFY(!number(z)->isHidden() && !symbol(z)->isHidden());
+        QVERIFY(tile(z)->labelsVisible());
 }
 
 void TestTablePane::flashSequence()
@@ -753,12 +859,50 @@ void TestTablePane::keyboardWalk()
     QCOMPARE(QApplication::focusWidget(), tile(end));
     QCOMPARE(pane()->focusedElement(), end);
     QCOMPARE(elementName(), QStringLiteral("Target (%1)").arg(ElementSymbol(end)));
-    auto *ring = control<QLabel>("focusRing");
-    QVERIFY(ring->isVisible());
-    QVERIFY(ring->geometry().contains(tile(end)->geometry()));
+    QVERIFY(tile(end)->hasFocus());
     // Only the focused tile is in the Tab chain.
     for (int z = 1; z <= 118; ++z)
         QCOMPARE(bool(tile(z)->focusPolicy() & Qt::TabFocus), z == end);
+}
+
+void TestTablePane::focusRingStaysInsideItsTile()
+{
+    // The ring shows inside the focused tile: nothing outside it changes, its neighbours'
+    // numbers and symbols included, and the tile's own texts stay drawn over it.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // The name box shows the focused element: it names iron before and after.
+    moveOver(tile(26));
+    QWidget *outside = control<QWidget>("sbDMDefault");
+    outside->setFocus(Qt::TabFocusReason);
+    const QImage before = pane()->grab().toImage();
+    tile(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(tile(1), QStringLiteral("26"));
+    QVERIFY(tile(26)->hasFocus());
+    const QImage focused = pane()->grab().toImage();
+    const QRect ring(tile(26)->mapTo(pane(), QPoint()), tile(26)->size());
+    int changedInside = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) == focused.pixel(x, y))
+                continue;
+            QVERIFY2(ring.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            ++changedInside;
+        }
+    }
+    // A dark line inside the border and a white one inside that, along every side.
+    const QPoint middleLeft(ring.left(), ring.center().y());
+    const QPoint middleTop(ring.center().x(), ring.top());
+    QCOMPARE(QColor(focused.pixel(middleLeft + QPoint(1, 0))), QColor(Qt::black));
+    QCOMPARE(QColor(focused.pixel(middleLeft + QPoint(2, 0))), QColor(Qt::white));
+    QCOMPARE(QColor(focused.pixel(middleTop + QPoint(0, 1))), QColor(Qt::black));
+    QCOMPARE(QColor(focused.pixel(middleTop + QPoint(0, 2))), QColor(Qt::white));
+    QCOMPARE(QColor(focused.pixel(ring.right() - 1, ring.center().y())), QColor(Qt::black));
+    QCOMPARE(QColor(focused.pixel(ring.center().x(), ring.bottom() - 2)), QColor(Qt::white));
+    QVERIFY(changedInside > 0);
+    // Leaving the table takes the ring away.
+    outside->setFocus(Qt::TabFocusReason);
+    QCOMPARE(pane()->grab().toImage(), before);
 }
 
 void TestTablePane::keyboardOpensAndTypes_data()
@@ -803,7 +947,7 @@ void TestTablePane::tilesSpeakTheirElement()
     // A language brings the names: the symbol's hint and the tile follow.
     m_window->state().ElementNames[26] = QStringLiteral("Iron");
     pane()->refreshElementNames();
-    QCOMPARE(symbol(26)->toolTip(), QStringLiteral("Iron"));
+    QCOMPARE(tile(26)->toolTip(), QStringLiteral("Iron"));
     QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("Iron (Fe)"));
     QCOMPARE(tile(26)->accessibleName(), QStringLiteral("Iron (Fe)"));
     QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("transition metal, solid"));
@@ -822,15 +966,15 @@ void TestTablePane::toolTipsMarkEstimates()
     for (int z = 1; z <= ElementCount; ++z) {
         const bool meltingEstimated = z <= 96 && melting[z].isEmpty() && !meltingEstimate[z].isEmpty();
         const bool boilingEstimated = z <= 96 && boiling[z].isEmpty() && !boilingEstimate[z].isEmpty();
-        const QString tip = symbol(z)->toolTip();
+        const QString tip = tile(z)->toolTip();
         QCOMPARE(tip.contains(QStringLiteral("estimated")), meltingEstimated || boilingEstimated);
         QCOMPARE(tip.contains(QStringLiteral("melting")), meltingEstimated);
         QCOMPARE(tip.contains(QStringLiteral("boiling")), boilingEstimated);
         marked += meltingEstimated || boilingEstimated;
     }
     QVERIFY(marked > 0);
-    QCOMPARE(symbol(85)->toolTip(), QStringLiteral("Astatine\nmelting and boiling points estimated"));
-    QCOMPARE(symbol(26)->toolTip(), QStringLiteral("Iron"));
+    QCOMPARE(tile(85)->toolTip(), QStringLiteral("Astatine\nmelting and boiling points estimated"));
+    QCOMPARE(tile(26)->toolTip(), QStringLiteral("Iron"));
 }
 
 void TestTablePane::captionsFitTheirBoxes_data()
@@ -918,7 +1062,7 @@ void TestTablePane::tileTextsKeepClearOfTheBorders()
     QStringList touching;
     for (int z = 1; z <= 118; ++z) {
         const QRect box(tile(z)->mapTo(pane(), QPoint()), tile(z)->size());
-        const QRect symbolBox(symbol(z)->mapTo(pane(), QPoint()), symbol(z)->size());
+        const QRect symbolBox = tile(z)->symbolBox().translated(box.topLeft());
         const QRgb fill = tileColour(z).rgb();
         bool clear = true;
         for (int y = box.top() + 1; y < box.bottom(); ++y)
@@ -1067,7 +1211,7 @@ void TestTablePane::paneAsksForPagesAndHelp()
     QSignalSpy pages(&table, &TablePane::pageRequested);
     QSignalSpy help(&table, &TablePane::helpRequested);
     press(table.findChild<QWidget *>(QStringLiteral("s26")), Qt::LeftButton);
-    press(table.findChild<QWidget *>(QStringLiteral("n8")), Qt::RightButton);
+    press(table.findChild<QWidget *>(QStringLiteral("s8")), Qt::LeftButton, Spot::Symbol);
     QTest::mouseClick(table.findChild<QWidget *>(QStringLiteral("Label1")), Qt::LeftButton);
     QCOMPARE(pages.size(), 3);
     QCOMPARE(pages.at(0).at(0).toString(), state.elementPage(26));

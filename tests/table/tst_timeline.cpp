@@ -2,11 +2,11 @@
 #include "app/palettes.h"
 
 #include "app/interfacetranslator.h"
-#include "app/tshape.h"
 #include "support/factstable.h"
 #include "support/testsupport.h"
 #include "table/categories.h"
 #include "table/discoverytimeline.h"
+#include "table/elementtile.h"
 #include "table/physicalstate.h"
 #include "table/tablepane.h"
 
@@ -55,8 +55,7 @@ private:
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    ShapeWidget *tile(int z) const { return control<ShapeWidget>(QStringLiteral("s%1").arg(z)); }
-    QLabel *symbol(int z) const { return control<QLabel>(QStringLiteral("n%1").arg(z)); }
+    ElementTile *tile(int z) const { return control<ElementTile>(QStringLiteral("s%1").arg(z)); }
     QWidget *timelinePanel() const { return control<QWidget>(QStringLiteral("pTimeline")); }
     QSlider *yearSlider() const { return control<QSlider>(QStringLiteral("tbYear")); }
     QComboBox *moreModes() const { return control<QComboBox>(QStringLiteral("cbDMMore")); }
@@ -82,9 +81,8 @@ private:
     };
     TileLook look(int z) const
     {
-        const QLabel *label = symbol(z);
-        return {tile(z)->brushColor(), label->palette().color(label->foregroundRole()), label->toolTip(),
-                !label->isHidden()};
+        const ElementTile *shown = tile(z);
+        return {shown->brushColor(), shown->textColour(), shown->toolTip(), shown->labelsVisible()};
     }
     PerElement<TileLook> looks() const
     {
@@ -305,13 +303,13 @@ void TestTimeline::toolTipsNameTheDiscoverers()
     QFETCH(int, z);
     QFETCH(QString, toolTip);
     pane()->showTimeline();
-    QCOMPARE(symbol(z)->toolTip(), toolTip);
+    QCOMPARE(tile(z)->toolTip(), toolTip);
     // A language loaded meanwhile brings its names to the hints of the timeline.
     m_window->state().ElementNames[z] = QStringLiteral("Xyz");
     pane()->refreshElementNames();
-    QVERIFY(symbol(z)->toolTip().startsWith(QStringLiteral("Xyz — ")));
+    QVERIFY(tile(z)->toolTip().startsWith(QStringLiteral("Xyz — ")));
     QTest::mouseClick(control<QToolButton>("sbTimelineBack"), Qt::LeftButton);
-    QCOMPARE(symbol(z)->toolTip(), m_window->state().ElementNames[z]);
+    QCOMPARE(tile(z)->toolTip(), m_window->state().ElementNames[z]);
 }
 
 void TestTimeline::backRestoresTheModeShownBefore_data()
@@ -343,12 +341,12 @@ void TestTimeline::backRestoresTheModeShownBefore()
     const bool stripShown = !control<QLabel>("iScale")->isHidden();
     // A state filter hides labels; the timeline covers its buttons and shows them all.
     QTest::mouseClick(control<QToolButton>("sbStateGas"), Qt::LeftButton);
-    QVERIFY(symbol(26)->isHidden());
+    QVERIFY(!tile(26)->labelsVisible());
     chooseTimeline();
-    QVERIFY(!symbol(26)->isHidden());
+    QVERIFY(tile(26)->labelsVisible());
     yearSlider()->setValue(1800);
     QVERIFY(tile(118)->brushColor() != before[118].colour);
-    QVERIFY(symbol(118)->toolTip() != before[118].toolTip);
+    QVERIFY(tile(118)->toolTip() != before[118].toolTip);
 
     QTest::mouseClick(control<QToolButton>("sbTimelineBack"), Qt::LeftButton);
     QVERIFY(timelinePanel()->isHidden());
@@ -387,7 +385,7 @@ void TestTimeline::temperatureViewAndTimelineTakeTurns()
 {
     QTest::mouseClick(control<QToolButton>("sbDMMP"), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
-    const QString usualToolTip = symbol(10)->toolTip();
+    const QString usualToolTip = tile(10)->toolTip();
     // The timeline takes the temperature view's place and leaves it as its back button does: the
     // category colours, faded where not yet discovered.
     chooseTimeline();
@@ -399,7 +397,7 @@ void TestTimeline::temperatureViewAndTimelineTakeTurns()
     pane()->setTemperature(0);
     QVERIFY(timelinePanel()->isHidden());
     QVERIFY(!control<QWidget>("pTemp2")->isHidden());
-    QCOMPARE(symbol(10)->toolTip(), usualToolTip);
+    QCOMPARE(tile(10)->toolTip(), usualToolTip);
     QCOMPARE(tile(26)->brushColor(), SolidColour());
 }
 
@@ -465,9 +463,9 @@ void TestTimeline::languageChangeRetranslatesThePanel()
     // The back button says what the language file has the temperature view's say.
     QCOMPARE(control<QToolButton>("sbTimelineBack")->text(), control<QToolButton>("sbBack")->text());
     QVERIFY(control<QToolButton>("sbTimelineBack")->text() != englishBack);
-    QCOMPARE(symbol(26)->toolTip(), QCoreApplication::translate("TimelinePanel", "%1 — known since antiquity")
-                                        .arg(m_window->state().ElementNames[26]));
-    QVERIFY(!symbol(26)->toolTip().startsWith(QStringLiteral("Iron")));
+    QCOMPARE(tile(26)->toolTip(), QCoreApplication::translate("TimelinePanel", "%1 — known since antiquity")
+                                      .arg(m_window->state().ElementNames[26]));
+    QVERIFY(!tile(26)->toolTip().startsWith(QStringLiteral("Iron")));
     QCOMPARE(moreModes()->itemText(moreModes()->count() - 1),
              QCoreApplication::translate("TablePane", "Discovery timeline"));
     m_window.reset();
