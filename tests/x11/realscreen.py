@@ -71,6 +71,18 @@ class Picture:
         os.remove(dump_path)
 
 
+def region(picture, box):
+    x0, y0, w, h = box
+    return [picture.pixel(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
+
+
+def wait_for_change(box, act, timeout):
+    """Does act and waits until the screen changes in box: something opened there."""
+    before = region(take_picture(), box)
+    act()
+    wait_for("a change on the screen at %s" % (box,), lambda: region(take_picture(), box) != before, timeout)
+
+
 def take_picture():
     return Picture(subprocess.run(["xwd", "-root", "-silent"], check=True, stdout=subprocess.PIPE).stdout)
 
@@ -104,19 +116,6 @@ def type_text(text):
 def park_pointer():
     """Moves the pointer off every window, where it opens no tool tip and hovers over nothing."""
     xdotool("mousemove", "--sync", 0, 0)
-
-
-def window_geometry(title_part):
-    """The position and size of the inside of the first window whose title holds title_part."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title_part],
-                           stdout=subprocess.PIPE, text=True)
-    ids = found.stdout.split()
-    if not ids:
-        return None
-    shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]], check=True,
-                           stdout=subprocess.PIPE, text=True).stdout
-    values = dict(line.split("=", 1) for line in shown.split())
-    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
 
 
 def wait_for(what, probe, timeout):

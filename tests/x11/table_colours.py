@@ -28,8 +28,7 @@ import time
 import expected as rules
 import realscreen as x11
 
-# A pattern that xdotool matches against window titles.
-WINDOW_TITLE = "^Quillon Periodic Table"
+WINDOW_TITLE = "Quillon Periodic Table (mini)"
 APPLICATION_NAME = "Periodic Table (mini)"
 # How long a step may take to show on the screen before it counts as wrong.
 STEP_TIMEOUT = 10
@@ -41,9 +40,6 @@ TOLERANCE = 2
 # the part of the tile whose colour is read.
 TILE_WIDTH, TILE_HEIGHT = 22, 35
 BAND_LEFT, BAND_RIGHT, BAND_TOP, BAND_BOTTOM = 3, 19, 12, 17
-# A spot of the table page that stays bare in every view: between the name box and helium's
-# tile, in design coordinates from the top left corner of hydrogen's tile.
-BARE_SPOT = (290, 4, 40, 8)
 
 MODE_BUTTONS = [
     ("Melting Point", rules.MELTING_POINT),
@@ -60,6 +56,8 @@ MORE_MODES = [
     ("Atomic weight", rules.ATOMIC_WEIGHT),
 ]
 TIMELINE_ENTRY = "Discovery timeline"
+# The language menu, in its order.
+LANGUAGE_MENU = ["English", "Francais", "Deutsch", "Italiano", "Espanol", "Svenska", "Nederlands", "Portuguese", "Czech"]
 BUTTON_ROLES = ("push button", "check box", "toggle button")
 
 
@@ -74,6 +72,7 @@ class Table:
         self.facts = facts
         self.pictures = pictures
         self.step_number = 0
+        self.header_gap = None
         self.home = tempfile.mkdtemp(prefix="pt-x11-home-")
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
                    LANG="C.UTF-8", LC_ALL="C.UTF-8")
@@ -83,7 +82,7 @@ class Table:
         self.app = x11.Application(APPLICATION_NAME)
         self.tiles = x11.wait_for("the 118 tiles of the table", self._find_tiles, 30)
         self.grid = self.tiles[1].parent
-        x11.wait_for("the main window", lambda: x11.window_geometry(WINDOW_TITLE), 10)
+        self.main_window = x11.wait_for("the main window", self._find_main_window, 10)
 
     def close(self):
         if self.process.poll() is None:
@@ -110,6 +109,12 @@ class Table:
                 if z:
                     found[z] = node
         return found if len(found) == rules.ELEMENT_COUNT else None
+
+    def _find_main_window(self):
+        for node in self.app.root:
+            if node is not None and node.name.startswith(WINDOW_TITLE):
+                return node
+        return None
 
     def assert_running(self):
         if self.process.poll() is not None:
@@ -139,19 +144,24 @@ class Table:
 
     def choose_more(self, entry):
         """Opens the "More" list with a click and clicks entry in it."""
-        x11.click_centre(x11.extents(self.control("More display modes", ("combo box",))))
+        # The list is found in its box: on this platform a list's accessible name is its entry.
+        box = self.control("More", ("panel",))
+        combo = next(child for child in box if child is not None and child.getRoleName() == "combo box")
+        x11.click_centre(x11.extents(combo))
         item = self.control(entry, ("list item",))
         x11.wait_for("the open list", lambda: x11.extents(item)[2] > 0 and x11.extents(item)[1] > 0, STEP_TIMEOUT)
         x11.click_centre(x11.extents(item))
         x11.park_pointer()
 
     def choose_language(self, shown, wanted):
-        """Opens the language menu from its button, which shows the language in force, and clicks
-        the wanted language."""
-        self.click(shown, ("push button",))
-        item = self.control(wanted, ("menu item",))
-        x11.click_centre(x11.extents(item))
-        x11.park_pointer()
+        """Opens the language menu from its button, which shows the language in force, and picks
+        the wanted language with the arrow keys and Enter (the open menu is not in the accessible
+        tree)."""
+        button = x11.extents(self.control(shown, ("push button",)))
+        # The menu opens under the button.
+        below = (button[0], button[1] + button[3] + 2, button[2], 40)
+        x11.wait_for_change(below, lambda: self.click(shown, ("push button",)), STEP_TIMEOUT)
+        x11.key(*(["Down"] * (LANGUAGE_MENU.index(wanted) + 1)), "Return")
         self.control(wanted, ("push button",))
 
     def type_temperature(self, text):
@@ -162,7 +172,8 @@ class Table:
         x11.park_pointer()
 
     def window(self):
-        return x11.wait_for("the main window", lambda: x11.window_geometry(WINDOW_TITLE), STEP_TIMEOUT)
+        """Where the inside of the main window stands on the screen."""
+        return x11.extents(self.main_window)
 
     def double_click_title_bar(self):
         x, y, w, _ = self.window()
@@ -186,10 +197,13 @@ class Table:
         return (left, top, max(1, right - left), max(1, bottom - top))
 
     def background(self, picture):
-        x, y, _, _ = x11.extents(self.tiles[1])
-        sx, sy = self.tile_scale()
-        bx, by, bw, bh = BARE_SPOT
-        return picture.dominant((x + round(bx * sx), y + round(by * sy), round(bw * sx), round(bh * sy)))
+        """The window's background, as it shows in the gap between the first two page buttons of
+        the header bar."""
+        if self.header_gap is None:
+            self.header_gap = (self.control("by name"), self.control("by discoverer"))
+        left, right = (x11.extents(button) for button in self.header_gap)
+        start = left[0] + left[2]
+        return picture.dominant((start, left[1], max(1, right[0] - start), left[3]))
 
     def check(self, step, want):
         """Waits until every tile shows its colour in want ({z: colour, or a function of the
@@ -202,7 +216,7 @@ class Table:
             self.assert_running()
             picture = x11.take_picture()
             boxes = {z: self.sample_box(z) for z in self.tiles}
-            background = self.background(picture)
+            background = self.background(picture) if any(callable(colour) for colour in want.values()) else None
             wrong = []
             for z in sorted(boxes):
                 colour = want[z](background) if callable(want[z]) else want[z]
