@@ -75,7 +75,7 @@ class Table:
         self.header_gap = None
         self.home = tempfile.mkdtemp(prefix="pt-x11-home-")
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
-                   LANG="C.UTF-8", LC_ALL="C.UTF-8")
+                   LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.log_path = os.path.join(pictures, "program.log")
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen([program], env=env, cwd=self.home, stdout=self.log, stderr=subprocess.STDOUT)
