@@ -119,14 +119,22 @@ def park_pointer():
 
 
 def wait_for(what, probe, timeout):
-    """Calls probe until it gives something other than None or False, or timeout seconds pass."""
+    """Calls probe until it gives something other than None or False, or timeout seconds pass. A
+    probe that fails (the accessible tree changing under it) is tried again."""
     deadline = time.monotonic() + timeout
+    last_error = None
     while True:
-        result = probe()
+        try:
+            result = probe()
+        except (ScreenError, subprocess.CalledProcessError):
+            raise
+        except Exception as error:  # pyatspi's D-Bus errors have no common class
+            result, last_error = None, error
         if result:
             return result
         if time.monotonic() > deadline:
-            raise ScreenError("timed out after %g s waiting for %s" % (timeout, what))
+            reason = " (last error: %s)" % last_error if last_error else ""
+            raise ScreenError("timed out after %g s waiting for %s%s" % (timeout, what, reason))
         time.sleep(0.1)
 
 
@@ -176,7 +184,11 @@ class Application:
                 except Exception:
                     continue
                 yield child
-                if not skip(child):
+                try:
+                    enter = not skip(child)
+                except Exception:
+                    continue
+                if enter:
                     pending.append(child)
 
     def find(self, role, name, timeout=10, skip=lambda node: False):
