@@ -48,12 +48,17 @@ start_xvfb() {
     Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     display=""
-    # Up to 30 s on a busy machine, as long as the server lives.
+    # Up to 30 s on a busy machine, as long as the server lives. A read that times out keeps what
+    # it had read of the line, so the pieces are put together.
+    local part
     for _ in $(seq 1 300); do
-        if read -r -t 0.1 -u "$displayfd" display && [ -n "$display" ]; then
+        part=""
+        if read -r -t 0.1 -u "$displayfd" part; then
+            display+="$part"
             break
         fi
-        kill -0 "$xvfb" 2>/dev/null || break
+        display+="$part"
+        kill -0 "$xvfb" 2>/dev/null || { display=""; break; }
     done
     exec {displayfd}<&-
     if [ -z "$display" ]; then
