@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Renders the README's pictures from the current program into docs/pictures/:
+# Takes the README's pictures of the current program into docs/pictures/, as a real X server shows
+# the windows (tools/screenshots.sh --x11: Xvfb with a window manager), so that they show what a
+# user sees, repaints and all:
 #   tools/readme-pictures.sh
 # A fresh settings folder keeps the user's own language, window size and zoom out of the pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-XDG_CONFIG_HOME="$scratch/config" tools/screenshots.sh "$scratch/pictures" 'elements\26.htm' >/dev/null
+XDG_CONFIG_HOME="$scratch/config" tools/screenshots.sh --x11 "$scratch/pictures" 'elements\26.htm' >/dev/null
 # The same windows on a dark desktop palette.
-XDG_CONFIG_HOME="$scratch/config-dark" tools/screenshots.sh --dark "$scratch/dark" >/dev/null
+XDG_CONFIG_HOME="$scratch/config-dark" tools/screenshots.sh --x11 --dark "$scratch/dark" >/dev/null
 mkdir -p docs/pictures
 cp "$scratch/pictures/page-elements-26.png" docs/pictures/element-page.png
 echo docs/pictures/element-page.png

@@ -40,17 +40,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display=""
-for _ in $(seq 1 100); do
-    if read -r -t 0.1 -u "$displayfd" display && [ -n "$display" ]; then
-        break
+# Xvfb picks a free display itself and writes its number once it accepts clients. Servers started
+# at the same moment (tests side by side) can race for one number and the loser gives up: start
+# again then, a few times.
+start_xvfb() {
+    exec {displayfd}<> <(:)
+    Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    display=""
+    # Up to 30 s on a busy machine, as long as the server lives. A read that times out keeps what
+    # it had read of the line, so the pieces are put together.
+    local part
+    for _ in $(seq 1 300); do
+        part=""
+        if read -r -t 0.1 -u "$displayfd" part; then
+            display+="$part"
+            break
+        fi
+        display+="$part"
+        kill -0 "$xvfb" 2>/dev/null || { display=""; break; }
+    done
+    exec {displayfd}<&-
+    if [ -z "$display" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        return 1
     fi
+    pids+=("$xvfb")
+}
+display=""
+for _ in 1 2 3 4 5; do
+    start_xvfb && break
+    sleep "0.$((RANDOM % 9 + 1))"
 done
-exec {displayfd}<&-
 if [ -z "$display" ]; then
     echo "$0: Xvfb did not start:" >&2
     cat "$work/xvfb.log" >&2

@@ -1,8 +1,11 @@
-// Renders the program's windows offscreen to PNG files, so anyone can look at them without a
-// display:  pt-screenshots [--dark] OUTPUT_FOLDER [PROGRAM_FOLDER [PAGE...]]
+// Renders the program's windows to PNG files, so anyone can look at them without a display:
+//   pt-screenshots [--x11] [--dark] OUTPUT_FOLDER [PROGRAM_FOLDER [PAGE...]]
 // Each PAGE (a path inside the data folder, e.g. elements\26.htm) is also shown in the HTML view
 // and grabbed as page-<name>.png. --dark (or PT_SCREENSHOT_PALETTE=dark) renders everything in
 // the Fusion style with a dark palette, as a dark desktop shows the program.
+// Without --x11 each picture is the widget painted afresh (grab()), offscreen. With --x11, on a
+// real X server (tools/with-x11.sh), each picture is what the server shows on the screen where the
+// widget stands, read back with ImageMagick's import: a repaint that did not happen shows.
 #include "app/errors.h"
 #include "app/mainwindow.h"
 #include "app/palettes.h"
@@ -18,10 +21,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyleFactory>
@@ -29,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -50,11 +57,38 @@ void settle()
     loop.exec();
 }
 
+// Where the pictures come from: the widgets painted afresh, or the X server's screen.
+bool fromScreen = false;
+
+// Waits, up to a few seconds, until the window manager has shown window on the screen.
+void waitUntilShown(QWidget *window)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() && !(window->windowHandle() && window->windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// What the X server shows of widget: its window read back from the server, cut to the widget.
+bool saveFromScreen(QWidget *widget, const QString &file)
+{
+    QWidget *window = widget->window();
+    waitUntilShown(window);
+    window->raise();
+    // The pointer stays out of the pictures and opens no tool tip.
+    QCursor::setPos(0, 0);
+    settle();
+    const QRect box(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    const QString crop = QStringLiteral("%1x%2+%3+%4").arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y());
+    return QProcess::execute(QStringLiteral("import"),
+                             {QStringLiteral("-window"), QString::number(window->winId()), QStringLiteral("-crop"),
+                              crop, QStringLiteral("+repage"), file}) == 0;
+}
+
 bool save(QWidget *widget, const QString &folder, const QString &name)
 {
     settle();
     const QString file = folder + u'/' + name + QStringLiteral(".png");
-    const bool ok = widget->grab().save(file);
+    const bool ok = fromScreen ? saveFromScreen(widget, file) : widget->grab().save(file);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
     return ok;
 }
@@ -67,13 +101,22 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bool dark = qEnvironmentVariable("PT_SCREENSHOT_PALETTE") == QLatin1String("dark");
-    if (argc > 1 && qstrcmp(argv[1], "--dark") == 0) {
-        dark = true;
-        --argc;
-        ++argv;
+    for (; argc > 1 && qstrncmp(argv[1], "--", 2) == 0; --argc, ++argv) {
+        if (qstrcmp(argv[1], "--dark") == 0) {
+            dark = true;
+        } else if (qstrcmp(argv[1], "--x11") == 0) {
+            fromScreen = true;
+        } else {
+            argc = 0;
+            break;
+        }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: pt-screenshots [--dark] OUTPUT_FOLDER [PROGRAM_FOLDER [PAGE...]]\n");
+        std::fprintf(stderr, "usage: pt-screenshots [--x11] [--dark] OUTPUT_FOLDER [PROGRAM_FOLDER [PAGE...]]\n");
+        return 2;
+    }
+    if (fromScreen && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "pt-screenshots: --x11 needs an X server (run it under tools/with-x11.sh)\n");
         return 2;
     }
     if (dark) {
