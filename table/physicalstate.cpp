@@ -38,7 +38,8 @@ Phase phaseAt(double kelvin, int meltingPoint, int boilingPoint, bool freezesAtS
 {
     const bool meltingKnown = meltingPoint != 0;
     const bool boilingKnown = boilingPoint != 0;
-    if (boilingKnown && kelvin > boilingPoint && (!meltingKnown || kelvin > meltingPoint || boilingPoint < meltingPoint))
+    if (boilingKnown && kelvin > boilingPoint &&
+        (!meltingKnown || kelvin > meltingPoint || boilingPoint < meltingPoint))
         return Phase::Gas;
     if (!freezesAtStandardPressure && boilingKnown)
         return Phase::Liquid;

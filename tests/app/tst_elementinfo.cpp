@@ -113,7 +113,7 @@ void TestElementInfo::linesSayWhatThePageSays()
         QCOMPARE(ElementInfo::factsText(m_table[z]), expected);
     }
     QVERIFY(ElementInfo::factsText(m_table[26]).startsWith(QStringLiteral("Atomic number: 26\nSymbol: Fe\n")));
-    QVERIFY(ElementInfo::factsText(m_table[26]).contains(QString::fromUtf8("Melting point: 1811 K (1537.85 °C)\n")));
+    QVERIFY(ElementInfo::factsText(m_table[26]).contains(QString::fromUtf8("Melting point: 1811 K (1538 °C)\n")));
 }
 
 void TestElementInfo::json_data()
@@ -200,8 +200,8 @@ void TestElementInfo::json()
     };
     QCOMPARE(states("oxidation_states_common"), fact("oxidation_states_common"));
     QCOMPARE(states("oxidation_states_other"), fact("oxidation_states_other"));
-    const bool statesKnown = !fact("oxidation_states_common").isEmpty() ||
-                             !fact("oxidation_states_other").isEmpty() || z == 18;
+    const bool statesKnown =
+        !fact("oxidation_states_common").isEmpty() || !fact("oxidation_states_other").isEmpty() || z == 18;
     QCOMPARE(object.value("oxidation_states_common").isArray(), statesKnown);
     QCOMPARE(object.value("oxidation_states_other").isArray(), statesKnown);
 

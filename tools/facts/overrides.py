@@ -118,8 +118,10 @@ def _apply_element(row, overrides):
             elif src == "discovery_src":
                 if not row[src].startswith("hand"):
                     row[src] = "hand (" + (row[src] or "none") + ")"
-            else:
-                row[src] = "hand" if o["value"] else ""
+            elif o["value"]:
+                row[src] = "hand"
+            elif src not in ("oxidation_states_src",):
+                row[src] = ""
         decisions.append(prop)
         reasons.append(f"{prop}: {cited_reason(o)}")
         if prop == "neutron_isotope" and o["value"]:
