@@ -82,7 +82,7 @@ Result parse(const QStringList &arguments)
         if (!temperature.ok)
             return error(QStringLiteral("--state: ") + temperature.error);
         result.action = Action::ShowStates;
-        result.kelvin = temperature.sliderKelvin;
+        result.kelvin = temperature.kelvin;
     } else if (question == &molarMass) {
         result.action = Action::ShowMolarMass;
         result.formula = parser.value(molarMass);
@@ -127,7 +127,7 @@ QString helpText(const QString &programName)
         .arg(name.isEmpty() ? QStringLiteral("periodic-table-mini") : name);
 }
 
-QString statesText(int kelvin, const ElementDataTable &data)
+QString statesText(double kelvin, const ElementDataTable &data)
 {
     const StatesAt states = StatesAt::at(kelvin, data);
     const auto line = [](const char *label, const QList<int> &elements) -> QString {
@@ -140,7 +140,7 @@ QString statesText(int kelvin, const ElementDataTable &data)
            line("unknown", states.unknown);
 }
 
-QString statesJson(int kelvin, const ElementDataTable &data)
+QString statesJson(double kelvin, const ElementDataTable &data)
 {
     const StatesAt states = StatesAt::at(kelvin, data);
     const auto symbols = [](const QList<int> &elements) {

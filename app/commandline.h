@@ -27,7 +27,7 @@ struct Result
     // For Error: the arguments were read and one of ours is wrong, so Qt's own options, still
     // among the raw arguments, cannot change the answer.
     bool definite = false;
-    int kelvin = 0;    // for ShowStates: the temperature, whole kelvin as the slider has it
+    double kelvin = 0; // for ShowStates: the temperature in kelvin as typed (37 °C is 310.15 K)
     QString formula;   // for ShowMolarMass
     QString element;   // for ShowInfo: as typed, looked up in the data folder
     bool json = false; // --json: the answer as one JSON object
@@ -51,10 +51,10 @@ QString helpText(const QString &programName);
 // The elements by their state at kelvin, by the temperature view's rule, as four lines
 // "solid: H He ...", "liquid: ...", "gas: ...", "unknown: ..." (symbols in order of atomic
 // number; unknown are the elements with neither melting nor boiling point).
-QString statesText(int kelvin, const ElementDataTable &data);
+QString statesText(double kelvin, const ElementDataTable &data);
 // The same as one JSON object and a line end: {"temperature_K": kelvin, "solid": [symbols], "liquid",
 // "gas", "unknown"}.
-QString statesJson(int kelvin, const ElementDataTable &data);
+QString statesJson(double kelvin, const ElementDataTable &data);
 
 struct MolarMassAnswer
 {

@@ -34,16 +34,29 @@ int StandardStateOf(int z)
     }
 }
 
-Phase phaseAt(double kelvin, int meltingPoint, int boilingPoint)
+Phase phaseAt(double kelvin, int meltingPoint, int boilingPoint, bool freezesAtStandardPressure)
 {
-    // With neither point known (neither measured nor estimated) any state would be made up.
-    if (meltingPoint == 0 && boilingPoint == 0)
-        return Phase::Unknown;
-    if (kelvin <= meltingPoint)
-        return Phase::Solid;
-    if (kelvin <= boilingPoint)
+    const bool meltingKnown = meltingPoint != 0;
+    const bool boilingKnown = boilingPoint != 0;
+    if (boilingKnown && kelvin > boilingPoint &&
+        (!meltingKnown || kelvin > meltingPoint || boilingPoint < meltingPoint))
+        return Phase::Gas;
+    if (!freezesAtStandardPressure && boilingKnown)
         return Phase::Liquid;
-    return Phase::Gas;
+    if (!meltingKnown)
+        return Phase::Unknown;
+    if (kelvin <= meltingPoint || (boilingKnown && boilingPoint < meltingPoint))
+        return Phase::Solid;
+    if (!boilingKnown)
+        return Phase::Unknown;
+    return Phase::Liquid;
+}
+
+Phase phaseOf(int z, double kelvin, const ElementDataTable &data)
+{
+    if (!isAtomicNumber(z))
+        return Phase::Unknown;
+    return phaseAt(kelvin, data.MeltingPoint[z], data.BoilingPoint[z], ElementFacts::FreezesAtStandardPressure[z]);
 }
 
 QColor phaseColour(Phase phase)

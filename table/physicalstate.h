@@ -16,11 +16,19 @@ constexpr int LastElementWithState = 96;
 // The state of an element at a temperature, judged from its melting and boiling points.
 enum class Phase { Solid, Liquid, Gas, Unknown };
 
-// Solid up to and at the melting point, liquid up to and at the boiling point, gas above it.
-// Unknown points are 0: an element with neither has no state that could be judged (Unknown);
-// one whose boiling point alone is unknown is solid up to its melting point and gas above it.
+// The state at standard pressure: solid up to and at the melting point, liquid up to and at the
+// boiling point, gas above it. Unknown points are 0, and a state that cannot be judged is
+// Unknown, never a guess: with neither point known; above the melting point when the boiling
+// point is unknown; below the boiling point when only that is known. An element whose boiling
+// (sublimation) point lies below its melting point (arsenic: the melting point is that under
+// pressure) sublimes: solid up to that point, gas above it. An element that does not freeze at
+// standard pressure (helium) is liquid up to its boiling point, at 0 K too.
 // kelvin may lie between whole kelvin (a typed 37 °C is 310.15 K).
-Phase phaseAt(double kelvin, int meltingPoint, int boilingPoint);
+Phase phaseAt(double kelvin, int meltingPoint, int boilingPoint, bool freezesAtStandardPressure = true);
+
+// phaseAt for element z of the data table, with what the facts tables know of z's freezing.
+struct ElementDataTable;
+Phase phaseOf(int z, double kelvin, const ElementDataTable &data);
 
 inline QColor SolidColour()
 {

@@ -235,8 +235,7 @@ void StateList::fill(bool always)
             return;
         chips.append({0, heading, QColor()});
         for (int z : elements)
-            chips.append(
-                {z, ElementSymbol(z), phaseColour(phaseAt(m_kelvin, data.MeltingPoint[z], data.BoilingPoint[z]))});
+            chips.append({z, ElementSymbol(z), phaseColour(phaseOf(z, m_kelvin, data))});
     };
     // First what the tile colours do not tell.
     addGroup(tr("within 50 K of melting or boiling"), near.changing);

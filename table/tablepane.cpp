@@ -265,7 +265,7 @@ void TablePane::paintStates(double kelvin)
     const ElementDataTable &data = m_state.ElementData();
     m_grid->recolour([&] {
         for (int z = 1; z <= LastElementWithState; ++z) {
-            const Phase phase = phaseAt(kelvin, data.MeltingPoint[z], data.BoilingPoint[z]);
+            const Phase phase = phaseOf(z, kelvin, data);
             m_grid->setTileColour(z, phaseColour(phase));
             m_grid->setTilePhase(z, phase);
         }

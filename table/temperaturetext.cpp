@@ -115,7 +115,7 @@ StatesNear StatesNear::at(double kelvin, const ElementDataTable &data)
         const int boiling = data.BoilingPoint[z];
         if (melting == 0 && boiling == 0)
             continue;
-        switch (phaseAt(kelvin, melting, boiling)) {
+        switch (phaseOf(z, kelvin, data)) {
         case Phase::Liquid:
             near.liquids.append(z);
             break;
@@ -135,17 +135,11 @@ StatesNear StatesNear::at(double kelvin, const ElementDataTable &data)
     return near;
 }
 
-StatesAt StatesAt::at(int kelvin, const ElementDataTable &data)
+StatesAt StatesAt::at(double kelvin, const ElementDataTable &data)
 {
     StatesAt states;
     for (int z = 1; z <= ElementCount; ++z) {
-        const int melting = data.MeltingPoint[z];
-        const int boiling = data.BoilingPoint[z];
-        if (melting == 0 && boiling == 0) {
-            states.unknown.append(z);
-            continue;
-        }
-        switch (phaseAt(kelvin, melting, boiling)) {
+        switch (phaseOf(z, kelvin, data)) {
         case Phase::Solid:
             states.solids.append(z);
             break;

@@ -47,8 +47,8 @@ struct StatesNear
     static StatesNear at(double kelvin, const ElementDataTable &data);
 };
 
-// Every element 1 to 118 by its state at kelvin, for the command line: elements with neither
-// point known are "unknown".
+// Every element 1 to 118 by its state at kelvin, for the command line: elements whose state
+// cannot be judged (phaseAt) are "unknown".
 struct StatesAt
 {
     QList<int> solids;
@@ -56,5 +56,5 @@ struct StatesAt
     QList<int> gases;
     QList<int> unknown;
 
-    static StatesAt at(int kelvin, const ElementDataTable &data);
+    static StatesAt at(double kelvin, const ElementDataTable &data);
 };

@@ -22,8 +22,14 @@ NBSP = "&nbsp;"
 
 
 def _celsius(kelvin_text):
-    v = float(kelvin_text) - 273.15
-    return f"{v:.2f}".rstrip("0").rstrip(".").replace("-", "&minus;")
+    """The Celsius value of a kelvin text, to the precision of the kelvin text (1811 K is
+    1538 °C, not 1537.85 °C), halves to even."""
+    kelvin = decimal.Decimal(kelvin_text)
+    step = decimal.Decimal(1).scaleb(min(kelvin.as_tuple().exponent, 0))
+    celsius = (kelvin - decimal.Decimal("273.15")).quantize(step, rounding=decimal.ROUND_HALF_EVEN)
+    if celsius == 0:
+        celsius = abs(celsius)
+    return str(celsius).replace("-", "&minus;")
 
 
 def _configuration(conf):
@@ -66,8 +72,8 @@ def _rows(row, refs, bio_links):
     add("Name", E(row["name"]))
     mass = row["atomic_mass"]
     if mass and "." in mass:
-        add("Atomic weight", f"{E(mass)}{NBSP}u", row["atomic_mass_src"], None,
-            "IUPAC 2016")
+        add("Atomic weight", f"{E(mass)}{NBSP}u", row["atomic_mass_src"], "atomic_mass",
+            E(row.get("atomic_mass_standard", "")))
     elif mass:
         add("Atomic weight", f"[{E(mass)}]{NBSP}u", "", None,
             "mass number of the longest-lived isotope")
@@ -213,9 +219,10 @@ def info_object(row):
     ea = row.get("electron_affinity_kJ_mol", "")
     common, other = row.get("oxidation_states_common", ""), row.get("oxidation_states_other", "")
     if common or other:
-        states = [int(s) for s in (common + " " + other).split()]
+        states_common = [int(s) for s in common.split()]
+        states_other = [int(s) for s in other.split()]
     else:
-        states = [] if z in (2, 10, 18) else None
+        states_common = states_other = [] if z in (2, 10, 18) else None
     energies = row["ionisation_kJ_mol"].split()
     year = row["discovery_year"]
     persons = [p.strip() for p in row["discoverers"].split(";") if p.strip()]
@@ -241,7 +248,8 @@ def info_object(row):
         "electronegativity": _number(en) if en else None,
         # "<0": no stable negative ion, so no electron affinity to give.
         "electron_affinity_kJ_mol": _number(ea) if ea and ea != "<0" else None,
-        "oxidation_states": states,
+        "oxidation_states_common": states_common,
+        "oxidation_states_other": states_other,
         "first_ionisation_kJ_mol": _number(energies[0]) if energies else None,
         # The elements known since antiquity have no year.
         "discovered": int(year) if year and year != "ancient" else None,

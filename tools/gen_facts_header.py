@@ -140,6 +140,8 @@ def element_arrays(facts):
                                            lambda t, w: boolean(t == "<0"), "false"),
         "melting_estimates": is_estimate(facts, "melting_point"),
         "boiling_estimates": is_estimate(facts, "boiling_point"),
+        "freezes": ["false" if facts.elements[z].get("freezes_at_standard_pressure") == "no" else "true"
+                    for z in range(1, 119)],
     }
 
 
@@ -247,6 +249,12 @@ inline constexpr std::array<bool, ElementCount + 1> MeltingPointIsEstimate = {{
 // True where the element data file's boiling point is a published estimate, not a measurement.
 inline constexpr std::array<bool, ElementCount + 1> BoilingPointIsEstimate = {{
 {wrapped(e["boiling_estimates"])}
+}};
+
+// False where the element never freezes at standard pressure (helium stays liquid down to 0 K; its
+// melting point is that under pressure).
+inline constexpr std::array<bool, ElementCount + 1> FreezesAtStandardPressure = {{
+{wrapped(["true"] + e["freezes"])}
 }};
 
 // The year each element was discovered; 0 for the elements known since antiquity.

@@ -82,6 +82,30 @@ def load_elements(content, path=None):
     return elements
 
 
+def load_discovery_events(content, elements):
+    """{Z: [events]} of discovery_events.csv: the steps of a discovery that took more than one,
+    each with its year and the people of that step. The first step's year must be the year
+    elements.csv gives (the year an element was first recognised) and every person named must
+    be among the element's discoverers."""
+    path = os.path.join(content, "discovery_events.csv")
+    events = {}
+    with open(path, encoding="utf-8", newline="") as f:
+        for number, row in enumerate(csv.DictReader(f), 2):
+            z = int(row["Z"])
+            people = [p.strip() for p in row["people"].split(";") if p.strip()]
+            strangers = [p for p in people if p not in elements[z]["people"]]
+            if strangers:
+                raise SourceError(f"discovery_events.csv:{number}: {', '.join(strangers)} not among "
+                                  f"the discoverers of element {z} in elements.csv")
+            events.setdefault(z, []).append({"year": row["year"], "event": row["event"], "people": people})
+    for z, steps in events.items():
+        first = min(steps, key=lambda e: int(e["year"]))
+        if first["year"] != elements[z]["discovery_year"]:
+            raise SourceError(f"discovery_events.csv: the first step of element {z} is in "
+                              f"{first['year']}, elements.csv gives {elements[z]['discovery_year']}")
+    return events
+
+
 def load_glossary(content):
     folder = os.path.join(content, "glossary")
     entries = []
@@ -183,6 +207,15 @@ def year_text(row):
     return "known since ancient times" if year == "ancient" else year
 
 
+def person_year_text(site, row, names):
+    """The year of the step of the discovery that the person (one of names) took part in, with
+    the step named when the discovery had several; else the element's year."""
+    for event in site.events.get(row["z"], []):
+        if any(n in event["people"] for n in names):
+            return f"{event['year']} ({event['event']})"
+    return year_text(row)
+
+
 def year_key(row):
     year = row["discovery_year"]
     return (0, 0) if year == "ancient" else (1, int(year))
@@ -201,6 +234,7 @@ class Site:
     def __init__(self, content, elements_csv=None):
         self.elements = load_elements(content, elements_csv)
         self.facts = elementfacts.load(content)
+        self.events = load_discovery_events(content, self.elements)
         self.glossary = load_glossary(content)
         self.people = load_biographies(content)
         self.allotropes = load_allotropes(content)
@@ -394,7 +428,8 @@ def biography_page(site, person):
               "| Element | Symbol | Year | Credited together with |"]
     for row in rows:
         others = [site.person_link(n) for n in row["people"] if n not in person["facts_names"]]
-        lines.append(f"| {site.element_link(row['z'])} | {symbol_text(row)} | {year_text(row)} | "
+        lines.append(f"| {site.element_link(row['z'])} | {symbol_text(row)} | "
+                     f"{person_year_text(site, row, person['facts_names'])} | "
                      f"{', '.join(others) if others else '-'} |")
     body = pagetext.render(lines, linker) + "\r\n" + nav_bar("../")
     return htmlpage.page(person["title"], body, ACCENT_BIOGRAPHY)
@@ -511,7 +546,8 @@ def index_by_discoverer(site):
             letter = first
             lines += ["", f"## {letter}", "", "| Discoverer | Elements |"]
         found = [row for z, row in sorted(site.elements.items()) if name in row["people"]]
-        elements = ", ".join(f"{site.element_link(r['z'])} ({year_text(r)})" for r in found)
+        elements = ", ".join(f"{site.element_link(r['z'])} ({person_year_text(site, r, [name])})"
+                             for r in found)
         lines.append(f"| {site.person_link(name)} | {elements} |")
     labs = sorted({lab for row in site.elements.values() for lab in row["labs"]}, key=fold)
     if labs:

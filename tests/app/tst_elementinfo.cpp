@@ -113,7 +113,7 @@ void TestElementInfo::linesSayWhatThePageSays()
         QCOMPARE(ElementInfo::factsText(m_table[z]), expected);
     }
     QVERIFY(ElementInfo::factsText(m_table[26]).startsWith(QStringLiteral("Atomic number: 26\nSymbol: Fe\n")));
-    QVERIFY(ElementInfo::factsText(m_table[26]).contains(QString::fromUtf8("Melting point: 1811 K (1537.85 °C)\n")));
+    QVERIFY(ElementInfo::factsText(m_table[26]).contains(QString::fromUtf8("Melting point: 1811 K (1538 °C)\n")));
 }
 
 void TestElementInfo::json_data()
@@ -192,13 +192,18 @@ void TestElementInfo::json()
     compareNumber("electron_affinity_kJ_mol", affinity == QStringLiteral("<0") ? QString() : affinity);
     compareNumber("first_ionisation_kJ_mol", fact("ionisation_kJ_mol").section(u' ', 0, 0));
 
-    QStringList states;
-    for (const auto &value : object.value("oxidation_states").toArray())
-        states.append(QString::asprintf("%+lld", static_cast<long long>(value.toInteger())));
-    QCOMPARE(states.join(u' '),
-             QString(fact("oxidation_states_common") + u' ' + fact("oxidation_states_other")).simplified());
-    const bool statesKnown = !states.isEmpty() || z == 18;
-    QCOMPARE(object.value("oxidation_states").isArray(), statesKnown);
+    const auto states = [&object](const char *key) {
+        QStringList texts;
+        for (const auto &value : object.value(QLatin1String(key)).toArray())
+            texts.append(QString::asprintf("%+lld", static_cast<long long>(value.toInteger())));
+        return texts.join(u' ');
+    };
+    QCOMPARE(states("oxidation_states_common"), fact("oxidation_states_common"));
+    QCOMPARE(states("oxidation_states_other"), fact("oxidation_states_other"));
+    const bool statesKnown =
+        !fact("oxidation_states_common").isEmpty() || !fact("oxidation_states_other").isEmpty() || z == 18;
+    QCOMPARE(object.value("oxidation_states_common").isArray(), statesKnown);
+    QCOMPARE(object.value("oxidation_states_other").isArray(), statesKnown);
 
     const QString year = fact("discovery_year");
     QStringList discoverers = fact("discoverers").split(u';', Qt::SkipEmptyParts);

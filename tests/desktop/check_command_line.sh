@@ -75,7 +75,7 @@ fi
 if env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --info fe >"$out" 2>"$err"; then
     [ "$(sed -n 1,3p "$out")" = "$(printf 'Atomic number: 26\nSymbol: Fe\nName: Iron')" ] ||
         fail "--info fe printed: $(cat "$out")"
-    grep -qx 'Melting point: 1811 K (1537.85 °C)' "$out" || fail "--info fe: no melting point line: $(cat "$out")"
+    grep -qx 'Melting point: 1811 K (1538 °C)' "$out" || fail "--info fe: no melting point line: $(cat "$out")"
 else
     fail "--info fe failed: $(cat "$err")"
 fi

@@ -79,49 +79,49 @@ void TestCommandLine::dataOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Action>("action");
-    QTest::addColumn<int>("kelvin");
+    QTest::addColumn<double>("kelvin");
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("definite");
-    QTest::newRow("state in kelvin") << QStringList{"--state", "310"} << Action::ShowStates << 310 << QString()
+    QTest::newRow("state in kelvin") << QStringList{"--state", "310"} << Action::ShowStates << 310.0 << QString()
                                      << QString() << false;
-    QTest::newRow("state with =") << QStringList{"--state=37C"} << Action::ShowStates << 310 << QString() << QString()
-                                  << false;
+    QTest::newRow("state with =") << QStringList{"--state=37C"} << Action::ShowStates << 310.15 << QString()
+                                  << QString() << false;
     QTest::newRow("negative Celsius as the next argument")
-        << QStringList{"--state", QString::fromUtf8("-40 °C")} << Action::ShowStates << 233 << QString() << QString()
+        << QStringList{"--state", QString::fromUtf8("-40 °C")} << Action::ShowStates << 233.15 << QString() << QString()
         << false;
-    QTest::newRow("Fahrenheit") << QStringList{"--state", "98.6 F"} << Action::ShowStates << 310 << QString()
+    QTest::newRow("Fahrenheit") << QStringList{"--state", "98.6 F"} << Action::ShowStates << 310.15 << QString()
                                 << QString() << false;
-    QTest::newRow("bad temperature") << QStringList{"--state", "warm"} << Action::Error << 0 << QString()
+    QTest::newRow("bad temperature") << QStringList{"--state", "warm"} << Action::Error << 0.0 << QString()
                                      << QString::fromUtf8(
                                             "--state: Type a temperature such as 310, 310 K, 37 °C or 98.6 F.")
                                      << true;
     QTest::newRow("temperature out of range")
-        << QStringList{"--state", "7000"} << Action::Error << 0 << QString()
+        << QStringList{"--state", "7000"} << Action::Error << 0.0 << QString()
         << "--state: 7000 is above 6000 K, the highest temperature of the scale." << true;
-    QTest::newRow("state without value") << QStringList{"--state"} << Action::Error << 0 << QString()
+    QTest::newRow("state without value") << QStringList{"--state"} << Action::Error << 0.0 << QString()
                                          << "Missing value after '--state'." << false;
-    QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0 << "Ca(OH)2"
+    QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0.0 << "Ca(OH)2"
                                 << QString() << false;
-    QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0 << QString()
+    QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0.0 << QString()
                           << "Give only one of --state, --molar-mass and --info." << true;
-    QTest::newRow("info and molar mass") << QStringList{"--info", "Fe", "--molar-mass", "H2O"} << Action::Error << 0
+    QTest::newRow("info and molar mass") << QStringList{"--info", "Fe", "--molar-mass", "H2O"} << Action::Error << 0.0
                                          << QString() << "Give only one of --state, --molar-mass and --info." << true;
-    QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0 << QString()
+    QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0.0 << QString()
                            << "Give --state only once." << true;
-    QTest::newRow("info twice") << QStringList{"--info", "Fe", "--info=Cu"} << Action::Error << 0 << QString()
+    QTest::newRow("info twice") << QStringList{"--info", "Fe", "--info=Cu"} << Action::Error << 0.0 << QString()
                                 << "Give --info only once." << true;
-    QTest::newRow("info without value") << QStringList{"--info"} << Action::Error << 0 << QString()
+    QTest::newRow("info without value") << QStringList{"--info"} << Action::Error << 0.0 << QString()
                                         << "Missing value after '--info'." << false;
     QTest::newRow("help wins over state")
-        << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0 << QString() << QString() << false;
+        << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0.0 << QString() << QString() << false;
 }
 
 void TestCommandLine::dataOptions()
 {
     QFETCH(QStringList, arguments);
     QFETCH(Action, action);
-    QFETCH(int, kelvin);
+    QFETCH(double, kelvin);
     QFETCH(QString, formula);
     QFETCH(QString, message);
     QFETCH(bool, definite);

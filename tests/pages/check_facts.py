@@ -8,6 +8,8 @@ colours and graph groups.
 Usage: check_facts.py        (exit status 1 on a failure). Standard library only.
 """
 
+import copy
+import csv
 import os
 import re
 import shutil
@@ -20,7 +22,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 TOOLS = os.path.join(ROOT, "tools")
 sys.path.insert(0, TOOLS)
+sys.path.insert(0, os.path.join(TOOLS, "facts"))
 import elementfacts  # noqa: E402
+import overrides  # noqa: E402
 
 
 class FactsTables(unittest.TestCase):
@@ -114,6 +118,36 @@ class FactsTables(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("graph group 5 charts category 8", result.stderr)
         self.assertFalse(os.path.exists(out))
+
+
+class ReviewedValues(unittest.TestCase):
+    """elements.csv and isotopes.csv hold every row of the override files, and nothing reviewed
+    that those files no longer give: applying the rows again changes no cell."""
+
+    def read(self, name):
+        with open(os.path.join(ROOT, "content", name), encoding="utf-8", newline="") as f:
+            return list(csv.DictReader(f))
+
+    def assertSameRows(self, shipped, applied, key):
+        self.assertEqual([key(r) for r in shipped], [key(r) for r in applied], "rows added or lost")
+        for before, after in zip(shipped, applied):
+            changed = {c: (before[c], after[c]) for c in before if before[c] != after.get(c, "")}
+            self.assertEqual(changed, {}, f"{key(before)} differs from the override files: "
+                             "run tools/facts/apply_overrides.py")
+
+    def test_elements_hold_the_overrides(self):
+        shipped = self.read("elements.csv")
+        applied = copy.deepcopy(shipped)
+        symbols = {int(r["Z"]): r["symbol"] for r in shipped}
+        overrides.apply_to_elements(applied, overrides.load_element_overrides(
+            os.path.join(ROOT, "content"), symbols, set(shipped[0])))
+        self.assertSameRows(shipped, applied, lambda r: r["symbol"])
+
+    def test_isotopes_hold_the_overrides(self):
+        shipped = self.read("isotopes.csv")
+        applied = overrides.apply_to_isotopes(copy.deepcopy(shipped),
+                                              overrides.load_isotope_overrides(os.path.join(ROOT, "content")))
+        self.assertSameRows(shipped, applied, lambda r: f"{r['symbol']}-{r['mass_number']}")
 
 
 if __name__ == "__main__":

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void standardStates();
     void phaseAtTemperature_data();
     void phaseAtTemperature();
+    void heliumStaysLiquidAtStandardPressure_data();
+    void heliumStaysLiquidAtStandardPressure();
     void temperatureTexts_data();
     void temperatureTexts();
     void everyTileHasItsOwnCell();
@@ -187,7 +189,14 @@ void TestTableCore::phaseAtTemperature_data()
     QTest::newRow("nothing known, 1 K") << 1 << 0 << 0 << int(Phase::Unknown);
     QTest::newRow("nothing known, 6000 K") << 6000 << 0 << 0 << int(Phase::Unknown);
     QTest::newRow("boiling point unknown, below melting") << 1000 << 1200 << 0 << int(Phase::Solid);
-    QTest::newRow("boiling point unknown, above melting") << 1201 << 1200 << 0 << int(Phase::Gas);
+    QTest::newRow("boiling point unknown, above melting") << 1201 << 1200 << 0 << int(Phase::Unknown);
+    QTest::newRow("melting point unknown, below boiling") << 100 << 0 << 500 << int(Phase::Unknown);
+    QTest::newRow("melting point unknown, above boiling") << 501 << 0 << 500 << int(Phase::Gas);
+    // Arsenic sublimes at 887 K; its 1090 K melting point is that under pressure.
+    QTest::newRow("sublimes, below the point") << 887 << 1090 << 887 << int(Phase::Solid);
+    QTest::newRow("sublimes, above the point") << 888 << 1090 << 887 << int(Phase::Gas);
+    QTest::newRow("sublimes, above the melting point") << 1100 << 1090 << 887 << int(Phase::Gas);
+    QTest::newRow("sublimation point equal to melting") << 3916 << 3915 << 3915 << int(Phase::Gas);
     QTest::newRow("6000 K") << 6000 << 3695 << 5828 << int(Phase::Gas);
 }
 
@@ -198,6 +207,27 @@ void TestTableCore::phaseAtTemperature()
     QFETCH(int, boiling);
     QFETCH(int, phase);
     QCOMPARE(int(phaseAt(kelvin, melting, boiling)), phase);
+}
+
+void TestTableCore::heliumStaysLiquidAtStandardPressure_data()
+{
+    QTest::addColumn<double>("kelvin");
+    QTest::addColumn<int>("phase");
+    QTest::newRow("0 K") << 0.0 << int(Phase::Liquid);
+    QTest::newRow("at the boiling point") << 4.0 << int(Phase::Liquid);
+    QTest::newRow("above it") << 4.5 << int(Phase::Gas);
+}
+
+void TestTableCore::heliumStaysLiquidAtStandardPressure()
+{
+    QFETCH(double, kelvin);
+    QFETCH(int, phase);
+    ElementDataTable data;
+    data.MeltingPoint[2] = 1;
+    data.BoilingPoint[2] = 4;
+    QCOMPARE(int(phaseOf(2, kelvin, data)), phase);
+    // An element that freezes keeps the plain rule.
+    QCOMPARE(int(phaseAt(0, 1, 4)), int(Phase::Solid));
 }
 
 void TestTableCore::temperatureTexts_data()

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "app/tshape.h"
 #include "browser/htmlview.h"
+#include "elementfacts.h"
 #include "support/factstable.h"
 #include "support/testsupport.h"
 #include "table/categories.h"
@@ -61,10 +62,14 @@ QMap<QString, QStringList> expectedGroups(double kelvin, const QString &nearHead
             continue;
         if ((melting != 0 && std::abs(melting - kelvin) <= 50) || (boiling != 0 && std::abs(boiling - kelvin) <= 50))
             groups[nearHeading].append(ElementSymbol(z));
-        if (kelvin > melting && kelvin <= boiling)
-            groups[liquidHeading].append(ElementSymbol(z));
-        else if (kelvin > melting)
+        // At standard pressure: arsenic sublimes (boiling below melting), helium never freezes,
+        // and nothing is claimed above a melting point when the boiling point is unknown.
+        const bool sublimes = boiling != 0 && boiling < melting;
+        const bool freezes = ElementFacts::FreezesAtStandardPressure[z];
+        if (boiling != 0 && kelvin > boiling)
             groups[gasHeading].append(ElementSymbol(z));
+        else if (boiling != 0 && !sublimes && (kelvin > melting || !freezes))
+            groups[liquidHeading].append(ElementSymbol(z));
     }
     return groups;
 }
@@ -207,7 +212,8 @@ void TestTemperatureEntry::entryDrivesSliderAndView()
     QVERIFY(message()->isHidden());
     for (int z = 1; z <= LastElementWithState; ++z) {
         const auto [melting, boiling] = factsPoints()[z];
-        QCOMPARE(tileColour(z), phaseColour(phaseAt(kelvin, melting, boiling)));
+        QCOMPARE(tileColour(z),
+                 phaseColour(phaseAt(kelvin, melting, boiling, ElementFacts::FreezesAtStandardPressure[z])));
     }
     for (int z = LastElementWithState + 1; z <= ElementCount; ++z)
         QCOMPARE(tileColour(z), UnknownStateColour());
@@ -405,7 +411,8 @@ void TestTemperatureEntry::listAtTemperatures()
             continue;
         QVERIFY(chip(row).data(Qt::ToolTipRole).toString().startsWith(m_window->state().ElementNames[z]));
         QCOMPARE(chip(row).data(Qt::UserRole + 1).value<QColor>(),
-                 phaseColour(phaseAt(kelvin, factsPoints()[z].melting, factsPoints()[z].boiling)));
+                 phaseColour(phaseAt(kelvin, factsPoints()[z].melting, factsPoints()[z].boiling,
+                                     ElementFacts::FreezesAtStandardPressure[z])));
     }
 }
 

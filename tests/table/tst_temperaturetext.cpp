@@ -137,9 +137,9 @@ void TestTemperatureText::statesNear()
         {382, "Hg", "H Br", "Br"},
         {383, "Hg", "H Br", ""},
         {1811, "", "H Br Hg", "Fe"},
-        {1812, "", "H Fe Br Hg", "Fe"},
+        {1812, "", "H Br Hg", "Fe"}, // boiling point unknown: above melting no state is judged
         {1259, "", "H Br Hg", ""},
-        {3000, "", "H Fe Br Hg", ""},
+        {3000, "", "H Br Hg", ""},
     };
     for (const Case &c : cases) {
         const StatesNear near = StatesNear::at(c.kelvin, data);
@@ -161,13 +161,8 @@ void TestTemperatureText::statesAtFollowTheTableRule()
         QCOMPARE(states.solids.size() + states.liquids.size() + states.gases.size() + states.unknown.size(),
                  qsizetype(ElementCount));
         for (int z = 1; z <= ElementCount; ++z) {
-            const int melting = data.MeltingPoint[z];
-            const int boiling = data.BoilingPoint[z];
-            if (melting == 0 && boiling == 0) {
-                QVERIFY(states.unknown.contains(z));
-                continue;
-            }
-            const Phase phase = phaseAt(kelvin, melting, boiling);
+            const Phase phase = phaseOf(z, kelvin, data);
+            QCOMPARE(states.unknown.contains(z), phase == Phase::Unknown);
             QCOMPARE(states.solids.contains(z), phase == Phase::Solid);
             QCOMPARE(states.liquids.contains(z), phase == Phase::Liquid);
             QCOMPARE(states.gases.contains(z), phase == Phase::Gas);

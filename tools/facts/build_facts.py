@@ -9,7 +9,8 @@ kalzium-data, bodr and python3-ase (atomic weights and crystal structures). Writ
 content/SOURCES.md. The program and its tests read only those files.
 
 Rules: a value is taken where sources agree (within a tolerance); where they
-do not, the value is decided by hand in HAND below, with its reason; where
+do not, or where a current reference gives a better value, the value comes from
+content/overrides.csv (one row per value, with its source and reason); where
 only estimates exist, the cell stays empty (melting and boiling point estimates
 that two sources share go to their own *_estimate_K columns).
 """
@@ -25,6 +26,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import elementfacts  # noqa: E402
+import overrides  # noqa: E402
 import sources  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -58,168 +60,11 @@ NAME_FIXES = {13: "Aluminium", 55: "Caesium"}
 
 NOBLE_CORES = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
 
-# --------------------------------------------------------------------------
-# Hand decisions: (Z, column) -> (value, reason). The value "" empties a cell.
-# --------------------------------------------------------------------------
-HAND = {
-    # melting and boiling points (kelvin)
-    (6, "melting_point_K"): ("3915", "graphite does not melt at standard pressure but sublimes at "
-                             "about 3915 K (3642 degC); the sources' 3800-3825 K are old estimates; "
-                             "both transition columns carry the sublimation point"),
-    (6, "boiling_point_K"): ("3915", "sublimation point at standard pressure; the sources "
-                             "disagree (libelemental about 4000 K, pymatgen 4300 K, Kalzium 5100 K)"),
-    (14, "boiling_point_K"): ("3538", "sources disagree (pymatgen 3173 K is old, Kalzium 2630 K is wrong); "
-                              "3538 K (3265 degC) as libelemental and the CRC Handbook give it"),
-    (29, "boiling_point_K"): ("2835", "pymatgen's 3200 K is an old value; libelemental 2835 K and "
-                              "Kalzium 2840 K agree with the CRC Handbook (2835 K, 2562 degC)"),
-    (90, "melting_point_K"): ("2023", "libelemental and pymatgen give 2115 K, an old value; "
-                              "2023 K (1750 degC) as the CRC Handbook and Kalzium (2028 K) give it"),
-    (92, "boiling_point_K"): ("4404", "pymatgen's 4200 K is old; libelemental 4404 K and Kalzium "
-                              "4407 K agree with the CRC Handbook (4131 degC)"),
-    (85, "melting_point_K"): ("", "astatine has never been seen in bulk; 575 K (libelemental, "
-                              "Kalzium) is an unverified estimate"),
-    (85, "enthalpy_vaporisation_kJ_mol"): ("", "libelemental marks its 40 kJ/mol as approximate; "
-                                           "it is an extrapolation, astatine was never vaporised in bulk"),
-    (87, "enthalpy_fusion_kJ_mol"): ("", "libelemental marks its 2 kJ/mol as approximate; an "
-                                     "extrapolation, francium was never seen in bulk"),
-    (87, "enthalpy_vaporisation_kJ_mol"): ("", "libelemental marks its 65 kJ/mol as approximate; an "
-                                           "extrapolation, francium was never seen in bulk"),
-    (87, "melting_point_K"): ("", "francium has never been seen in bulk; 300 K is an estimate"),
-    (100, "melting_point_K"): ("", "only a prediction exists (pymatgen says 'about 1800 K'; "
-                               "Kalzium's 1125 K has no measured basis)"),
-    (101, "melting_point_K"): ("", "prediction only (pymatgen says 'about 1100 K')"),
-    (102, "melting_point_K"): ("", "prediction only (pymatgen says 'about 1100 K')"),
-    (103, "melting_point_K"): ("", "prediction only (pymatgen says 'about 1900 K')"),
-    (97, "boiling_point_K"): ("", "only Kalzium gives a value (983 K), below berkelium's melting "
-                              "point and without a measured basis"),
-    (98, "boiling_point_K"): ("", "only Kalzium gives a value (1743 K), an estimate"),
-    # densities (g/cm3 for solids and liquids)
-    (16, "density"): ("2.07", "alpha (rhombic) sulfur, the form stable at room temperature "
-                      "(periodictable, CRC); libelemental and pymatgen give 1.96, the "
-                      "density of monoclinic sulfur"),
-    (88, "density"): ("5.5", "libelemental gives 5.5, pymatgen 5.0; the density is known only "
-                      "roughly; 5.5 as most tables give it"),
-    (95, "density"): ("12", "periodictable gives 13.67 (an older X-ray value), libelemental 12; "
-                      "12 as recent handbooks give it"),
-    (97, "density"): ("14.78", "alpha berkelium (pymatgen); libelemental's 13.25 is beta "
-                      "berkelium, periodictable's 14 an estimate"),
-    # enthalpies (kJ/mol)
-    (77, "enthalpy_vaporisation_kJ_mol"): ("564", "libelemental's 231.8 kJ/mol is a copy of "
-                                           "indium's value; 564 kJ/mol as the CRC Handbook gives it"),
-    # discovery years and discoverers
-    (2, "discovery_year"): ("1868", "libelemental and Kalzium give 1895, the year William Ramsay "
-                            "and, independently, Per Teodor Cleve and Abraham Langlet isolated "
-                            "helium from cleveite; helium was first recognised in 1868 as a line "
-                            "in the spectrum of the Sun by Pierre Janssen and Norman Lockyer "
-                            "(Kalzium names them; CRC Handbook)"),
-    (2, "discoverers"): ("Pierre Janssen; Norman Lockyer; William Ramsay; Per Teodor Cleve; "
-                         "Abraham Langlet", "Janssen and Lockyer recognised helium in the Sun in "
-                         "1868 (Kalzium); Ramsay, and Cleve and Langlet, isolated it in 1895 "
-                         "(libelemental)"),
-    (2, "discovery_place"): ("", "Janssen observed the line in India, Lockyer in London; helium "
-                             "was isolated in London and in Uppsala"),
-    (86, "discovery_year"): ("1900", "libelemental and Kalzium give 1898; Friedrich Ernst Dorn "
-                             "reported the gas given off by radium ('radium emanation') in 1900 "
-                             "(CRC Handbook); Rutherford and Owens had observed the emanation of "
-                             "thorium in 1899"),
-    (4, "discovery_year"): ("1798", "libelemental 1798, Kalzium 1797; Vauquelin reported the "
-                            "new earth to the Institut de France in February 1798"),
-    (12, "discovery_year"): ("1755", "Kalzium gives 1808 (Davy's isolation); Joseph Black "
-                             "recognised magnesium as an element in 1755 (libelemental)"),
-    (23, "discovery_year"): ("1801", "Kalzium gives 1830 (Sefstr\u00f6m's rediscovery); del R\u00edo "
-                             "found the element first in 1801 (libelemental)"),
-    (30, "discovery_year"): ("1746", "libelemental credits Paracelsus (1526), who named zinc; "
-                             "Andreas Sigismund Marggraf isolated it in 1746 (Kalzium); "
-                             "zinc was made in India and China long before"),
-    (30, "discoverers"): ("Andreas Sigismund Marggraf", "see discovery year"),
-    (37, "discovery_year"): ("1861", "libelemental 1860 is caesium's year; Bunsen and Kirchhoff "
-                             "found rubidium in 1861 (Kalzium)"),
-    (62, "discovery_year"): ("1879", "libelemental credits Marignac's spectral observation (1853); "
-                             "samarium was isolated and named by Lecoq de Boisbaudran in 1879 (Kalzium)"),
-    (62, "discoverers"): ("Paul-\u00c9mile Lecoq de Boisbaudran", "see discovery year"),
-    (78, "discovery_year"): ("1735", "libelemental 1741, Kalzium 1735; Antonio de Ulloa described "
-                             "platinum in 1735"),
-    (102, "discovery_year"): ("1966", "the Stockholm claim of 1957 (libelemental) and the Berkeley "
-                              "claim of 1958 (Kalzium) were not confirmed; IUPAC credits the work "
-                              "done at Dubna from 1963 to 1966"),
-    (30, "discovery_place"): ("Germany", "Marggraf isolated zinc in Berlin; libelemental's "
-                              "Switzerland is wrong"),
-    (62, "discovery_place"): ("France", "Lecoq de Boisbaudran found samarium in Paris; "
-                              "libelemental's Switzerland is wrong"),
-    (102, "discovery_place"): ("USSR", "see discovery year"),
-    (102, "discovery_institutions"): ("Joint Institute for Nuclear Research, Dubna",
-                                      "see discovery year"),
-    (105, "discovery_institutions"): ("Joint Institute for Nuclear Research, Dubna; University of "
-                                      "California, Berkeley",
-                                      "libelemental names Dubna and Albert Ghiorso's Berkeley group; "
-                                      "IUPAC shares the credit between the two laboratories"),
-    (107, "discovery_year"): ("1981", "libelemental 1976 (disputed Dubna claim); the GSI "
-                              "Darmstadt team made it in 1981 (Kalzium) and was credited by IUPAC"),
-    (107, "discoverers"): ("Peter Armbruster; Gottfried M\u00fcnzenberg", "GSI team credited "
-                           "by IUPAC (Kalzium)"),
-    (107, "discovery_place"): ("Germany", "see discovery year"),
-    (107, "discovery_institutions"): ("GSI Helmholtz Centre for Heavy Ion Research, Darmstadt",
-                                      "see discovery year"),
-    (113, "discoverers"): ("Kosuke Morita", "leader of the RIKEN team (Kalzium)"),
-    (116, "discovery_year"): ("2000", "libelemental 2001, Kalzium 2000; first decay observed at "
-                              "Dubna in July 2000"),
-    (117, "discovery_year"): ("2010", "libelemental 2009, Kalzium 2010; the discovery was "
-                              "announced in April 2010"),
-    # oxidation states
-    (87, "oxidation_states_common"): ("+1", "pymatgen gives +1; libelemental's +2 is wrong: "
-                                      "francium, an alkali metal, forms +1 compounds only "
-                                      "(CRC Handbook)"),
-    (36, "oxidation_states_common"): ("+2", "krypton difluoride KrF2 is the only well-known "
-                                      "compound of krypton (CRC Handbook); the sources list none"),
-    (54, "oxidation_states_common"): ("+6 +4 +2", "Kalzium lists 6, 4, 2, as the xenon fluorides "
-                                      "XeF2, XeF4 and XeF6 show (CRC Handbook); pymatgen lists none"),
-    (54, "oxidation_states_other"): ("+8", "xenon tetroxide XeO4 and the perxenates (CRC Handbook)"),
-    (86, "oxidation_states_common"): ("+2", "radon difluoride RnF2 (CRC Handbook); the sources "
-                                      "list none"),
-    # electron affinities, crystal structures
-    (85, "electron_affinity_kJ_mol"): ("233.1", "pymatgen 2.41578 eV (233.1 kJ/mol) is the value "
-                                       "measured at CERN-ISOLDE (Leimbach et al., Nature "
-                                       "Communications 2020); Kalzium's 2.8 eV is an older estimate"),
-    (15, "crystal_structure"): ("cubic", "white phosphorus, the form the other values describe, is "
-                                "cubic at room temperature (ASE reference state 'cubic'; CRC "
-                                "Handbook); libelemental and BODR give triclinic, the structure of "
-                                "beta white phosphorus below -77 degC and of fibrous red phosphorus"),
-    (34, "crystal_structure"): ("hexagonal", "grey selenium, the stable form and the one of the "
-                                "density given, is trigonal with a hexagonal lattice (space group "
-                                "P3121; ASE 'hcp'); libelemental and BODR give monoclinic, the "
-                                "structure of red selenium"),
-    (83, "crystal_structure"): ("rhombohedral", "bismuth has the rhombohedral structure of arsenic "
-                                "and antimony (space group R-3m; ASE 'rhombohedral'; CRC "
-                                "Handbook); libelemental and BODR give monoclinic"),
-    (25, "crystal_structure"): ("body-centred cubic", "alpha manganese, space group I-43m with 58 "
-                                "atoms in the cell (BODR); libelemental's simple cubic is wrong"),
-    # configurations
-    (43, "configuration"): ("[Kr] 4d5 5s2", "Kalzium and BODR give [Kr] 4d6 5s1, which is wrong; "
-                            "pymatgen and libelemental give [Kr] 4d5 5s2 (shells 2,8,18,13,2)"),
-    # neutron count where no half-life is known in the isotope sources
-    (43, "neutron_isotope"): ("98", "Tc-97 (4.21e6 years) and Tc-98 (4.2e6 years, uncertainty "
-                              "0.3e6) are equally long-lived within their uncertainties; Tc-98 as "
-                              "most tables give it"),
-    (106, "neutron_isotope"): ("269", "the isotope sources stop at older data; Sg-269, first made "
-                               "in 2010, lives for minutes, longer than Sg-271 (about 2 minutes)"),
-    (107, "neutron_isotope"): ("270", "the isotope sources have no half-life for Bh-270, which "
-                               "lives for about a minute, longer than Bh-267 (17 s)"),
-    (110, "neutron_isotope"): ("281", "Kalzium's 11 s for Ds-280 is a systematic estimate; "
-                               "Ds-281 (about 13 s) is the longest-lived known isotope, Ds-280 "
-                               "decays in well under a second"),
-    (112, "neutron_isotope"): ("285", "the isotope sources give half-lives only for Cn-277; "
-                               "Cn-285 (about 30 s) is the longest-lived known isotope"),
-    (113, "neutron_isotope"): ("286", "longest-lived known isotope (about 10 s); the isotope "
-                               "sources have no half-lives for nihonium"),
-    (115, "neutron_isotope"): ("290", "longest-lived known isotope (about 0.65 s); the isotope "
-                               "sources have no half-lives for moscovium"),
-    (116, "neutron_isotope"): ("293", "longest-lived known isotope (about 60 ms); the isotope "
-                               "sources list no livermorium isotopes"),
-    (117, "neutron_isotope"): ("294", "longest-lived known isotope (about 50 ms); the isotope "
-                               "sources list no tennessine isotopes"),
-    (118, "neutron_isotope"): ("294", "the only known isotope; the isotope sources list no "
-                               "oganesson isotopes"),
-}
+# Reviewed values replace what the packages give: content/overrides.csv and
+# content/isotope_overrides.csv, one row per value with its source and reason (overrides.py).
+# HAND: (Z, column) -> (value, reason with its source); the value "" empties a cell.
+HAND = {key: (row["value"], overrides.cited_reason(row))
+        for key, row in overrides.load_element_overrides(CONTENT).items()}
 
 # How the discovery went where one year and one list of names do not tell it (the
 # reasons of the hand decisions above name the sources).
@@ -232,48 +77,28 @@ DISCOVERY_NOTES = {
         "emanation of thorium in 1899.",
 }
 
-# Known isotopes that neither periodictable nor Kalzium lists (mass number only).
-HAND_ISOTOPES = {
-    (113, 278): "made at RIKEN (2004), the isotope of the discovery",
-    (113, 282): "made at Dubna (2007)",
-    (116, 290): "made at Dubna",
-    (116, 291): "made at Dubna",
-    (116, 292): "made at Dubna",
-    (117, 293): "made at Dubna (2010), one of the two isotopes of the discovery",
-}
 
-# Corrections of single isotope rows: (Z, A) -> (fields, reason). Half-lives in years.
-ISOTOPE_FIXES = {
-    (20, 48): ({"half_life_y": 6.4e19, "decay_modes": "double beta- 100%"},
-               "Kalzium gives no half-life and 'beta- 25%'; calcium-48 decays by double beta "
-               "decay with a half-life of about 6.4e19 years (NEMO-3)"),
-    (36, 78): ({"half_life_y": 9.2e21, "decay_modes": "double electron capture 100%"},
-               "missing from Kalzium; double electron capture observed with a half-life of about "
-               "9.2e21 years"),
-    (54, 124): ({"half_life_y": 1.8e22, "decay_modes": "double electron capture 100%"},
-                "Kalzium's 1.56e44 s is not a measured value; double electron capture was "
-                "observed in 2019 with a half-life of 1.8e22 years (XENON1T)"),
-    (54, 136): ({"half_life_y": 2.165e21, "decay_modes": "double beta- 100%"},
-                "missing from Kalzium; double beta decay with a half-life of 2.165e21 years (EXO-200)"),
-    (63, 151): ({"half_life_y": 5e18, "decay_modes": "alpha 100%"},
-                "missing from Kalzium; alpha decay observed in 2007 with a half-life of about "
-                "5e18 years"),
-    (54, 110): ({"half_life_s": 0.105},
-                "Kalzium gives 6e-7 s (600 ns); the measured half-life is about 0.1 s "
-                "(NUBASE2020: 105 ms)"),
-    (43, 97): ({"half_life_y": 4.21e6},
-               "Kalzium and BODR give 2.6e6 years, an old value; 4.21e6 years as measured in 2009"),
-    (62, 148): ({"half_life_y": 7e15},
-                "Kalzium and BODR give 1.2e13 years; the measured half-life is about 7e15 years"),
-    (62, 149): ({"half_life_y": None, "decay_modes": ""},
-                "Kalzium and BODR give alpha decay with 4e14 years, but no decay of samarium-149 "
-                "has been observed (the half-life is above 2e15 years)"),
-    (52, 123): ({"decay_modes": ""},
-                "Kalzium lists electron capture, but no decay of tellurium-123 has been observed"),
-    (73, 180): ({},
-                "natural tantalum-180 is the isomer tantalum-180m, whose decay has never been "
-                "observed (half-life above 1e15 years); the half-life given is that of the ground state"),
-}
+
+def _isotope_tables():
+    """HAND_ISOTOPES {(Z, A): reason} and ISOTOPE_FIXES {(Z, A): (fields, reason)} from
+    content/isotope_overrides.csv; fields hold half_life_s (None: no measured half-life) and
+    decay_modes."""
+    added, fixes = {}, {}
+    for key, rows in overrides.load_isotope_overrides(CONTENT).items():
+        fields = {}
+        for row in rows:
+            if row["property"] == "added":
+                added[key] = overrides.cited_reason(row)
+            elif row["property"] == "half_life_s":
+                fields["half_life_s"] = float(row["value"]) if row["value"] else None
+            elif row["property"] == "decay_modes":
+                fields["decay_modes"] = row["value"]
+        if fields:
+            fixes[key] = (fields, "; ".join(dict.fromkeys(overrides.cited_reason(r) for r in rows)))
+    return added, fixes
+
+
+HAND_ISOTOPES, ISOTOPE_FIXES = _isotope_tables()
 
 # Discoverer name cleaning: libelemental spelling -> name as commonly written.
 DISCOVERER_FIXES = {
@@ -312,10 +137,10 @@ INSTITUTION_FIXES = {
 
 COLUMNS = [
     "Z", "symbol", "name", "placeholder_symbol", "category", "category_name", "period", "group",
-    "block", "block_src", "atomic_mass", "atomic_mass_src",
+    "block", "block_src", "atomic_mass", "atomic_mass_src", "atomic_mass_standard",
     "configuration", "configuration_src", "shells", "neutron_isotope", "neutron_isotope_rule",
     "neutrons",
-    "melting_point_K", "melting_point_src", "melting_point_note",
+    "melting_point_K", "melting_point_src", "melting_point_note", "freezes_at_standard_pressure",
     "boiling_point_K", "boiling_point_src", "boiling_point_note",
     "melting_point_estimate_K", "melting_point_estimate_src",
     "boiling_point_estimate_K", "boiling_point_estimate_src",
@@ -534,6 +359,7 @@ class Builder:
         # where there is no standard atomic weight)
         self.atomic_weight(z, row)
         row["melting_point_note"] = MELTING_NOTES.get(z, "")
+        row["freezes_at_standard_pressure"], _ = self.hand(z, "freezes_at_standard_pressure", row, "", "")
         row["boiling_point_note"] = BOILING_NOTES.get(z, "")
 
         # radii (pm): pymatgen empirical, pymatgen calculated, periodictable covalent, pymatgen vdW
@@ -623,6 +449,8 @@ class Builder:
                                       ("periodictable", self.pt[z].get("mass")))
                        if v is not None and agree(new, v, 0.0005, 0)]
             if confirm:
+                # content/overrides.csv brings every weight CIAAW changed after 2016 up to date
+                row["atomic_mass_standard"] = "IUPAC 2021"
                 row["atomic_mass"] = fmt_num(new, 8)
                 row["atomic_mass_src"] = "+".join(["ase"] + confirm)
             else:
@@ -711,7 +539,8 @@ class Builder:
         """Crystal lattice of the form stable at room temperature: libelemental's lattice
         type, BODR's space group and ASE's reference structure, taken where two agree."""
         if z in GASES or z in LIQUIDS:
-            row["crystal_structure"], row["crystal_structure_src"] = "", ""
+            value, src = self.hand(z, "crystal_structure", row, "", "")
+            row["crystal_structure"], row["crystal_structure_src"] = value, src
             return
         cands = []
         v = self.le[z].get("lattice_type")
@@ -874,8 +703,8 @@ class Builder:
         for a in sorted(self.ki.get(z, {})):
             hl, _src = self.half_life_seconds(z, a)
             fix = ISOTOPE_FIXES.get((z, a), ({}, ""))[0]
-            if "half_life_y" in fix:
-                hl = fix["half_life_y"] * YEAR_S if fix["half_life_y"] is not None else None
+            if "half_life_s" in fix:
+                hl = fix["half_life_s"]
             if hl is not None and (best is None or hl > best[0]):
                 best = (hl, a)
         if best:
@@ -904,13 +733,9 @@ class Builder:
             fix = ISOTOPE_FIXES.get((z, a))
             if fix:
                 fields, reason = fix
-                if "half_life_y" in fields:
-                    if fields["half_life_y"] is None:
-                        hl, hsrc = None, ""
-                    else:
-                        hl, hsrc = fields["half_life_y"] * YEAR_S, "hand"
                 if "half_life_s" in fields:
-                    hl, hsrc = fields["half_life_s"], "hand"
+                    hl = fields["half_life_s"]
+                    hsrc = "hand" if hl is not None else ""
                 if "decay_modes" in fields:
                     modes = [m for m in fields["decay_modes"].split("; ") if m]
                     decay_src = "hand"

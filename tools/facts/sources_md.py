@@ -110,7 +110,9 @@ def write(path, elements, isotopes, builder):
       "into its own `data/` folder (target `pt-data`); `tools/gen_data.py --out DIR` writes one "
       "anywhere. The test suite checks the generated folder against the tables.")
     w("")
-    w("Hand decisions live in `HAND`, `ISOTOPE_FIXES` and `HAND_ISOTOPES` of build_facts.py.")
+    w("Reviewed values, each with its source and reason, live in `content/overrides.csv` and "
+      "`content/isotope_overrides.csv` (applied by build_facts.py, or by tools/facts/apply_overrides.py "
+      "without the packages).")
     w("")
     w("`content/elements.csv` has one row per element, `content/isotopes.csv` one row per isotope.")
     w("A `*_src` column names the sources of the value in its row: several keys joined by `+` "
