@@ -94,6 +94,8 @@ void MainWindow::buildFrame()
         guarded([this, index] { buildPaneOfPage(index); });
         if (!m_selectingPageFromCode)
             guarded([this] { pageChanged(); });
+        if (m_paneCycler)
+            m_paneCycler->followPageChange(static_cast<PageControl *>(pcMain)->changingFromKeyboard());
     });
 
     Panel2 = new QWidget(this);
@@ -112,7 +114,7 @@ void MainWindow::buildFrame()
     m_tablePane = new TablePane(m_state, tsMain);
     tsMain->layout()->addWidget(m_tablePane);
     wirePane(m_tablePane);
-    new PaneCycler(this, pcMain, wbMain, Panel3);
+    m_paneCycler = new PaneCycler(this, pcMain, wbMain, Panel3);
     new ExportActions(this, m_tablePane, tsMain);
     m_paneScaler = new InterfaceScaler(pcMain, this);
     m_headerScaler = new InterfaceScaler(Panel3, this);

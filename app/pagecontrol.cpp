@@ -74,3 +74,10 @@ PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
     setTabBar(new PageControlTabBar(this));
     setAccessibleNameTr(this, QT_TRANSLATE_NOOP("AccessibleName", "Panes"));
 }
+
+void PageControl::keyPressEvent(QKeyEvent *event)
+{
+    m_changingFromKeyboard = true;
+    QTabWidget::keyPressEvent(event);
+    m_changingFromKeyboard = false;
+}

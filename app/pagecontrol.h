@@ -23,4 +23,13 @@ class PageControl : public QTabWidget
     Q_OBJECT
 public:
     explicit PageControl(QWidget *parent = nullptr);
+
+    // Whether the page shown now changes at a key of the page control (Ctrl+Tab and the like).
+    bool changingFromKeyboard() const { return m_changingFromKeyboard; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_changingFromKeyboard = false;
 };

@@ -160,7 +160,6 @@ void HtmlView::buildFindBar()
         setTextCursor(cursor);
         findAgain();
     });
-    connect(m_findText, &QLineEdit::returnPressed, this, [this] { findAgain(); });
     connect(m_findNext, &QToolButton::clicked, this, [this] { findAgain(); });
     connect(m_findPrevious, &QToolButton::clicked, this, [this] { findAgain(true); });
     connect(m_findClose, &QToolButton::clicked, this, &HtmlView::hideFindBar);
@@ -544,8 +543,10 @@ bool HtmlView::eventFilter(QObject *watched, QEvent *event)
             hideFindBar();
             return true;
         }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
-            findAgain(true);
+        // Taken here, never passed on: the page under the bar would follow the link that holds
+        // the match.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            findAgain(key->modifiers() & Qt::ShiftModifier);
             return true;
         }
         if (key->matches(QKeySequence::FindNext) || key->matches(QKeySequence::FindPrevious)) {

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void decodesCodePages();
     void tableCellsBreakBetweenWordsOnly();
     void findBar();
+    void findKeysNeverFollowALink_data();
+    void findKeysNeverFollowALink();
     void highlightsOnlyTheNextPage();
 
 private:
@@ -285,6 +287,41 @@ void TestHtmlView::findBar()
     // Shown again, it holds the last text, selected for a new one.
     QTest::keyClick(m_view.get(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(text->selectedText(), QStringLiteral("ironx"));
+}
+
+void TestHtmlView::findKeysNeverFollowALink_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("Enter: next") << int(Qt::Key_Return) << int(Qt::NoModifier) << "2 of 3";
+    QTest::newRow("keypad Enter: next") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "2 of 3";
+    QTest::newRow("Shift+Enter: previous") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "3 of 3";
+}
+
+// The matches stand in links: the keys of the find bar move between them and never open one.
+void TestHtmlView::findKeysNeverFollowALink()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, count);
+    m_fixture->write("data/melt.htm", "<html><body><p><a href=\"graph:00-00\">melting point</a> and "
+                                      "<a href=\"b.htm\">melting</a>, <a href=\"b.htm\">melts</a></p></body></html>");
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->Navigate(page("melt.htm"));
+    m_reported.clear();
+    m_view->setFocus();
+    QTest::keyClick(m_view.get(), Qt::Key_F, Qt::ControlModifier);
+    auto *text = m_view->findChild<QLineEdit *>("eFind");
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QTest::keyClicks(text, "melt");
+    QTest::keyClick(text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_view->findChild<QLabel *>("lFindCount")->text(), count);
+    QTest::keyClick(text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(m_reported.isEmpty(), qPrintable(m_reported.join(u' ')));
+    QVERIFY(m_view->currentLocation().endsWith(QLatin1String("melt.htm")));
+    QCOMPARE(QApplication::focusWidget(), text);
 }
 
 void TestHtmlView::highlightsOnlyTheNextPage()
