@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/accessiblename.h"
+#include "app/accessibleroles.h"
 #include "app/errors.h"
 #include "app/exportactions.h"
 #include "app/iconset.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     : QWidget(parent), m_programFolderOverride(programFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
+    installAccessibleRoles();
     buildFrame();
     guarded([this] { runSetUp(); });
 }

@@ -1,5 +1,6 @@
 #include "table/tablepane.h"
 
+#include "app/accessibleroles.h"
 #include "app/errors.h"
 #include "app/guardedconnect.h"
 #include "app/iconset.h"
@@ -63,6 +64,7 @@ QWidget *firstFocusableIn(QWidget *panel)
 TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("tablePane"));
+    installAccessibleRoles();
     setFont(paneFont(11));
 
     m_grid = new TileGrid(m_state, this);
