@@ -5,9 +5,11 @@
 #include "app/errors.h"
 #include "app/interfacescale.h"
 #include "app/utility.h"
+#include "browser/pageaccessible.h"
 #include "browser/pagemarkup.h"
 #include "store/codepage.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -110,6 +112,7 @@ QString withoutTrailingSeparator(QString path)
 HtmlView::HtmlView(QWidget *parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("wbMain"));
+    PageAccessible::installFactory();
     setAccessibleNameTr(this, QT_TRANSLATE_NOOP("AccessibleName", "Page"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -576,6 +579,21 @@ void HtmlView::keyPressEvent(QKeyEvent *event)
         m_pendingHref = textCursor().charFormat().anchorHref();
     QTextBrowser::keyPressEvent(event);
     m_pendingHref.clear();
+}
+
+bool HtmlView::focusNextPrevChild(bool next)
+{
+    const QTextCursor before = textCursor();
+    if (!QTextBrowser::focusNextPrevChild(next))
+        return false;
+    // Tab moved the selection to another link of the page: a screen reader hears of it.
+    const QTextCursor link = textCursor();
+    if (link.selectionStart() != before.selectionStart() || link.selectionEnd() != before.selectionEnd()) {
+        QAccessibleTextSelectionEvent selection(this, link.selectionStart(), link.selectionEnd());
+        selection.setCursorPosition(link.position());
+        QAccessible::updateAccessibility(&selection);
+    }
+    return true;
 }
 
 void HtmlView::linkActivated(const QUrl &url)
