@@ -57,7 +57,6 @@ MolarMassPane::MolarMassPane(const PerElement<double> &weights, const PerElement
     lMolarMass->setGeometry(8, 86, 391, 24);
     lMolarMass->setTextFormat(Qt::PlainText);
     lMolarMass->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    showMolarMass(QString());
 
     tvComposition = new QTreeWidget(this);
     tvComposition->setObjectName(QStringLiteral("tvComposition"));
@@ -80,8 +79,11 @@ MolarMassPane::MolarMassPane(const PerElement<double> &weights, const PerElement
     lExamples->setWordWrap(true);
     lExamples->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // The result is read between the button and the composition.
     setTabOrder(eFormula, bCalculate);
-    setTabOrder(bCalculate, tvComposition);
+    setTabOrder(bCalculate, lMolarMass);
+    setTabOrder(lMolarMass, tvComposition);
+    showMolarMass(QString());
 
     retranslateUi();
     applyDesignFont(this);

@@ -108,9 +108,11 @@ void TestMolarMassPane::namesOpenTheirPages()
     QCOMPARE(pages.count(), 1);
     QCOMPARE(pages.takeFirst().at(0).toString(), QStringLiteral("/opt/pt/data\\elements\\26.htm"));
 
-    // From the keyboard: Tab to the list, down to carbon, Enter.
+    // From the keyboard: Tab past the button and the result to the list, down to carbon, Enter.
     pane.eFormula->setFocus();
     QTest::keyClick(pane.eFormula, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pane.lMolarMass);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tree);
     tree->setCurrentItem(tree->topLevelItem(1));
