@@ -102,5 +102,3 @@ void PageControl::step(int pages)
     setCurrentIndex(index);
     m_changingFromKeyboard = false;
 }
-
-

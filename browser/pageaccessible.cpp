@@ -27,7 +27,9 @@ bool isStructureMark(QChar c)
 
 } // namespace
 
-PageAccessible::PageAccessible(QTextEdit *view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+PageAccessible::PageAccessible(QTextEdit *view) : QAccessibleWidget(view, QAccessible::EditableText)
+{
+}
 
 QString PageAccessible::readableText(const QString &rawText)
 {

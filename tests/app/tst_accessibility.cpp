@@ -310,8 +310,8 @@ void TestAccessibility::pageChangeFocusesTheFirstControl_data()
                                      << "eSearchQuery";
     QTest::newRow("search, Ctrl+Shift+Tab") << 2 << "eSearchQuery" << int(Qt::ControlModifier | Qt::ShiftModifier)
                                             << int(Qt::Key_Backtab) << 1 << "cbGraphSelection";
-    QTest::newRow("graph, Ctrl+Page Up") << 1 << "cbGraphSelection" << int(Qt::ControlModifier)
-                                         << int(Qt::Key_PageUp) << 0 << "s1";
+    QTest::newRow("graph, Ctrl+Page Up") << 1 << "cbGraphSelection" << int(Qt::ControlModifier) << int(Qt::Key_PageUp)
+                                         << 0 << "s1";
 }
 
 // After a tab change from the keyboard the focus is on the first control of the new page, in a
@@ -356,7 +356,8 @@ void TestAccessibility::rolesFitTheControls()
 {
     QFETCH(QString, name);
     QFETCH(int, role);
-    QWidget *widget = name == QLatin1String("frmMain") ? m_window.get() : control(*m_window, name.toLatin1().constData());
+    QWidget *widget =
+        name == QLatin1String("frmMain") ? m_window.get() : control(*m_window, name.toLatin1().constData());
     QVERIFY(widget);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(face);
@@ -369,9 +370,12 @@ void TestAccessibility::listsAreLabelled_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("english");
-    QTest::newRow("graph property") << "cbGraphSelection" << "Property";
-    QTest::newRow("graph group") << "cbGraphRange" << "Elements charted";
-    QTest::newRow("radius kind") << "cbAtomicRadiusType" << "Kind of radius";
+    QTest::newRow("graph property") << "cbGraphSelection"
+                                    << "Property";
+    QTest::newRow("graph group") << "cbGraphRange"
+                                 << "Elements charted";
+    QTest::newRow("radius kind") << "cbAtomicRadiusType"
+                                 << "Kind of radius";
 }
 
 // A combo box is read by its chosen entry; what it is for comes from the label it is the buddy of.
