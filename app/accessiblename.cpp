@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -34,7 +35,11 @@ protected:
 private:
     void apply(QWidget *widget) const
     {
-        widget->setAccessibleName(QCoreApplication::translate("AccessibleName", m_sourceText));
+        const QString name = QCoreApplication::translate("AccessibleName", m_sourceText);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setText(name);
+        else
+            widget->setAccessibleName(name);
     }
 
     const char *m_sourceText;
@@ -49,4 +54,18 @@ void setAccessibleNameTr(QWidget *widget, const char *sourceText)
         keeper->setSourceText(widget, sourceText);
     else
         new AccessibleNameKeeper(widget, sourceText);
+}
+
+void setAccessibleLabelTr(QWidget *control, const char *sourceText)
+{
+    setAccessibleNameTr(control, sourceText);
+    const QString labelName = control->objectName() + QStringLiteral("Label");
+    auto *label = control->parentWidget()->findChild<QLabel *>(labelName, Qt::FindDirectChildrenOnly);
+    if (!label) {
+        label = new QLabel(control->parentWidget());
+        label->setObjectName(labelName);
+        label->setBuddy(control);
+        label->hide();
+    }
+    setAccessibleNameTr(label, sourceText);
 }

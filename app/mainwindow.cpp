@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/accessiblename.h"
+#include "app/accessibleroles.h"
 #include "app/errors.h"
 #include "app/exportactions.h"
 #include "app/iconset.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     : QWidget(parent), m_programFolderOverride(programFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
+    installAccessibleRoles();
     buildFrame();
     guarded([this] { runSetUp(); });
 }
@@ -94,6 +96,8 @@ void MainWindow::buildFrame()
         guarded([this, index] { buildPaneOfPage(index); });
         if (!m_selectingPageFromCode)
             guarded([this] { pageChanged(); });
+        if (m_paneCycler)
+            m_paneCycler->followPageChange(static_cast<PageControl *>(pcMain)->changingFromKeyboard());
     });
 
     Panel2 = new QWidget(this);
@@ -112,7 +116,7 @@ void MainWindow::buildFrame()
     m_tablePane = new TablePane(m_state, tsMain);
     tsMain->layout()->addWidget(m_tablePane);
     wirePane(m_tablePane);
-    new PaneCycler(this, pcMain, wbMain, Panel3);
+    m_paneCycler = new PaneCycler(this, pcMain, wbMain, Panel3);
     new ExportActions(this, m_tablePane, tsMain);
     m_paneScaler = new InterfaceScaler(pcMain, this);
     m_headerScaler = new InterfaceScaler(Panel3, this);

@@ -23,6 +23,7 @@ class StructurePane;
 class MolarMassPane;
 class AboutWindow;
 class InterfaceScaler;
+class PaneCycler;
 
 // The main window: the table and the other panes in the page control on the left, the header bar
 // and the HTML view on the right. It owns every pane and the state they share.
@@ -174,6 +175,7 @@ private:
     bool m_shownOnce = false;
     // Whether loadSettings ran: settings that were never read are never written back.
     bool m_settingsLoaded = false;
+    PaneCycler *m_paneCycler = nullptr;
     InterfaceScaler *m_paneScaler = nullptr;
     InterfaceScaler *m_headerScaler = nullptr;
     int m_zoom = 100;

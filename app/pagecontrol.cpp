@@ -2,6 +2,7 @@
 
 #include "app/accessiblename.h"
 
+#include <QShortcut>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -73,4 +74,31 @@ PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
     setTabBar(new PageControlTabBar(this));
     setAccessibleNameTr(this, QT_TRANSLATE_NOOP("AccessibleName", "Panes"));
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto &[key, pages] : keys) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, pages = pages] { step(pages); });
+    }
+}
+
+void PageControl::step(int pages)
+{
+    if (count() == 0)
+        return;
+    int index = currentIndex();
+    for (int tried = 0; tried < count(); ++tried) {
+        index = (index + pages + count()) % count();
+        if (isTabEnabled(index))
+            break;
+    }
+    m_changingFromKeyboard = true;
+    setCurrentIndex(index);
+    m_changingFromKeyboard = false;
 }

@@ -23,4 +23,14 @@ class PageControl : public QTabWidget
     Q_OBJECT
 public:
     explicit PageControl(QWidget *parent = nullptr);
+
+    // Whether the page shown now changes at a key of the page control: Ctrl+Tab and Ctrl+Page Down
+    // go to the next page, Ctrl+Shift+Tab and Ctrl+Page Up to the one before, round and round,
+    // from any control of the pages (a list box or a combo box would keep the plain key).
+    bool changingFromKeyboard() const { return m_changingFromKeyboard; }
+
+private:
+    void step(int pages);
+
+    bool m_changingFromKeyboard = false;
 };

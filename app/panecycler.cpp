@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -45,14 +46,18 @@ PaneCycler::PaneCycler(QWidget *window, QTabWidget *pages, QWidget *pageView, QW
     previous->setObjectName(QStringLiteral("previousPaneShortcut"));
     connect(previous, &QShortcut::activated, this, [this] { cycle(false); });
 
-    // The tiles stand together in the Tab order and only one of them takes the focus at a time:
-    // the page view after the last tile follows whichever tile has it.
-    // (Qt orders only widgets that take the focus.)
-    if (QWidget *lastTile = window->findChild<QWidget *>(QStringLiteral("s118")); lastTile && pageView) {
-        const Qt::FocusPolicy policy = lastTile->focusPolicy();
-        lastTile->setFocusPolicy(Qt::TabFocus);
-        QWidget::setTabOrder(lastTile, pageView);
-        lastTile->setFocusPolicy(policy);
+    // The tiles stand together in the Tab order and only one of them takes the focus at a time.
+    // The page view follows the last control of the table's page.
+    QWidget *table = pages ? pages->widget(0) : nullptr;
+    if (table && pageView) {
+        QWidget *last = nullptr;
+        for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
+             widget = widget->nextInFocusChain()) {
+            if (table->isAncestorOf(widget) && widget->focusPolicy() != Qt::NoFocus)
+                last = widget;
+        }
+        if (last)
+            QWidget::setTabOrder(last, pageView);
     }
 }
 
@@ -78,6 +83,20 @@ QWidget *PaneCycler::focusTarget(int area) const
         return firstFocusableIn(m_headerBar);
     default:
         return nullptr;
+    }
+}
+
+void PaneCycler::followPageChange(bool fromKeyboard)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!m_pages || !focus)
+        return;
+    QWidget *page = m_pages->currentWidget();
+    const bool onTabs = focus == m_pages->tabBar();
+    const bool lost = holds(m_pages, focus) && !onTabs && (focus == page || !holds(page, focus));
+    if (lost || (fromKeyboard && !onTabs)) {
+        if (QWidget *target = focusTarget(LeftPane))
+            target->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -24,6 +24,11 @@ public:
     // Focuses the next area after the one holding the focus (forward) or the one before it; an
     // area with nothing to focus is passed over.
     void cycle(bool forward);
+    // After the left page control showed another page: the keyboard goes to the page's first
+    // control when the page was changed from the keyboard (fromKeyboard, not on the tab bar) or
+    // the focus was left on a control of the panes that is not on the page shown, or on the page
+    // itself, which is no control.
+    void followPageChange(bool fromKeyboard);
 
 private:
     // The control of area that takes the focus, or nullptr.

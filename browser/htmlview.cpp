@@ -5,9 +5,11 @@
 #include "app/errors.h"
 #include "app/interfacescale.h"
 #include "app/utility.h"
+#include "browser/pageaccessible.h"
 #include "browser/pagemarkup.h"
 #include "store/codepage.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -110,6 +112,7 @@ QString withoutTrailingSeparator(QString path)
 HtmlView::HtmlView(QWidget *parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("wbMain"));
+    PageAccessible::installFactory();
     setAccessibleNameTr(this, QT_TRANSLATE_NOOP("AccessibleName", "Page"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -160,7 +163,6 @@ void HtmlView::buildFindBar()
         setTextCursor(cursor);
         findAgain();
     });
-    connect(m_findText, &QLineEdit::returnPressed, this, [this] { findAgain(); });
     connect(m_findNext, &QToolButton::clicked, this, [this] { findAgain(); });
     connect(m_findPrevious, &QToolButton::clicked, this, [this] { findAgain(true); });
     connect(m_findClose, &QToolButton::clicked, this, &HtmlView::hideFindBar);
@@ -544,8 +546,10 @@ bool HtmlView::eventFilter(QObject *watched, QEvent *event)
             hideFindBar();
             return true;
         }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
-            findAgain(true);
+        // Taken here, never passed on: the page under the bar would follow the link that holds
+        // the match.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            findAgain(key->modifiers() & Qt::ShiftModifier);
             return true;
         }
         if (key->matches(QKeySequence::FindNext) || key->matches(QKeySequence::FindPrevious)) {
@@ -575,6 +579,21 @@ void HtmlView::keyPressEvent(QKeyEvent *event)
         m_pendingHref = textCursor().charFormat().anchorHref();
     QTextBrowser::keyPressEvent(event);
     m_pendingHref.clear();
+}
+
+bool HtmlView::focusNextPrevChild(bool next)
+{
+    const QTextCursor before = textCursor();
+    if (!QTextBrowser::focusNextPrevChild(next))
+        return false;
+    // Tab moved the selection to another link of the page: a screen reader hears of it.
+    const QTextCursor link = textCursor();
+    if (link.selectionStart() != before.selectionStart() || link.selectionEnd() != before.selectionEnd()) {
+        QAccessibleTextSelectionEvent selection(this, link.selectionStart(), link.selectionEnd());
+        selection.setCursorPosition(link.position());
+        QAccessible::updateAccessibility(&selection);
+    }
+    return true;
 }
 
 void HtmlView::linkActivated(const QUrl &url)

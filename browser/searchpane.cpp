@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -185,6 +186,7 @@ SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(par
             searchSuggestion(item);
     });
     retranslate();
+    m_results->installEventFilter(this);
     connect(sbSExpandAll, &QToolButton::clicked, m_results, &QTreeWidget::expandAll);
     connect(sbSCollapseAll, &QToolButton::clicked, m_results, &QTreeWidget::collapseAll);
 }
@@ -216,6 +218,10 @@ void SearchPane::retranslate()
     m_wordCount->setText(tr("Searching over 92000 words!"));
     m_expandAll->setToolTip(tr("Expand all"));
     m_collapseAll->setToolTip(tr("Collapse all"));
+    // Read out by these words, not by the glyphs "+" and "-".
+    m_expandAll->setAccessibleName(m_expandAll->toolTip());
+    m_collapseAll->setAccessibleName(m_collapseAll->toolTip());
+    m_progress->setAccessibleName(tr("Search progress"));
     showResultCount();
 
     bool renamed = false;
@@ -275,6 +281,30 @@ void SearchPane::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+bool SearchPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_results && event->type() == QEvent::KeyPress && resultKeyPressed(*static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SearchPane::resultKeyPressed(const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && key.key() != Qt::Key_Space))
+        return false;
+    QTreeWidgetItem *item = m_results->currentItem();
+    if (!item)
+        return false;
+    if (!item->parent())
+        item->setExpanded(!item->isExpanded());
+    else if (item->parent() == m_suggestionGroup)
+        searchSuggestion(item);
+    else
+        guarded([this] { resultDoubleClicked(); });
+    return true;
 }
 
 void SearchPane::setBusy(bool busy)

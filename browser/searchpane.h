@@ -6,6 +6,7 @@
 
 struct ProgramState;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -41,6 +42,9 @@ private:
     void searchClicked();
     // Opens the page of the selected result.
     void resultDoubleClicked();
+    // Enter, keypad Enter or Space on a result: opens its page, searches a similar word, or opens
+    // or closes a group. False for any other key.
+    bool resultKeyPressed(const QKeyEvent &key);
     void setBusy(bool busy);
     // Moves what the search found into the tree; with marked, page items get their match icon.
     void showResults(const WordSearch &search, bool marked);
@@ -56,6 +60,7 @@ private:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     const ProgramState &m_state;

@@ -65,6 +65,9 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
         QToolButton *button =
             makeSpeedButton(box, QString::fromLatin1(b.name), QString(), QRect(b.at, QSize(87, 20)), false);
         button->setCheckable(true);
+        // One of a set, as radio buttons are: so a screen reader names them (the group keeps the
+        // choice).
+        button->setAutoExclusive(true);
         button->setChecked(b.mode == DisplayMode::Default);
         setTag(button, int(b.mode));
         m_modeGroup->addButton(button);

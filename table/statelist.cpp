@@ -197,7 +197,7 @@ StateList::StateList(const ProgramState &state, const TemperaturePanel &panel, Q
     connect(m_list, &QListView::clicked, this, &StateList::chipChosen);
     layout->addWidget(m_list);
 
-    m_list->setAccessibleName(tr("elements liquid, gas or near melting or boiling"));
+    nameList();
     hide();
 }
 
@@ -252,8 +252,15 @@ void StateList::chipChosen(const QModelIndex &index)
         guarded([&] { Q_EMIT elementClicked(z); });
 }
 
+void StateList::nameList()
+{
+    m_list->setAccessibleName(tr("elements liquid, gas or near melting or boiling"));
+}
+
 void StateList::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        nameList();
     // The language's captions and element names arrive after the translation: list them once
     // they are all there.
     if (event->type() == QEvent::LanguageChange)

@@ -38,6 +38,8 @@ private:
     // Lists the states at m_kelvin; unless always, only when they differ from those listed.
     void fill(bool always);
     void chipChosen(const QModelIndex &index);
+    // The list's accessible name in the interface language.
+    void nameList();
 
     const ProgramState &m_state;
     const TemperaturePanel &m_panel;

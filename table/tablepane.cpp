@@ -1,5 +1,6 @@
 #include "table/tablepane.h"
 
+#include "app/accessibleroles.h"
 #include "app/errors.h"
 #include "app/guardedconnect.h"
 #include "app/iconset.h"
@@ -48,11 +49,22 @@ const StateButton StateButtons[] = {
     {"sbStateSynthetic", QT_TRANSLATE_NOOP("TablePane", "synthetic"), StandardState::Synthetic, 142},
 };
 
+// The first control inside panel, in Tab order, that takes the focus from the keyboard.
+QWidget *firstFocusableIn(QWidget *panel)
+{
+    for (QWidget *widget = panel->nextInFocusChain(); widget && widget != panel; widget = widget->nextInFocusChain()) {
+        if (panel->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(panel))
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("tablePane"));
+    installAccessibleRoles();
     setFont(paneFont(11));
 
     m_grid = new TileGrid(m_state, this);
@@ -103,23 +115,45 @@ void TablePane::buildStateStrip()
         button->setIconSize(QSize(28, 28));
         m_stateButtons.append(button);
         button->setCheckable(true);
+        // One of a set, as radio buttons are: so a screen reader names them.
+        button->setAutoExclusive(true);
         m_stateGroup->addButton(button);
         const int state = int(b.state);
         connectGuarded(button, &QToolButton::clicked, this, [this, state] { stateFilterClicked(state); });
     }
-    QToolButton *dynamic =
+    m_dynamic =
         makeSpeedButton(this, QStringLiteral("sbDynamic"), QStringLiteral("dynamic"), QRect(193, 484, 65, 41), true);
-    connectGuarded(dynamic, &QToolButton::clicked, this, [this] { dynamicClicked(); });
+    connectGuarded(m_dynamic, &QToolButton::clicked, this, [this] { dynamicClicked(); });
     m_displayAll = makeSpeedButton(this, QStringLiteral("sbDisplayAll"), QStringLiteral("display all"),
                                    QRect(264, 484, 65, 41), true);
     m_displayAll->setCheckable(true);
+    m_displayAll->setAutoExclusive(true);
     m_stateGroup->addButton(m_displayAll);
     m_displayAll->setChecked(true);
     connectGuarded(m_displayAll, &QToolButton::clicked, this, [this] { displayAllClicked(); });
     m_tableView = makeSpeedButton(this, QStringLiteral("sbTableView"), QStringLiteral("table view"),
                                   QRect(335, 484, 70, 41), true);
     connectGuarded(m_tableView, &QToolButton::clicked, this, [this] { tableViewClicked(); });
+    m_stripControls = {m_standardConditions};
+    for (QToolButton *button : std::as_const(m_stateButtons))
+        m_stripControls.append(button);
+    m_stripControls.append({m_dynamic, m_displayAll, m_tableView});
     retranslate();
+}
+
+void TablePane::coverStateStrip(QWidget *panel, QWidget *returnTo, bool covered)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const bool keyboardOnStrip = m_stripControls.contains(focus);
+    const bool keyboardInPanel = panel->isAncestorOf(focus);
+    for (QWidget *control : std::as_const(m_stripControls))
+        control->setVisible(!covered);
+    if (covered && keyboardOnStrip) {
+        if (QWidget *first = firstFocusableIn(panel))
+            first->setFocus(Qt::OtherFocusReason);
+    } else if (!covered && keyboardInPanel && returnTo) {
+        returnTo->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TablePane::retranslate()
@@ -205,6 +239,7 @@ void TablePane::showTimeline()
     followBackCaption();
     m_timeline->show();
     m_timeline->raise();
+    coverStateStrip(m_timeline, nullptr, true);
     paintTimeline(m_timeline->year());
     showDiscoveryToolTips();
     m_timeline->focusSlider();
@@ -247,6 +282,7 @@ void TablePane::dynamicClicked()
     displayAllClicked();
     m_temperature->show();
     m_temperature->raise();
+    coverStateStrip(m_temperature, m_dynamic, true);
     m_grid->recolour([this] {
         for (int z = LastElementWithState + 1; z <= ElementCount; ++z)
             m_grid->setTileColour(z, Silver);
@@ -275,6 +311,7 @@ void TablePane::paintStates(double kelvin)
 
 void TablePane::backClicked()
 {
+    coverStateStrip(m_temperature, m_dynamic, false);
     m_temperature->hide();
     m_states->hide();
     m_grid->paintDefaultColours();
@@ -321,6 +358,7 @@ void TablePane::followBackCaption()
 void TablePane::leaveTimeline()
 {
     const bool hadKeyboard = m_timeline->isAncestorOf(QApplication::focusWidget());
+    coverStateStrip(m_timeline, nullptr, false);
     m_timeline->hide();
     m_grid->refreshElementNames();
     m_displayAll->setChecked(true);

@@ -71,6 +71,11 @@ private:
     void followBackCaption();
     // Hides the timeline and brings back the colours and hints of the display mode.
     void leaveTimeline();
+    // The temperature view or the timeline covers the state strip (covered), or left it: the
+    // controls under a panel are hidden, so that neither the keyboard nor a screen reader reaches
+    // them. The keyboard goes with the strip: into panel when it comes, back to the strip's
+    // control returnTo when the panel goes.
+    void coverStateStrip(QWidget *panel, QWidget *returnTo, bool covered);
 
     // Paints every tile in the colours of mode, without touching the strip and its legend.
     void paintMode(DisplayMode mode);
@@ -97,4 +102,7 @@ private:
     QToolButton *m_displayAll = nullptr;
     QList<QToolButton *> m_stateButtons;
     QToolButton *m_tableView = nullptr;
+    QToolButton *m_dynamic = nullptr;
+    // The controls of the strip under the display modes, which the panels cover.
+    QList<QWidget *> m_stripControls;
 };

@@ -708,10 +708,6 @@
         <translation>Exemples : H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O ou CuSO4*5H2O</translation>
     </message>
     <message>
-        <source>Examples</source>
-        <translation>Exemples</translation>
-    </message>
-    <message>
         <source>%1 g/mol</source>
         <translation>%1 g/mol</translation>
     </message>
@@ -792,6 +788,10 @@
     <message>
         <source>Found %1 matching items.</source>
         <translation>Résultats trouvés : %1.</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Progression de la recherche</translation>
     </message>
 </context>
 <context>

@@ -708,10 +708,6 @@
         <translation>Esempi: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O o CuSO4*5H2O</translation>
     </message>
     <message>
-        <source>Examples</source>
-        <translation>Esempi</translation>
-    </message>
-    <message>
         <source>%1 g/mol</source>
         <translation>%1 g/mol</translation>
     </message>
@@ -792,6 +788,10 @@
     <message>
         <source>Found %1 matching items.</source>
         <translation>Risultati trovati: %1.</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Avanzamento della ricerca</translation>
     </message>
 </context>
 <context>

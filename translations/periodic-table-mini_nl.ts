@@ -708,10 +708,6 @@
         <translation>Voorbeelden: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O of CuSO4*5H2O</translation>
     </message>
     <message>
-        <source>Examples</source>
-        <translation>Voorbeelden</translation>
-    </message>
-    <message>
         <source>%1 g/mol</source>
         <translation>%1 g/mol</translation>
     </message>
@@ -792,6 +788,10 @@
     <message>
         <source>Found %1 matching items.</source>
         <translation>%1 resultaten gevonden.</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Zoekvoortgang</translation>
     </message>
 </context>
 <context>

@@ -708,10 +708,6 @@
         <translation>Exemplos: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O ou CuSO4*5H2O</translation>
     </message>
     <message>
-        <source>Examples</source>
-        <translation>Exemplos</translation>
-    </message>
-    <message>
         <source>%1 g/mol</source>
         <translation>%1 g/mol</translation>
     </message>
@@ -792,6 +788,10 @@
     <message>
         <source>Found %1 matching items.</source>
         <translation>Resultados encontrados: %1.</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Progresso da pesquisa</translation>
     </message>
 </context>
 <context>

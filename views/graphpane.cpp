@@ -61,7 +61,7 @@ GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(paren
 
     m_propertyList = new QComboBox(this);
     m_propertyList->setObjectName(QStringLiteral("cbGraphSelection"));
-    setAccessibleNameTr(m_propertyList, QT_TRANSLATE_NOOP("AccessibleName", "Property"));
+    setAccessibleLabelTr(m_propertyList, QT_TRANSLATE_NOOP("AccessibleName", "Property"));
     m_propertyList->addItems(QStringList(GraphPropertyCount));
     static_assert(GraphPropertyCount == LinkCommand::PropertyCount);
     static_assert(ElementFacts::GraphGroupCount == LinkCommand::GroupCount);
@@ -69,7 +69,7 @@ GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(paren
 
     m_groupList = new QComboBox(this);
     m_groupList->setObjectName(QStringLiteral("cbGraphRange"));
-    setAccessibleNameTr(m_groupList, QT_TRANSLATE_NOOP("AccessibleName", "Elements charted"));
+    setAccessibleLabelTr(m_groupList, QT_TRANSLATE_NOOP("AccessibleName", "Elements charted"));
     // The group list comes from the facts tables under content/ (generated header); group n from 1
     // to 10 charts category n (5 the metalloids, 8 the post-transition metals), then come the
     // periods and the blocks.

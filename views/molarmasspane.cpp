@@ -79,8 +79,11 @@ MolarMassPane::MolarMassPane(const PerElement<double> &weights, const PerElement
     lExamples->setWordWrap(true);
     lExamples->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // The result is read between the button and the composition.
     setTabOrder(eFormula, bCalculate);
-    setTabOrder(bCalculate, tvComposition);
+    setTabOrder(bCalculate, lMolarMass);
+    setTabOrder(lMolarMass, tvComposition);
+    showMolarMass(QString());
 
     retranslateUi();
     applyDesignFont(this);
@@ -104,16 +107,16 @@ void MolarMassPane::retranslateUi()
     bCalculate->setText(tr("&Calculate"));
     bCalculate->setToolTip(tr("Calculate the molar mass of the formula"));
     bCalculate->setAccessibleName(tr("Calculate molar mass"));
-    lMessage->setAccessibleName(tr("Message"));
+    // The labels are read out by their texts; these say what the texts are.
+    lMessage->setAccessibleDescription(tr("Message"));
     lMolarMass->setToolTip(tr("The molar mass from the standard atomic weights"));
-    lMolarMass->setAccessibleName(tr("Molar mass"));
+    lMolarMass->setAccessibleDescription(tr("Molar mass"));
     tvComposition->setHeaderLabels({tr("Symbol"), tr("Element"), tr("Count"), tr("Mass (g/mol)"), tr("Mass %")});
     for (int column : {CountColumn, MassColumn, PercentColumn})
         tvComposition->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     tvComposition->setToolTip(tr("The elements of the formula; click a name, or press Enter, to open its page"));
     tvComposition->setAccessibleName(tr("Composition"));
     lExamples->setText(tr("Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O or CuSO4*5H2O"));
-    lExamples->setAccessibleName(tr("Examples"));
     if (!m_formula.isEmpty() || !m_result.error.isEmpty())
         showComposition();
 }
@@ -152,16 +155,23 @@ void MolarMassPane::calculate()
     showComposition();
 }
 
+void MolarMassPane::showMolarMass(const QString &text)
+{
+    lMolarMass->setText(text);
+    // The keyboard reaches the result to read or copy it; there is nothing to reach without one.
+    lMolarMass->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
 void MolarMassPane::showComposition()
 {
     tvComposition->clear();
     if (!m_result.ok) {
         lMessage->setText(m_result.error);
-        lMolarMass->clear();
+        showMolarMass(QString());
         return;
     }
     lMessage->clear();
-    lMolarMass->setText(tr("%1 g/mol").arg(number(m_result.molarMass, 3)));
+    showMolarMass(tr("%1 g/mol").arg(number(m_result.molarMass, 3)));
     QFont linkFont = tvComposition->font();
     linkFont.setUnderline(true);
     const QBrush linkBrush = tvComposition->palette().brush(QPalette::Link);

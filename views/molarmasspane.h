@@ -55,6 +55,8 @@ private:
     // Every text of the pane.
     void retranslateUi();
     void showComposition();
+    // The molar mass reading, empty while there is no result.
+    void showMolarMass(const QString &text);
     void openElement(QTreeWidgetItem *item, int column);
     void updateMessageColour();
 

@@ -52,7 +52,7 @@ RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(par
 
     m_radiusKind = new QComboBox(this);
     m_radiusKind->setObjectName(QStringLiteral("cbAtomicRadiusType"));
-    setAccessibleNameTr(m_radiusKind, QT_TRANSLATE_NOOP("AccessibleName", "Kind of radius"));
+    setAccessibleLabelTr(m_radiusKind, QT_TRANSLATE_NOOP("AccessibleName", "Kind of radius"));
     for (int kind = 0; kind < RadiusKindCount; ++kind)
         m_radiusKind->addItem(QString());
     m_radiusKind->setCurrentIndex(0);

@@ -38,6 +38,13 @@ private Q_SLOTS:
     void f6CyclesTheAreas_data();
     void f6CyclesTheAreas();
     void tabFromTheTableReachesThePage();
+    void coveredControlsTakeNoFocus();
+    void pageChangeFocusesTheFirstControl_data();
+    void pageChangeFocusesTheFirstControl();
+    void rolesFitTheControls_data();
+    void rolesFitTheControls();
+    void listsAreLabelled_data();
+    void listsAreLabelled();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -166,6 +173,7 @@ void TestAccessibility::namesFollowTheLanguage_data()
     QTest::newRow("search results") << "tvSearch" << int(QAccessible::Tree);
     QTest::newRow("more display modes") << "cbDMMore" << int(QAccessible::ComboBox);
     QTest::newRow("panes") << "pcMain" << int(QAccessible::Client);
+    QTest::newRow("state list") << "lbStates" << int(QAccessible::List);
 }
 
 // Named controls carry a name of their own in English and another one in German.
@@ -240,6 +248,8 @@ void TestAccessibility::f6CyclesTheAreas()
     }
 }
 
+// Tab from a tile goes through the table's own controls (the display modes first), then to the
+// page; never to a control the user cannot see.
 void TestAccessibility::tabFromTheTableReachesThePage()
 {
     m_window->showPage(0);
@@ -247,7 +257,145 @@ void TestAccessibility::tabFromTheTableReachesThePage()
     pressKey(Qt::Key_Down);
     pressKey(Qt::Key_Down);
     pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("sbDMDefault"));
+    QStringList visited;
+    for (int step = 0; step < 40 && QApplication::focusWidget() != m_window->wbMain; ++step) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(m_window->tablePane()->isAncestorOf(focus), qPrintable(focus->objectName()));
+        QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));
+        visited.append(focus->objectName());
+        pressKey(Qt::Key_Tab);
+    }
     QCOMPARE(QApplication::focusWidget(), m_window->wbMain);
+    QVERIFY2(visited.contains(QStringLiteral("sbDynamic")), qPrintable(visited.join(u' ')));
+}
+
+// The temperature view and the timeline cover the state strip: the keyboard leaves it for the
+// panel, Tab never reaches a control under the panel, and back returns to the strip.
+void TestAccessibility::coveredControlsTakeNoFocus()
+{
+    m_window->showPage(0);
+    auto *dynamic = m_window->tablePane()->findChild<QWidget *>(QStringLiteral("sbDynamic"));
+    auto *panel = m_window->tablePane()->findChild<QWidget *>(QStringLiteral("pTemp2"));
+    dynamic->setFocus();
+    pressKey(Qt::Key_Space);
+    QVERIFY(panel->isVisible());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(panel->isAncestorOf(focus), qPrintable(focus->objectName()));
+    const QRect covered(panel->mapTo(m_window.get(), QPoint(0, 0)), panel->size());
+    for (int step = 0; step < 60; ++step) {
+        focus = QApplication::focusWidget();
+        const QRect place(focus->mapTo(m_window.get(), QPoint(0, 0)), focus->size());
+        QVERIFY2(panel->isAncestorOf(focus) || !covered.intersects(place), qPrintable(focus->objectName()));
+        pressKey(Qt::Key_Tab);
+    }
+    m_window->tablePane()->findChild<QWidget *>(QStringLiteral("sbBack"))->setFocus();
+    pressKey(Qt::Key_Space);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), dynamic);
+    QVERIFY(m_window->tablePane()->findChild<QWidget *>(QStringLiteral("sbTableView"))->isVisible());
+}
+
+void TestAccessibility::pageChangeFocusesTheFirstControl_data()
+{
+    QTest::addColumn<int>("startPage");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("tile, Ctrl+Tab") << 0 << "s1" << int(Qt::ControlModifier) << int(Qt::Key_Tab) << 1
+                                    << "cbGraphSelection";
+    QTest::newRow("graph, Ctrl+Tab") << 1 << "cbGraphSelection" << int(Qt::ControlModifier) << int(Qt::Key_Tab) << 2
+                                     << "eSearchQuery";
+    QTest::newRow("search, Ctrl+Shift+Tab") << 2 << "eSearchQuery" << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                            << int(Qt::Key_Backtab) << 1 << "cbGraphSelection";
+    QTest::newRow("graph, Ctrl+Page Up") << 1 << "cbGraphSelection" << int(Qt::ControlModifier) << int(Qt::Key_PageUp)
+                                         << 0 << "s1";
+}
+
+// After a tab change from the keyboard the focus is on the first control of the new page, in a
+// window whose panes are built as their tabs are first shown.
+void TestAccessibility::pageChangeFocusesTheFirstControl()
+{
+    QFETCH(int, startPage);
+    QFETCH(QString, from);
+    QFETCH(int, modifiers);
+    QFETCH(int, key);
+    QFETCH(int, page);
+    QFETCH(QString, first);
+    m_window = std::make_unique<MainWindow>(shippedProgramFolder());
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->showPage(startPage);
+    auto *start = m_window->findChild<QWidget *>(from);
+    QVERIFY(start);
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+    pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_window->pcMain->currentIndex(), page);
+    QCOMPARE(QApplication::focusWidget()->objectName(), first);
+}
+
+void TestAccessibility::rolesFitTheControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("main window") << "frmMain" << int(QAccessible::Window);
+    QTest::newRow("display mode") << "sbDMBP" << int(QAccessible::RadioButton);
+    QTest::newRow("state filter") << "sbStateGas" << int(QAccessible::RadioButton);
+    QTest::newRow("display all") << "sbDisplayAll" << int(QAccessible::RadioButton);
+    QTest::newRow("dynamic") << "sbDynamic" << int(QAccessible::Button);
+    QTest::newRow("expand all") << "sbSExpandAll" << int(QAccessible::Button);
+    QTest::newRow("search progress") << "pbSearch" << int(QAccessible::ProgressBar);
+}
+
+// Each control is what it does, and is named by words.
+void TestAccessibility::rolesFitTheControls()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QWidget *widget =
+        name == QLatin1String("frmMain") ? m_window.get() : control(*m_window, name.toLatin1().constData());
+    QVERIFY(widget);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(face);
+    QCOMPARE(int(face->role()), role);
+    const QString spoken = face->text(QAccessible::Name);
+    QVERIFY2(spoken.size() > 1 && spoken.at(0).isLetter(), qPrintable(spoken));
+}
+
+void TestAccessibility::listsAreLabelled_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("graph property") << "cbGraphSelection"
+                                    << "Property";
+    QTest::newRow("graph group") << "cbGraphRange"
+                                 << "Elements charted";
+    QTest::newRow("radius kind") << "cbAtomicRadiusType"
+                                 << "Kind of radius";
+}
+
+// A combo box is read by its chosen entry; what it is for comes from the label it is the buddy of.
+void TestAccessibility::listsAreLabelled()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, english);
+    QWidget *widget = control(*m_window, name.toLatin1().constData());
+    QVERIFY(widget);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    const auto labels = [face] {
+        QStringList texts;
+        for (const auto &relation : face->relations(QAccessible::Label))
+            texts.append(relation.first->text(QAccessible::Name));
+        return texts;
+    };
+    QCOMPARE(labels(), QStringList{english});
+    useLanguage(*m_window, 3);
+    QCOMPARE(labels().size(), 1);
+    QVERIFY(labels().constFirst() != english);
 }
 
 QTEST_MAIN(TestAccessibility)

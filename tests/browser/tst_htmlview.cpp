@@ -3,6 +3,7 @@
 #include "support/testsupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -41,7 +42,10 @@ private Q_SLOTS:
     void decodesCodePages();
     void tableCellsBreakBetweenWordsOnly();
     void findBar();
+    void findKeysNeverFollowALink_data();
+    void findKeysNeverFollowALink();
     void highlightsOnlyTheNextPage();
+    void screenReaderReadsThePage();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -287,6 +291,41 @@ void TestHtmlView::findBar()
     QCOMPARE(text->selectedText(), QStringLiteral("ironx"));
 }
 
+void TestHtmlView::findKeysNeverFollowALink_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("Enter: next") << int(Qt::Key_Return) << int(Qt::NoModifier) << "2 of 3";
+    QTest::newRow("keypad Enter: next") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "2 of 3";
+    QTest::newRow("Shift+Enter: previous") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "3 of 3";
+}
+
+// The matches stand in links: the keys of the find bar move between them and never open one.
+void TestHtmlView::findKeysNeverFollowALink()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, count);
+    m_fixture->write("data/melt.htm", "<html><body><p><a href=\"graph:00-00\">melting point</a> and "
+                                      "<a href=\"b.htm\">melting</a>, <a href=\"b.htm\">melts</a></p></body></html>");
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->Navigate(page("melt.htm"));
+    m_reported.clear();
+    m_view->setFocus();
+    QTest::keyClick(m_view.get(), Qt::Key_F, Qt::ControlModifier);
+    auto *text = m_view->findChild<QLineEdit *>("eFind");
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QTest::keyClicks(text, "melt");
+    QTest::keyClick(text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_view->findChild<QLabel *>("lFindCount")->text(), count);
+    QTest::keyClick(text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(m_reported.isEmpty(), qPrintable(m_reported.join(u' ')));
+    QVERIFY(m_view->currentLocation().endsWith(QLatin1String("melt.htm")));
+    QCOMPARE(QApplication::focusWidget(), text);
+}
+
 void TestHtmlView::highlightsOnlyTheNextPage()
 {
     m_fixture->write("data/iron.htm", "<html><body><p>Iron is a metal.</p><p>Cast iron, wrought IRON.</p>"
@@ -308,6 +347,62 @@ void TestHtmlView::highlightsOnlyTheNextPage()
     m_view->highlightOnNextPage({QStringLiteral("*"), QStringLiteral("a(b"), QString()});
     m_view->Navigate(page("b.htm"));
     QCOMPARE(m_view->highlightCount(), 0);
+}
+
+namespace {
+
+QList<QPair<int, int>> g_selections;
+
+void recordSelection(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        g_selections.append({selection->selectionStart(), selection->selectionEnd()});
+    }
+}
+
+} // namespace
+
+// The text a screen reader gets holds the words of the page and line breaks, none of the
+// document's marks for paragraphs and tables; Tab from link to link tells it where it went.
+void TestHtmlView::screenReaderReadsThePage()
+{
+    m_fixture->write("data/table.htm", "<html><body><p>Iron</p><table><tr><td>melting point</td><td>1811 K</td></tr>"
+                                       "</table><p><a href=\"b.htm\">boiling</a> and <a href=\"b.htm\">more</a></p>"
+                                       "</body></html>");
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->Navigate(page("table.htm"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(m_view.get());
+    QVERIFY(face && face->textInterface());
+    QAccessibleTextInterface *text = face->textInterface();
+    const QString spoken = text->text(0, text->characterCount());
+    for (const QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator)})
+        QVERIFY2(!spoken.contains(mark), qPrintable(spoken));
+    QVERIFY2(spoken.contains(QLatin1String("melting point")) && spoken.contains(QLatin1String("1811 K")),
+             qPrintable(spoken));
+    // Offsets are the view's own: what the reader reads at the caret is what the view selected.
+    const qsizetype boiling = spoken.indexOf(QLatin1String("boiling"));
+    text->setSelection(0, int(boiling), int(boiling) + 7);
+    QCOMPARE(m_view->textCursor().selectedText(), QStringLiteral("boiling"));
+
+    QAccessible::installUpdateHandler(recordSelection);
+    QAccessible::setActive(true);
+    g_selections.clear();
+    QTextCursor start = m_view->textCursor();
+    start.setPosition(0);
+    m_view->setTextCursor(start);
+    m_view->setFocus();
+    QTest::keyClick(m_view.get(), Qt::Key_Tab);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(m_view->textCursor().selectedText(), QStringLiteral("boiling"));
+    // Events reach a handler only where the platform has a bridge to assistive technology
+    // (tests/atspi hears them through AT-SPI).
+    if (QAccessible::isActive()) {
+        QVERIFY(!g_selections.isEmpty());
+        QCOMPARE(text->text(g_selections.constLast().first, g_selections.constLast().second),
+                 QStringLiteral("boiling"));
+    }
 }
 
 QTEST_MAIN(TestHtmlView)

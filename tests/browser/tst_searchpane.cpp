@@ -79,6 +79,8 @@ private Q_SLOTS:
     void recordsAndHits();
     void doubleClickOpensPage();
     void doubleClickOnNoMatchDoesNothing();
+    void keysOpenAResult_data();
+    void keysOpenAResult();
     void enterSearches();
     void secondSearchClearsFirst();
     void expandAndCollapse();
@@ -290,6 +292,40 @@ void TestSearchPane::doubleClickOnNoMatchDoesNothing()
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
     QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\idx_main_mini.htm"));
+}
+
+void TestSearchPane::keysOpenAResult_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+// A result opens from the keyboard as with a double click; on a group the key opens or closes it.
+void TestSearchPane::keysOpenAResult()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    m_fixture->write("data\\glossary\\stp.htm", "<html><body><p>STP page: pressure.</p></body></html>");
+    search("pressure");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTreeWidget *tree = pane()->findChild<QTreeWidget *>("tvSearch");
+    tree->setFocus();
+    QTreeWidgetItem *group = tree->topLevelItem(0);
+    tree->setCurrentItem(group);
+    QVERIFY(!group->isExpanded());
+    QTest::keyClick(tree, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(group->isExpanded());
+    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\idx_main_mini.htm"));
+
+    tree->setCurrentItem(group->child(0));
+    QTest::keyClick(tree, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
+    QCOMPARE(m_window->wbMain->highlightCount(), 1);
+    QVERIFY(m_reporter->errors.isEmpty());
 }
 
 void TestSearchPane::enterSearches()

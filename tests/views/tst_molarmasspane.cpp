@@ -1,6 +1,7 @@
 #include "support/factstable.h"
 #include "views/molarmasspane.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void errorsReplaceTheResult();
     void namesOpenTheirPages();
     void controlsAreNamedAndFit();
+    void screenReaderHearsTheTexts();
     void pictures();
 };
 
@@ -106,9 +108,11 @@ void TestMolarMassPane::namesOpenTheirPages()
     QCOMPARE(pages.count(), 1);
     QCOMPARE(pages.takeFirst().at(0).toString(), QStringLiteral("/opt/pt/data\\elements\\26.htm"));
 
-    // From the keyboard: Tab to the list, down to carbon, Enter.
+    // From the keyboard: Tab past the button and the result to the list, down to carbon, Enter.
     pane.eFormula->setFocus();
     QTest::keyClick(pane.eFormula, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pane.lMolarMass);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tree);
     tree->setCurrentItem(tree->topLevelItem(1));
@@ -129,7 +133,7 @@ void TestMolarMassPane::controlsAreNamedAndFit()
     MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
     pane.resize(407, 530);
     const QRect paneRect(0, 0, 407, 530);
-    const QList<QWidget *> controls{pane.eFormula, pane.bCalculate, pane.tvComposition, pane.lMolarMass};
+    const QList<QWidget *> controls{pane.eFormula, pane.bCalculate, pane.tvComposition};
     for (QWidget *control : controls) {
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
@@ -142,6 +146,25 @@ void TestMolarMassPane::controlsAreNamedAndFit()
     // The button's caption fits it.
     QVERIFY(pane.bCalculate->fontMetrics().horizontalAdvance(QStringLiteral("Calculate")) + 12 <=
             pane.bCalculate->width());
+}
+
+// The result, the message and the examples are read out as they are written, never hidden behind a
+// name of their own.
+void TestMolarMassPane::screenReaderHearsTheTexts()
+{
+    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    pane.show();
+    const auto spoken = [](QWidget *widget) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    enter(pane, QStringLiteral("CuSO4·5H2O"));
+    QVERIFY(pane.lMolarMass->text().endsWith(QLatin1String(" g/mol")));
+    QCOMPARE(spoken(pane.lMolarMass), pane.lMolarMass->text());
+    QVERIFY(!pane.lMolarMass->accessibleDescription().isEmpty());
+    QCOMPARE(spoken(pane.lExamples), pane.lExamples->text());
+    enter(pane, QStringLiteral("K4[Fe(CN)6"));
+    QCOMPARE(spoken(pane.lMessage), QStringLiteral("Unbalanced bracket at position 3."));
 }
 
 // PT_PANE_PICTURES=DIR keeps pictures of the pane with a few formulas and an error.
