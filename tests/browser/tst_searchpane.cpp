@@ -185,6 +185,11 @@ void TestSearchPane::results_data()
         << "carb" << false
         << QStringList{"No matches found 0", "Similar words 0", "  carbon: 3 pages -", "  carbonate: 1 page -"}
         << "No matches found.";
+    // A misspelt word is answered with the index words a few letters away.
+    QTest::newRow("misspelt word") << "carbin irn" << false
+                                   << QStringList{"No matches found 0", "Similar words 0", "  carbon: 3 pages -",
+                                                  "  iron: 2 pages -"}
+                                   << "No matches found.";
     QTest::newRow("the word found, the other one suggested")
         << "pressure metals" << false
         << QStringList{"Glossary 5", "  Standard temperature and pressure 8", "Similar words 0", "  metal: 3 pages -"}
