@@ -101,10 +101,23 @@ bool isQtPart(const QWidget *widget, const QWidget *root)
     return false;
 }
 
+// Whether layout or one of the layouts nested in it holds widget.
+bool layoutHolds(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0, n = layout->count(); i < n; ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return true;
+        if (const QLayout *nested = item->layout(); nested && layoutHolds(nested, widget))
+            return true;
+    }
+    return false;
+}
+
 bool isPlacedByLayout(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
+    return parent && parent->layout() && layoutHolds(parent->layout(), widget);
 }
 
 QSize iconSizeOf(const QWidget *widget)

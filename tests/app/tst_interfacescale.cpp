@@ -35,6 +35,8 @@ private Q_SLOTS:
     void largerWindowScalesThePane();
     void zoomKeys();
     void panesBuiltLaterAreScaled();
+    void controlsStayInsideTheirPane_data();
+    void controlsStayInsideTheirPane();
     void barsStayApart_data();
     void barsStayApart();
     void storedZoom_data();
@@ -297,6 +299,53 @@ void TestInterfaceScale::panesBuiltLaterAreScaled()
     window.showPage(LinkCommandTarget::AtomicStructurePage);
     const QImage shown = picture->grab().toImage();
     QCOMPARE(shown.size(), QSize(770, 770));
+}
+
+void TestInterfaceScale::controlsStayInsideTheirPane_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("design") << QSize(798, 608) << 100;
+    QTest::newRow("larger") << QSize(1380, 980) << 100;
+    QTest::newRow("twice") << QSize(1596, 1216) << 100;
+    QTest::newRow("larger, zoomed out") << QSize(1380, 980) << 80;
+    QTest::newRow("wide and low, zoomed in") << QSize(1800, 700) << 200;
+}
+
+void TestInterfaceScale::controlsStayInsideTheirPane()
+{
+    // Every control shown on a page lies inside the page, whatever the scale: those a layout
+    // places as well as those placed in design units.
+    QFETCH(QSize, window);
+    QFETCH(int, zoom);
+    MainWindow main(m_fixture->programFolder());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.resize(window);
+    main.setZoom(zoom);
+    QStringList outside;
+    for (int page = 0; page < main.pcMain->count(); ++page) {
+        main.pcMain->setCurrentIndex(page);
+        QWidget *sheet = main.pcMain->widget(page);
+        QCoreApplication::processEvents();
+        const QList<QWidget *> widgets = sheet->findChildren<QWidget *>();
+        for (const QWidget *widget : widgets) {
+            if (!widget->isVisible() || widget->objectName().isEmpty() ||
+                widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect box(widget->mapTo(sheet, QPoint(0, 0)), widget->size());
+            if (!sheet->rect().contains(box))
+                outside.append(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                                   .arg(widget->objectName())
+                                   .arg(box.x())
+                                   .arg(box.y())
+                                   .arg(box.width())
+                                   .arg(box.height())
+                                   .arg(sheet->width())
+                                   .arg(sheet->height()));
+        }
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
 }
 
 void TestInterfaceScale::barsStayApart_data()
