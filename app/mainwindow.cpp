@@ -143,6 +143,10 @@ void MainWindow::buildZoomKeys()
         auto *shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, verb);
     }
+    // Find on the page shown, wherever the focus is: a page opened from a pane leaves the focus
+    // in that pane.
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, wbMain, &HtmlView::showFindBar);
 }
 
 void MainWindow::setZoom(int percent)

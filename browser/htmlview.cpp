@@ -427,11 +427,16 @@ void HtmlView::display(const QString &location)
         scalePageText();
         highlightWords(m_pendingHighlight);
         if (!m_highlights.isEmpty() && fragment.isEmpty()) {
-            // The first hit in view.
+            // The first hit in view, in its upper third where the page goes on far enough, as
+            // readers look for it.
             QTextCursor first = m_highlights.constFirst().cursor;
             first.setPosition(first.selectionStart());
             setTextCursor(first);
-            ensureCursorVisible();
+            QScrollBar *bar = verticalScrollBar();
+            const int hitTop = cursorRect(first).top() + bar->value();
+            const int third = viewport()->height() / 3;
+            if (hitTop > third)
+                bar->setValue(hitTop - third);
         }
     }
     m_pendingHighlight.clear();

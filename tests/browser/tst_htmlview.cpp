@@ -42,6 +42,7 @@ private Q_SLOTS:
     void tableCellsBreakBetweenWordsOnly();
     void findBar();
     void highlightsOnlyTheNextPage();
+    void firstHighlightStandsInTheUpperThird();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -308,6 +309,28 @@ void TestHtmlView::highlightsOnlyTheNextPage()
     m_view->highlightOnNextPage({QStringLiteral("*"), QStringLiteral("a(b"), QString()});
     m_view->Navigate(page("b.htm"));
     QCOMPARE(m_view->highlightCount(), 0);
+}
+
+void TestHtmlView::firstHighlightStandsInTheUpperThird()
+{
+    QByteArray page = "<html><body>";
+    for (int i = 0; i < 80; ++i)
+        page += "<p>line " + QByteArray::number(i) + "</p>";
+    page += "<p>the target word</p>";
+    for (int i = 0; i < 80; ++i)
+        page += "<p>more " + QByteArray::number(i) + "</p>";
+    m_fixture->write("data/long.htm", page + "</body></html>");
+    m_view->highlightOnNextPage({QStringLiteral("target")});
+    m_view->Navigate(this->page("long.htm"));
+    QCOMPARE(m_view->highlightCount(), 1);
+    const int top = m_view->cursorRect(m_view->extraSelections().constFirst().cursor).top();
+    const int height = m_view->viewport()->height();
+    QVERIFY2(top >= 0 && top <= height / 3 + 2, qPrintable(QStringLiteral("%1 of %2").arg(top).arg(height)));
+    // A hit near the top of a page leaves the page at its top.
+    m_fixture->write("data/short.htm", "<html><body><p>the target</p><p>end</p></body></html>");
+    m_view->highlightOnNextPage({QStringLiteral("target")});
+    m_view->Navigate(this->page("short.htm"));
+    QCOMPARE(m_view->verticalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(TestHtmlView)

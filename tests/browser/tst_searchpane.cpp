@@ -282,6 +282,12 @@ void TestSearchPane::doubleClickOpensPage()
     QCOMPARE(m_window->wbMain->highlightCount(), 1);
     QCOMPARE(m_window->pcMain->currentIndex(), 2);
     QVERIFY(m_reporter->errors.isEmpty());
+    // The focus stays on the results; find on the page works all the same.
+    QVERIFY(tree->hasFocus());
+    QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
+    auto *find = m_window->wbMain->findChild<QLineEdit *>("eFind");
+    QVERIFY(find->isVisible());
+    QVERIFY(find->hasFocus());
 }
 
 void TestSearchPane::doubleClickOnNoMatchDoesNothing()
