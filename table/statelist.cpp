@@ -256,12 +256,14 @@ void StateList::chipChosen(const QModelIndex &index)
 void StateList::changeEvent(QEvent *event)
 {
     // The language's captions and element names arrive after the translation: list them once
-    // they are all there.
-    if (event->type() == QEvent::LanguageChange)
+    // they are all there. A hidden list is listed again when it is next shown.
+    if (event->type() == QEvent::LanguageChange) {
+        m_filled = false;
         QTimer::singleShot(0, this, [this] {
             if (!isHidden())
                 guarded([this] { fill(true); });
         });
+    }
     QWidget::changeEvent(event);
 }
 
