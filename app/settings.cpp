@@ -115,7 +115,10 @@ void MainWindow::saveSettings()
         return;
     // What is written fits the screen the window is on: a window dragged partly off it, or made
     // wider than it, comes back inside.
-    const QRect fitted = fittedWindow(x(), y(), width(), height(), availableArea(frameGeometry().center(), this));
+    // The width is the one the user gave: a window the zoom enlarged is stored at the size it
+    // returns to at 100 %, so that the zoom read back enlarges it again from there.
+    const int userWidth = size() == m_zoomedSize ? m_userSize.width() : width();
+    const QRect fitted = fittedWindow(x(), y(), userWidth, height(), availableArea(frameGeometry().center(), this));
     ini.setValue(MainSection, QStringLiteral("Language"), QString::number(Tag(sbLanguage)));
     ini.setValue(MainSection, QStringLiteral("Top"), QString::number(fitted.top()));
     ini.setValue(MainSection, QStringLiteral("Left"), QString::number(fitted.left()));

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void storedZoom_data();
     void storedZoom();
     void zoomIsWrittenAfterTheWindowKeys();
+    void zoomedWindowIsStoredAtItsOwnWidth();
     void pageTextFollowsTheZoom();
     void fontsFollowTheDesktop();
     void pictures();
@@ -433,6 +434,33 @@ void TestInterfaceScale::zoomIsWrittenAfterTheWindowKeys()
         window.close();
     }
     QVERIFY(readIni().endsWith("Zoom=100\r\n"));
+}
+
+void TestInterfaceScale::zoomedWindowIsStoredAtItsOwnWidth()
+{
+    // The width the zoom gave is not the user's: after a restart Ctrl+0 returns to the design.
+    {
+        MainWindow window(m_fixture->programFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.zoomIn();
+        QCOMPARE(window.width(), 878);
+        window.close();
+    }
+    QVERIFY2(readIni().contains("Width=798\r\n"), readIni().constData());
+    {
+        MainWindow window(m_fixture->programFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.zoom(), 110);
+        QCOMPARE(window.width(), 878);
+        window.resetZoom();
+        QCOMPARE(window.size(), QSize(798, 608));
+        // A width the user gave is kept.
+        window.resize(1000, 700);
+        window.close();
+    }
+    QVERIFY2(readIni().contains("Width=1000\r\n"), readIni().constData());
 }
 
 void TestInterfaceScale::pageTextFollowsTheZoom()
