@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -42,6 +43,9 @@ private Q_SLOTS:
     void storedZoom_data();
     void storedZoom();
     void zoomIsWrittenAfterTheWindowKeys();
+    void screenFit_data();
+    void screenFit();
+    void windowFitsASmallScreen();
     void zoomedWindowIsStoredAtItsOwnWidth();
     void pageTextFollowsTheZoom();
     void fontsFollowTheDesktop();
@@ -436,6 +440,69 @@ void TestInterfaceScale::zoomIsWrittenAfterTheWindowKeys()
     QVERIFY(readIni().endsWith("Zoom=100\r\n"));
 }
 
+void TestInterfaceScale::screenFit_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<double>("fit");
+    QTest::newRow("large screen") << QSize(1920, 1200) << QSize(2, 24) << 1.0;
+    QTest::newRow("holds the minimum window") << QSize(800, 600) << QSize(2, 24) << 1.0;
+    QTest::newRow("twice as large on 1400 x 1000") << QSize(700, 500) << QSize(2, 24) << 0.782;
+    QTest::newRow("narrow") << QSize(640, 900) << QSize(0, 0) << 0.802;
+    QTest::newRow("tiny, no smaller than half") << QSize(200, 150) << QSize(0, 0) << 0.5;
+}
+
+void TestInterfaceScale::screenFit()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, frame);
+    QFETCH(double, fit);
+    QVERIFY2(std::abs(InterfaceScale::screenFit(available, frame) - fit) < 0.0015,
+             qPrintable(QString::number(InterfaceScale::screenFit(available, frame))));
+}
+
+void TestInterfaceScale::windowFitsASmallScreen()
+{
+    // The window is drawn smaller than designed, with its minimum, until all of it is on the
+    // screen; a zoom cannot take it past the screen's edges.
+    QScreen *small = nullptr;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String("small"))
+            small = screen;
+    }
+    QVERIFY(small);
+    MainWindow window(m_fixture->programFolder());
+    window.setScreen(small);
+    window.move(small->availableGeometry().topLeft());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = small->availableGeometry();
+    const auto fits = [&] {
+        return window.frameGeometry().width() <= area.width() && window.frameGeometry().height() <= area.height() &&
+               window.minimumWidth() <= area.width() && window.minimumHeight() <= area.height();
+    };
+    QVERIFY2(fits(), qPrintable(QStringLiteral("%1x%2 min %3x%4 in %5x%6")
+                                    .arg(window.frameGeometry().width())
+                                    .arg(window.frameGeometry().height())
+                                    .arg(window.minimumWidth())
+                                    .arg(window.minimumHeight())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+    QVERIFY(window.interfaceScale() < 1);
+    QCOMPARE(window.pcMain->height(), window.height());
+    QCOMPARE(window.pcMain->width() + window.wbMain->width(), window.width());
+    QVERIFY(window.wbMain->geometry().bottom() < window.height());
+    window.zoomIn();
+    QVERIFY(fits());
+    // Every control of the table stays inside it.
+    QWidget *sheet = window.tsMain;
+    for (const QWidget *widget : sheet->findChildren<QWidget *>()) {
+        if (widget->isVisible() && !widget->objectName().isEmpty())
+            QVERIFY2(sheet->rect().contains(QRect(widget->mapTo(sheet, QPoint()), widget->size())),
+                     qPrintable(widget->objectName()));
+    }
+}
+
 void TestInterfaceScale::zoomedWindowIsStoredAtItsOwnWidth()
 {
     // The width the zoom gave is not the user's: after a restart Ctrl+0 returns to the design.
@@ -574,7 +641,10 @@ int main(int argc, char *argv[])
     QFile file(screens);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
+    // And one smaller than the window, as a scale factor of 2 makes of a 1400 x 1000 screen.
     file.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1200,)"
+               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},)"
+               R"( {"name": "small", "x": 1920, "y": 0, "width": 700, "height": 500,)"
                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     if (qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).startsWith(QLatin1String("offscreen")))
