@@ -43,6 +43,7 @@ private Q_SLOTS:
     void findBar();
     void highlightsOnlyTheNextPage();
     void firstHighlightStandsInTheUpperThird();
+    void linesStayReadableInAWideView();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -331,6 +332,26 @@ void TestHtmlView::firstHighlightStandsInTheUpperThird()
     m_view->highlightOnNextPage({QStringLiteral("target")});
     m_view->Navigate(this->page("short.htm"));
     QCOMPARE(m_view->verticalScrollBar()->value(), 0);
+}
+
+void TestHtmlView::linesStayReadableInAWideView()
+{
+    // However wide the view, a line holds no more than readers follow easily; a narrow view
+    // wraps at its own width.
+    m_fixture->write("data/wide.htm", "<html><body><p>" + QByteArray("word ").repeated(400) + "</p></body></html>");
+    m_view->Navigate(page("wide.htm"));
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->resize(2400, 600);
+    QVERIFY(m_view->document()->textWidth() <= m_view->readingWidth());
+    QVERIFY(m_view->readingWidth() < m_view->viewport()->width());
+    m_view->setZoom(200);
+    QVERIFY(m_view->document()->textWidth() > 1000);
+    QVERIFY(m_view->document()->textWidth() <= m_view->readingWidth());
+    m_view->setZoom(100);
+    m_view->resize(400, 300);
+    QVERIFY(m_view->document()->textWidth() <= m_view->viewport()->width());
+    QCOMPARE(m_view->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestHtmlView)
