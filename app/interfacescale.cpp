@@ -38,17 +38,29 @@ int boundedZoom(qint64 zoom)
     return zoom >= SmallestZoom && zoom <= LargestZoom ? int(zoom) : DefaultZoom;
 }
 
-double paneScale(const QSize &inside, double magnification)
+double paneScale(const QSize &inside, double magnification, double smallest)
 {
     const double byHeight = double(inside.height()) / DesignWindow.height();
     const double byWidth = double(inside.width()) / DesignWindow.width();
-    const double fit = std::max(1.0, std::min(byHeight, byWidth));
+    const double fit = std::max(smallest, std::min(byHeight, byWidth));
     // The pane never runs past the window's bottom, and the page view keeps its design width.
     const double tallest = byHeight;
     const double widest = double(inside.width() - DesignPageViewWidth) / DesignPaneWidth;
     const double scale = std::min({fit * magnification, tallest, widest});
     // Thousandths, so that a pixel more or less of window does not move every control.
-    return std::max(1.0, std::floor(scale * 1000 + 1e-6) / 1000);
+    return std::max(smallest, std::floor(scale * 1000 + 1e-6) / 1000);
+}
+
+double screenFit(const QSize &available, const QSize &frame)
+{
+    if (available.isEmpty() ||
+        (available.width() >= DesignMinimum.width() && available.height() >= DesignMinimum.height()))
+        return 1.0;
+    const QSize inside = available - frame;
+    const double fit =
+        std::min({1.0, double(inside.width()) / DesignWindow.width(), double(inside.height()) / DesignWindow.height()});
+    // Thousandths, as the pane's scale; below half the design nothing could be read.
+    return std::max(0.5, std::floor(fit * 1000 + 1e-6) / 1000);
 }
 
 QSize zoomedWindow(double magnification)
@@ -101,10 +113,23 @@ bool isQtPart(const QWidget *widget, const QWidget *root)
     return false;
 }
 
+// Whether layout or one of the layouts nested in it holds widget.
+bool layoutHolds(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0, n = layout->count(); i < n; ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return true;
+        if (const QLayout *nested = item->layout(); nested && layoutHolds(nested, widget))
+            return true;
+    }
+    return false;
+}
+
 bool isPlacedByLayout(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
+    return parent && parent->layout() && layoutHolds(parent->layout(), widget);
 }
 
 QSize iconSizeOf(const QWidget *widget)

@@ -31,9 +31,18 @@ int boundedZoom(qint64 zoom);
 
 // The scale of the left pane in a window with this inside at magnification (1: as designed): the
 // pane grows with the window as long as it fits its height and leaves the page view at least its
-// design width, and the magnification multiplies that. Never below 1: at the design size the
-// window is drawn as designed.
-double paneScale(const QSize &inside, double magnification);
+// design width, and the magnification multiplies that. Never below smallest (1 but on a screen
+// too small for the design, screenFit): at the design size the window is drawn as designed.
+double paneScale(const QSize &inside, double magnification, double smallest = 1.0);
+
+// The smallest window the user may drag the window to, on a screen that holds it.
+constexpr QSize DesignMinimum(798, 599);
+
+// What the whole window is drawn at on a screen with this available area, for a window frame of
+// this size: 1 where the area holds the minimum window, less on a smaller screen (a large scale
+// factor on a small one), so that the whole window with its frame, tabs and bottom row can be
+// seen.
+double screenFit(const QSize &available, const QSize &frame);
 
 // The smallest inside that shows the interface at magnification whole (the design size at 1).
 QSize zoomedWindow(double magnification);

@@ -36,13 +36,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
 
 namespace {
 
 constexpr int DesignWidth = InterfaceScale::DesignWindow.width();
 constexpr int DesignHeight = InterfaceScale::DesignWindow.height();
-constexpr int MinimumWidth = 798;
-constexpr int MinimumHeight = 599;
+constexpr int MinimumWidth = InterfaceScale::DesignMinimum.width();
+constexpr int MinimumHeight = InterfaceScale::DesignMinimum.height();
 constexpr int HeaderHeight = 110;
 
 } // namespace
@@ -126,6 +129,41 @@ void MainWindow::buildFrame()
     });
     m_userSize = size();
     buildZoomKeys();
+    fitToScreen();
+    layoutFrame();
+}
+
+QSize MainWindow::frameMargin() const
+{
+    // The frame is known once the window was shown; before, the whole area is the limit.
+    return isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+}
+
+QSize MainWindow::availableInside() const
+{
+    const QScreen *screen = this->screen();
+    return screen ? screen->availableGeometry().size() - frameMargin() : QSize();
+}
+
+void MainWindow::fitToScreen()
+{
+    const QSize available = availableInside();
+    const double fit =
+        InterfaceScale::screenFit(screen() ? screen()->availableGeometry().size() : QSize(), frameMargin());
+    if (fit == m_screenFit && (fit == 1 || size().boundedTo(available) == size()))
+        return;
+    m_screenFit = fit;
+    setMinimumSize(int(std::ceil(MinimumWidth * fit - 1e-9)), int(std::ceil(MinimumHeight * fit - 1e-9)));
+    if (fit < 1) {
+        const QSize fitting = size().boundedTo(available).expandedTo(minimumSize());
+        m_userSize = m_userSize.boundedTo(fitting);
+        if (fitting != size()) {
+            m_resizingForZoom = true;
+            m_zoomedSize = fitting;
+            resize(fitting);
+            m_resizingForZoom = false;
+        }
+    }
     layoutFrame();
 }
 
@@ -147,6 +185,10 @@ void MainWindow::buildZoomKeys()
         auto *shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, verb);
     }
+    // Find on the page shown, wherever the focus is: a page opened from a pane leaves the focus
+    // in that pane.
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, wbMain, &HtmlView::showFindBar);
 }
 
 void MainWindow::setZoom(int percent)
@@ -179,11 +221,8 @@ void MainWindow::fitWindowToZoom()
 {
     // Enlarged for the zoom as far as the screen allows, never made smaller than the user made it.
     QSize zoomed = InterfaceScale::zoomedWindow(InterfaceScale::magnification(m_zoom));
-    if (const QScreen *screen = this->screen()) {
-        // The frame is known once the window was shown; before, the whole area is the limit.
-        const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-        zoomed = zoomed.boundedTo(screen->availableGeometry().size() - frame);
-    }
+    if (const QSize available = availableInside(); available.isValid())
+        zoomed = zoomed.boundedTo(available);
     const QSize wanted = m_userSize.expandedTo(zoomed).expandedTo(minimumSize());
     if (wanted == size() || isMaximized() || isFullScreen())
         return;
@@ -382,7 +421,7 @@ void MainWindow::layoutFrame()
     // The left pane grows with the window, keeping its proportions; the page view takes the rest
     // and the header bar's buttons spread over its width.
     const double desktop = InterfaceScale::desktopFontFactor();
-    const double scale = InterfaceScale::paneScale(size(), InterfaceScale::magnification(m_zoom));
+    const double scale = InterfaceScale::paneScale(size(), InterfaceScale::magnification(m_zoom), m_screenFit);
     m_interfaceScale = scale;
     const int paneWidth = int(std::lround(InterfaceScale::DesignPaneWidth * scale));
     const int headerHeight = int(std::lround(HeaderHeight * scale));
@@ -490,10 +529,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The frame is known now, and the screen the window came up on.
+    fitToScreen();
     if (m_shownOnce)
         return;
     // Centred on the screen at the first showing, with the width it has now.
     m_shownOnce = true;
+    if (QWindow *handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, [this] { fitToScreen(); });
     if (const QScreen *screen = this->screen()) {
         const QRect available = screen->availableGeometry();
         QRect client = geometry();

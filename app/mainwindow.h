@@ -134,6 +134,13 @@ private:
     void buildZoomKeys();
     // The window enlarged for the zoom in force, or back to the user's size, within the screen.
     void fitWindowToZoom();
+    // On a screen smaller than the design the window, its minimum and its panes are drawn
+    // smaller, so that all of it stays on the screen.
+    void fitToScreen();
+    // The window's frame around its inside (none before it was first shown).
+    QSize frameMargin() const;
+    // The screen's available inside: its available area less the window's frame.
+    QSize availableInside() const;
     // Opens the pages and help pages the pane asks for.
     template <typename Pane> void wirePane(Pane *pane);
     // Builds pane in sheet, wires it and brings it to where the set-up sequence and the language
@@ -180,6 +187,8 @@ private:
     InterfaceScaler *m_headerScaler = nullptr;
     int m_zoom = 100;
     double m_interfaceScale = 1;
+    // What the screen allows the design to be drawn at (1 where it fits, see screenFit).
+    double m_screenFit = 1;
     // The size the user gave the window, which a zoom back to 100 % returns to.
     QSize m_userSize;
     // The size the zoom gave the window last.

@@ -18,16 +18,15 @@
 namespace {
 
 const QString MainSection = QStringLiteral("Main");
-constexpr int MinimumWidth = 798;
 
 // The window (left, top, width; the height as it is) brought inside the available area of its
-// screen: no wider than that area, unless the minimum width is wider still, and moved in from any
-// edge it crosses. The width is the one the settings hold, without the frame, which is not known
-// before the window is first shown.
-QRect fittedWindow(qint64 left, qint64 top, qint64 width, int height, const QRect &available)
+// screen: no wider than that area, unless the window's minimum width is wider still, and moved in
+// from any edge it crosses. The width is the one the settings hold, without the frame, which is
+// not known before the window is first shown.
+QRect fittedWindow(qint64 left, qint64 top, qint64 width, int height, const QRect &available, int minimumWidth)
 {
-    const qint64 widest = std::max<qint64>(MinimumWidth, available.width());
-    width = std::clamp<qint64>(width, MinimumWidth, widest);
+    const qint64 widest = std::max<qint64>(minimumWidth, available.width());
+    width = std::clamp<qint64>(width, minimumWidth, widest);
     left = std::clamp<qint64>(left, available.left(),
                               std::max<qint64>(available.left(), available.left() + available.width() - width));
     top = std::clamp<qint64>(top, available.top(),
@@ -88,7 +87,8 @@ void MainWindow::loadSettings()
     // An edited file, or one from a larger screen, may hold a window that does not fit this
     // screen: it is brought inside the screen's available area, so that the whole window can be
     // reached.
-    const QRect fitted = fittedWindow(left, top, storedWidth, height(), availableArea(QPoint(left, top), this));
+    const QRect fitted =
+        fittedWindow(left, top, storedWidth, height(), availableArea(QPoint(left, top), this), minimumWidth());
     move(x(), fitted.top());
     move(fitted.left(), y());
     resize(fitted.width(), height());
@@ -115,7 +115,11 @@ void MainWindow::saveSettings()
         return;
     // What is written fits the screen the window is on: a window dragged partly off it, or made
     // wider than it, comes back inside.
-    const QRect fitted = fittedWindow(x(), y(), width(), height(), availableArea(frameGeometry().center(), this));
+    // The width is the one the user gave: a window the zoom enlarged is stored at the size it
+    // returns to at 100 %, so that the zoom read back enlarges it again from there.
+    const int userWidth = size() == m_zoomedSize ? m_userSize.width() : width();
+    const QRect fitted =
+        fittedWindow(x(), y(), userWidth, height(), availableArea(frameGeometry().center(), this), minimumWidth());
     ini.setValue(MainSection, QStringLiteral("Language"), QString::number(Tag(sbLanguage)));
     ini.setValue(MainSection, QStringLiteral("Top"), QString::number(fitted.top()));
     ini.setValue(MainSection, QStringLiteral("Left"), QString::number(fitted.left()));

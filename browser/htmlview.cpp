@@ -10,6 +10,7 @@
 #include "store/codepage.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -121,6 +122,43 @@ HtmlView::HtmlView(QWidget *parent) : QTextBrowser(parent)
     setWordWrapMode(QTextOption::WordWrap);
     connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkActivated);
     buildFindBar();
+    usePagePalette();
+    limitLineLength();
+}
+
+void HtmlView::usePagePalette()
+{
+    // The colours the page style gives the body and its links.
+    QPalette page = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        page.setColor(group, QPalette::Base, Qt::white);
+        page.setColor(group, QPalette::Text, QColor(0x20, 0x20, 0x20));
+        page.setColor(group, QPalette::Link, QColor(0x1a, 0x56, 0xb0));
+        page.setColor(group, QPalette::LinkVisited, QColor(0x55, 0x1a, 0x8b));
+    }
+    setPalette(page);
+    // The find bar belongs to the window, in its palette.
+    m_findBar->setPalette(QApplication::palette(m_findBar));
+}
+
+int HtmlView::readingWidth() const
+{
+    // About ninety characters of the pages' 10-point text, growing with it.
+    constexpr double DesignReadingWidth = 720;
+    return int(std::lround(DesignReadingWidth * InterfaceScale::desktopFontFactor() * m_zoom / 100.0));
+}
+
+void HtmlView::limitLineLength()
+{
+    const int widest = readingWidth();
+    if (viewport()->width() > widest) {
+        if (lineWrapMode() != FixedPixelWidth || lineWrapColumnOrWidth() != widest) {
+            setLineWrapMode(FixedPixelWidth);
+            setLineWrapColumnOrWidth(widest);
+        }
+    } else if (lineWrapMode() != WidgetWidth) {
+        setLineWrapMode(WidgetWidth);
+    }
 }
 
 void HtmlView::buildFindBar()
@@ -191,8 +229,16 @@ void HtmlView::changeEvent(QEvent *event)
         retranslateFindBar();
     QTextBrowser::changeEvent(event);
     // A new desktop font: the page follows it.
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         scalePageText();
+        limitLineLength();
+    }
+    // A new desktop palette reaches the find bar; the page keeps its own colours.
+    if (event->type() == QEvent::PaletteChange && m_findBar && !m_settingPalette) {
+        m_settingPalette = true;
+        usePagePalette();
+        m_settingPalette = false;
+    }
 }
 
 void HtmlView::placeFindBar()
@@ -210,6 +256,7 @@ void HtmlView::placeFindBar()
 void HtmlView::resizeEvent(QResizeEvent *event)
 {
     QTextBrowser::resizeEvent(event);
+    limitLineLength();
     placeFindBar();
 }
 
@@ -429,11 +476,16 @@ void HtmlView::display(const QString &location)
         scalePageText();
         highlightWords(m_pendingHighlight);
         if (!m_highlights.isEmpty() && fragment.isEmpty()) {
-            // The first hit in view.
+            // The first hit in view, in its upper third where the page goes on far enough, as
+            // readers look for it.
             QTextCursor first = m_highlights.constFirst().cursor;
             first.setPosition(first.selectionStart());
             setTextCursor(first);
-            ensureCursorVisible();
+            QScrollBar *bar = verticalScrollBar();
+            const int hitTop = cursorRect(first).top() + bar->value();
+            const int third = viewport()->height() / 3;
+            if (hitTop > third)
+                bar->setValue(hitTop - third);
         }
     }
     m_pendingHighlight.clear();
@@ -453,6 +505,7 @@ void HtmlView::setZoom(int percent)
     QScrollBar *bar = verticalScrollBar();
     const double share = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0;
     scalePageText();
+    limitLineLength();
     bar->setValue(int(std::lround(share * bar->maximum())));
 }
 

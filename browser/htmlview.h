@@ -56,6 +56,8 @@ public:
     int zoom() const { return m_zoom; }
     // What the font sizes the page gives are multiplied by: the desktop font's factor times the zoom.
     double pageTextScale() const { return m_pageTextScale; }
+    // The longest line the view draws, in pixels, at the zoom and desktop font in force.
+    int readingWidth() const;
 
     // The places highlighted on the page shown.
     qsizetype highlightCount() const { return m_highlights.size(); }
@@ -108,6 +110,13 @@ private:
     QLabel *m_findCount = nullptr;
     QStringList m_pendingHighlight;
     QList<QTextEdit::ExtraSelection> m_highlights;
+    // The pages are written light: dark text, blue links on white. The view draws them so in a
+    // dark palette too (list bullets and text without a colour of their own take the view's).
+    void usePagePalette();
+    // Lines no longer than readers follow easily, however wide the view.
+    void limitLineLength();
+
+    bool m_settingPalette = false;
     int m_zoom = 100;
     // The factor the sizes of the page shown are drawn at now (1: as the page gives them).
     double m_pageTextScale = 1;

@@ -38,8 +38,9 @@ void LinkDispatcher::run(const LinkCommand &command)
         break;
     }
     case LinkCommand::Kind::DisplayMode: {
-        const int mode = command.displayMode();
+        // The table is shown before the digit is read.
         m_target.showPage(LinkCommandTarget::TablePage);
+        const int mode = command.displayMode();
         // Another digit shows the table and changes nothing more.
         if (LinkCommand::isDisplayMode(mode))
             m_target.setDisplayMode(mode);

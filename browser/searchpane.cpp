@@ -10,6 +10,8 @@
 #include "browser/wordsearch.h"
 #include "store/codepage.h"
 #include "store/programstate.h"
+#include "table/fitcheckbox.h"
+#include "table/fitlabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,14 +91,16 @@ SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(par
     m_query->setAutoFillBackground(true);
     setBusy(false);
 
-    m_resultText = new QLabel(QStringLiteral("...."), this);
+    // One line, whatever it says: a wrapped count would push the boxes under it down.
+    m_resultText = new FitLabel(QStringLiteral("...."), this);
     m_resultText->setObjectName(QStringLiteral("lSearchResults"));
-    m_resultText->setWordWrap(true);
+    m_resultText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_resultText->setFixedHeight(m_resultText->sizeHint().height());
 
-    m_allKeywords = new QCheckBox(QStringLiteral("....."), this);
+    m_allKeywords = new FitCheckBox(QStringLiteral("....."), this);
     m_allKeywords->setObjectName(QStringLiteral("cbSAllKeywords"));
 
-    m_wordForms = new QCheckBox(this);
+    m_wordForms = new FitCheckBox(this);
     m_wordForms->setObjectName(QStringLiteral("cbWordForms"));
 
     auto *bSearch = new QPushButton(QStringLiteral("GO!"), this);

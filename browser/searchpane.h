@@ -7,6 +7,8 @@
 struct ProgramState;
 class QCheckBox;
 class QKeyEvent;
+class FitCheckBox;
+class FitLabel;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -67,9 +69,9 @@ private:
     // The small icons of the result items.
     QList<QIcon> m_icons;
     QLineEdit *m_query = nullptr;
-    QLabel *m_resultText = nullptr;
-    QCheckBox *m_allKeywords = nullptr;
-    QCheckBox *m_wordForms = nullptr;
+    FitLabel *m_resultText = nullptr;
+    FitCheckBox *m_allKeywords = nullptr;
+    FitCheckBox *m_wordForms = nullptr;
     QTreeWidgetItem *m_suggestionGroup = nullptr;
     // What the results shown were found for, as words to highlight.
     QStringList m_hitWords;

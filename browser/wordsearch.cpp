@@ -8,9 +8,11 @@
 #include "store/titles.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -246,6 +248,9 @@ WordSearch::WordSearch(QList<QByteArray> queryWords, CaptionLookup captions, Sea
         } else {
             matcher.forms = {matcher.text};
         }
+        // A word with a star asks for its beginning only.
+        if (!matcher.prefix)
+            matcher.nearLimit = nearWordLimit(matcher.text.size());
         m_matchers.append(matcher);
     }
 }
@@ -321,6 +326,48 @@ QList<QByteArray> WordSearch::wordForms(const QByteArray &word)
     return forms;
 }
 
+int WordSearch::editDistance(QByteArrayView a, QByteArrayView b, int limit)
+{
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    if (std::abs(n - m) > limit)
+        return limit + 1;
+    // Three rows of the distance table: two before the one being filled, for a swap.
+    QVarLengthArray<int, 96> rows(3 * (m + 1));
+    int *before = rows.data();
+    int *previous = before + (m + 1);
+    int *current = previous + (m + 1);
+    for (qsizetype j = 0; j <= m; ++j)
+        previous[j] = int(j);
+    for (qsizetype i = 1; i <= n; ++i) {
+        current[0] = int(i);
+        int rowBest = current[0];
+        for (qsizetype j = 1; j <= m; ++j) {
+            const int changed = a[i - 1] == b[j - 1] ? 0 : 1;
+            int best = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + changed});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                best = std::min(best, before[j - 2] + 1);
+            current[j] = best;
+            rowBest = std::min(rowBest, best);
+        }
+        // Every later row is at least as far.
+        if (rowBest > limit)
+            return limit + 1;
+        int *const oldest = before;
+        before = previous;
+        previous = current;
+        current = oldest;
+    }
+    return std::min(previous[m], limit + 1);
+}
+
+int WordSearch::nearWordLimit(qsizetype length)
+{
+    if (length < 3)
+        return 0;
+    return length <= 4 ? 1 : 2;
+}
+
 QString WordSearch::suggestionText(const SearchSuggestion &suggestion)
 {
     return suggestion.pageCount == 1 ? QCoreApplication::translate("WordSearch", "%1: 1 page").arg(suggestion.word)
@@ -350,6 +397,9 @@ void WordSearch::run(QIODevice &index, const Progress &progress)
     QByteArrayView line;
     QByteArray lowered;
     int shownLetter = -1;
+    m_nearWordRead = false;
+    const bool nearWanted = std::any_of(m_matchers.cbegin(), m_matchers.cend(),
+                                        [](const Matcher &matcher) { return matcher.nearLimit > 0; });
     if (m_words.isEmpty()) {
         // Nothing to find and nothing to show: the index is still read to its end.
         while (reader.next(line)) {
@@ -360,6 +410,8 @@ void WordSearch::run(QIODevice &index, const Progress &progress)
     while (reader.next(line)) {
         if (line.isEmpty())
             continue;
+        if (nearWanted)
+            noteNear(line);
         const auto first = static_cast<unsigned char>(line.front());
         if (firstBytes[first]) {
             const auto *colonAt = static_cast<const char *>(std::memchr(line.data(), ':', size_t(line.size())));
@@ -389,8 +441,10 @@ void WordSearch::run(QIODevice &index, const Progress &progress)
                     else if (beginsWith(word, matcher.relatedStart))
                         matched = std::binary_search(matcher.forms.cbegin(), matcher.forms.cend(), lowerWord());
                     if (matched) {
-                        if (hit(line, colon, i) && ++matcher.hits == 1)
+                        if (hit(line, colon, i) && ++matcher.hits == 1) {
                             matcher.related.clear();
+                            matcher.near.clear();
+                        }
                     } else if (matcher.hits == 0 && beginsWith(word, matcher.relatedStart)) {
                         noteRelated(matcher, lowerWord(), line, colon);
                     }
@@ -420,24 +474,86 @@ void WordSearch::noteRelated(Matcher &matcher, QByteArrayView word, QByteArrayVi
     matcher.related[word.toByteArray()].insert(page);
 }
 
+void WordSearch::noteNear(QByteArrayView line)
+{
+    const auto *colonAt = static_cast<const char *>(std::memchr(line.data(), ':', size_t(line.size())));
+    if (!colonAt || colonAt == line.data())
+        return;
+    const qsizetype colon = colonAt - line.data();
+    const QByteArrayView word = line.first(colon);
+    // The index is sorted by word: most lines repeat the word before them.
+    const bool sameAsBefore = m_nearWordRead && sameWord(word, m_nearWord);
+    if (!sameAsBefore) {
+        m_nearWord.resize(colon);
+        for (qsizetype i = 0; i < colon; ++i)
+            m_nearWord[i] = lowerAscii(word[i]);
+        m_nearWordRead = true;
+    }
+    QByteArray page;
+    for (Matcher &matcher : m_matchers) {
+        if (matcher.nearLimit == 0 || matcher.hits > 0)
+            continue;
+        if (!sameAsBefore)
+            matcher.lastDistance = editDistance(m_nearWord, matcher.text, matcher.nearLimit);
+        if (matcher.lastDistance == 0 || matcher.lastDistance > matcher.nearLimit)
+            continue;
+        // Pages of the five groups only, each counted once.
+        if (page.isNull()) {
+            page = CodePage::asciiLower(line.sliced(colon + 1).toByteArray());
+            const qsizetype backslash = page.indexOf('\\');
+            if (backslash < 0 || !groupOfFolder(QByteArrayView(page).first(backslash)))
+                return;
+        }
+        auto &near = matcher.near[m_nearWord];
+        near.first = matcher.lastDistance;
+        near.second.insert(page);
+    }
+}
+
 void WordSearch::gatherSuggestions()
 {
     m_suggestions.clear();
     for (qsizetype i = 0; i < m_matchers.size(); ++i) {
         Matcher &matcher = m_matchers[i];
-        if (matcher.hits > 0 || matcher.related.isEmpty())
+        if (matcher.hits > 0) {
+            matcher.related.clear();
+            matcher.near.clear();
             continue;
-        QList<SearchSuggestion> found;
-        for (auto it = matcher.related.cbegin(); it != matcher.related.cend(); ++it) {
-            found.append(SearchSuggestion{CodePage::decode(m_words.at(i), CodePage::Encoding::Windows1252),
-                                          CodePage::decode(it.key(), CodePage::Encoding::Windows1252),
-                                          static_cast<int>(it.value().size())});
         }
-        std::sort(found.begin(), found.end(), [](const SearchSuggestion &a, const SearchSuggestion &b) {
+        const QString queryWord = CodePage::decode(m_words.at(i), CodePage::Encoding::Windows1252);
+        const auto suggestion = [&queryWord](const QByteArray &word, qsizetype pages) {
+            return SearchSuggestion{queryWord, CodePage::decode(word, CodePage::Encoding::Windows1252),
+                                    static_cast<int>(pages)};
+        };
+        QList<SearchSuggestion> related;
+        for (auto it = matcher.related.cbegin(); it != matcher.related.cend(); ++it)
+            related.append(suggestion(it.key(), it.value().size()));
+        std::sort(related.begin(), related.end(), [](const SearchSuggestion &a, const SearchSuggestion &b) {
             return a.pageCount != b.pageCount ? a.pageCount > b.pageCount : a.word < b.word;
         });
-        m_suggestions.append(found.mid(0, SuggestionLimit));
+        struct Near
+        {
+            int distance;
+            SearchSuggestion suggestion;
+        };
+        QList<Near> near;
+        for (auto it = matcher.near.cbegin(); it != matcher.near.cend(); ++it) {
+            if (!matcher.related.contains(it.key()))
+                near.append(Near{it.value().first, suggestion(it.key(), it.value().second.size())});
+        }
+        std::sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
+            if (a.distance != b.distance)
+                return a.distance < b.distance;
+            if (a.suggestion.pageCount != b.suggestion.pageCount)
+                return a.suggestion.pageCount > b.suggestion.pageCount;
+            return a.suggestion.word < b.suggestion.word;
+        });
+        QList<SearchSuggestion> found = related.mid(0, SuggestionLimit);
+        for (qsizetype k = 0; k < near.size() && found.size() < SuggestionLimit; ++k)
+            found.append(near.at(k).suggestion);
+        m_suggestions.append(found);
         matcher.related.clear();
+        matcher.near.clear();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -68,8 +69,9 @@ struct SearchSuggestion
 // many of its forms the page holds, so that "found for every query word" keeps its meaning.
 //
 // While it reads, the search also notes the index words related to each query word (words that
-// begin with it and its word forms, whether or not word forms are switched on); for a query word
-// that found nothing they become suggestions().
+// begin with it and its word forms, whether or not word forms are switched on) and the index words
+// a few typing errors away from it (nearWordLimit()); for a query word that found nothing they
+// become suggestions().
 class WordSearch
 {
 public:
@@ -106,6 +108,12 @@ public:
     // characters than a to z match only themselves. Only forms that are index words find
     // anything, so the list may hold words no one writes.
     static QList<QByteArray> wordForms(const QByteArray &word);
+    // The number of single-letter edits (a letter added, left out, changed, or two neighbours
+    // swapped) that turn a into b; limit + 1 for anything above limit.
+    static int editDistance(QByteArrayView a, QByteArrayView b, int limit);
+    // How many edits away an index word may be to be suggested for a query word of this length:
+    // none below three letters, one up to four, two from five.
+    static int nearWordLimit(qsizetype length);
     // "catalysts: 19 pages", "catalysis: 1 page", in the interface language.
     static QString suggestionText(const SearchSuggestion &suggestion);
 
@@ -121,7 +129,8 @@ public:
     const QList<SearchGroupResult> &groups() const { return m_groups; }
     int pageCount() const;
     // After run(): for each query word that found no page, in query order, up to SuggestionLimit
-    // related index words that are on pages of the five groups, most pages first.
+    // index words that are on pages of the five groups: the related words, most pages first, then
+    // the near words, nearest first and among them most pages first.
     const QList<SearchSuggestion> &suggestions() const { return m_suggestions; }
 
 private:
@@ -136,6 +145,12 @@ private:
         qint64 hits = 0;
         // related index word -> the pages it is on
         QHash<QByteArray, QSet<QByteArray>> related;
+        // Index words a few edits away: 0 when the query word is not looked for so.
+        int nearLimit = 0;
+        // near index word -> its distance and the pages it is on
+        QHash<QByteArray, QPair<int, QSet<QByteArray>>> near;
+        // The distance of the index word read last (m_nearWord).
+        int lastDistance = 0;
     };
     // One slot per group and atomic number 0 to 118.
     static constexpr size_t NumberedPageSlots = 5 * 119;
@@ -148,6 +163,8 @@ private:
 
     bool hit(QByteArrayView line, qsizetype colon, qsizetype wordIndex);
     void noteRelated(Matcher &matcher, QByteArrayView word, QByteArrayView line, qsizetype colon);
+    // Notes the line's word for each query word without hits that it is near to.
+    void noteNear(QByteArrayView line);
     void gatherSuggestions();
 
     QList<QByteArray> m_words;
@@ -164,4 +181,7 @@ private:
     QByteArray m_line;
     QByteArray m_key;
     QList<SearchSuggestion> m_suggestions;
+    // The lower-cased word of the line noteNear read last; whether it was read at all.
+    QByteArray m_nearWord;
+    bool m_nearWordRead = false;
 };

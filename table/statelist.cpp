@@ -262,12 +262,14 @@ void StateList::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         nameList();
     // The language's captions and element names arrive after the translation: list them once
-    // they are all there.
-    if (event->type() == QEvent::LanguageChange)
+    // they are all there. A hidden list is listed again when it is next shown.
+    if (event->type() == QEvent::LanguageChange) {
+        m_filled = false;
         QTimer::singleShot(0, this, [this] {
             if (!isHidden())
                 guarded([this] { fill(true); });
         });
+    }
     QWidget::changeEvent(event);
 }
 

@@ -141,6 +141,9 @@ void collectPageText(const HtmlView *view, const QImage &picture, const QPoint &
     int failures = 0;
     QString first;
     for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        // A list's bullets and numbers are drawn in the view's text colour.
+        if (block.textList() && contrastRatio(plain, behind) < MinimumContrast && failures++ == 0)
+            first = QStringLiteral("bullet of ") + block.text().left(20);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.text().trimmed().isEmpty())

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -36,11 +37,17 @@ private Q_SLOTS:
     void largerWindowScalesThePane();
     void zoomKeys();
     void panesBuiltLaterAreScaled();
+    void controlsStayInsideTheirPane_data();
+    void controlsStayInsideTheirPane();
     void barsStayApart_data();
     void barsStayApart();
     void storedZoom_data();
     void storedZoom();
     void zoomIsWrittenAfterTheWindowKeys();
+    void screenFit_data();
+    void screenFit();
+    void windowFitsASmallScreen();
+    void zoomedWindowIsStoredAtItsOwnWidth();
     void pageTextFollowsTheZoom();
     void fontsFollowTheDesktop();
     void pictures();
@@ -300,6 +307,53 @@ void TestInterfaceScale::panesBuiltLaterAreScaled()
     QCOMPARE(shown.size(), QSize(770, 770));
 }
 
+void TestInterfaceScale::controlsStayInsideTheirPane_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("design") << QSize(798, 608) << 100;
+    QTest::newRow("larger") << QSize(1380, 980) << 100;
+    QTest::newRow("twice") << QSize(1596, 1216) << 100;
+    QTest::newRow("larger, zoomed out") << QSize(1380, 980) << 80;
+    QTest::newRow("wide and low, zoomed in") << QSize(1800, 700) << 200;
+}
+
+void TestInterfaceScale::controlsStayInsideTheirPane()
+{
+    // Every control shown on a page lies inside the page, whatever the scale: those a layout
+    // places as well as those placed in design units.
+    QFETCH(QSize, window);
+    QFETCH(int, zoom);
+    MainWindow main(m_fixture->programFolder());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.resize(window);
+    main.setZoom(zoom);
+    QStringList outside;
+    for (int page = 0; page < main.pcMain->count(); ++page) {
+        main.pcMain->setCurrentIndex(page);
+        QWidget *sheet = main.pcMain->widget(page);
+        QCoreApplication::processEvents();
+        const QList<QWidget *> widgets = sheet->findChildren<QWidget *>();
+        for (const QWidget *widget : widgets) {
+            if (!widget->isVisible() || widget->objectName().isEmpty() ||
+                widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect box(widget->mapTo(sheet, QPoint(0, 0)), widget->size());
+            if (!sheet->rect().contains(box))
+                outside.append(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                                   .arg(widget->objectName())
+                                   .arg(box.x())
+                                   .arg(box.y())
+                                   .arg(box.width())
+                                   .arg(box.height())
+                                   .arg(sheet->width())
+                                   .arg(sheet->height()));
+        }
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+}
+
 void TestInterfaceScale::barsStayApart_data()
 {
     QTest::addColumn<QSize>("window");
@@ -385,6 +439,96 @@ void TestInterfaceScale::zoomIsWrittenAfterTheWindowKeys()
         window.close();
     }
     QVERIFY(readIni().endsWith("Zoom=100\r\n"));
+}
+
+void TestInterfaceScale::screenFit_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<double>("fit");
+    QTest::newRow("large screen") << QSize(1920, 1200) << QSize(2, 24) << 1.0;
+    QTest::newRow("holds the minimum window") << QSize(800, 600) << QSize(2, 24) << 1.0;
+    QTest::newRow("twice as large on 1400 x 1000") << QSize(700, 500) << QSize(2, 24) << 0.782;
+    QTest::newRow("narrow") << QSize(640, 900) << QSize(0, 0) << 0.802;
+    QTest::newRow("tiny, no smaller than half") << QSize(200, 150) << QSize(0, 0) << 0.5;
+}
+
+void TestInterfaceScale::screenFit()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, frame);
+    QFETCH(double, fit);
+    QVERIFY2(std::abs(InterfaceScale::screenFit(available, frame) - fit) < 0.0015,
+             qPrintable(QString::number(InterfaceScale::screenFit(available, frame))));
+}
+
+void TestInterfaceScale::windowFitsASmallScreen()
+{
+    // The window is drawn smaller than designed, with its minimum, until all of it is on the
+    // screen; a zoom cannot take it past the screen's edges.
+    QScreen *small = nullptr;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String("small"))
+            small = screen;
+    }
+    QVERIFY(small);
+    MainWindow window(m_fixture->programFolder());
+    window.setScreen(small);
+    window.move(small->availableGeometry().topLeft());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = small->availableGeometry();
+    const auto fits = [&] {
+        return window.frameGeometry().width() <= area.width() && window.frameGeometry().height() <= area.height() &&
+               window.minimumWidth() <= area.width() && window.minimumHeight() <= area.height();
+    };
+    QVERIFY2(fits(), qPrintable(QStringLiteral("%1x%2 min %3x%4 in %5x%6")
+                                    .arg(window.frameGeometry().width())
+                                    .arg(window.frameGeometry().height())
+                                    .arg(window.minimumWidth())
+                                    .arg(window.minimumHeight())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+    QVERIFY(window.interfaceScale() < 1);
+    QCOMPARE(window.pcMain->height(), window.height());
+    QCOMPARE(window.pcMain->width() + window.wbMain->width(), window.width());
+    QVERIFY(window.wbMain->geometry().bottom() < window.height());
+    window.zoomIn();
+    QVERIFY(fits());
+    // Every control of the table stays inside it.
+    QWidget *sheet = window.tsMain;
+    for (const QWidget *widget : sheet->findChildren<QWidget *>()) {
+        if (widget->isVisible() && !widget->objectName().isEmpty())
+            QVERIFY2(sheet->rect().contains(QRect(widget->mapTo(sheet, QPoint()), widget->size())),
+                     qPrintable(widget->objectName()));
+    }
+}
+
+void TestInterfaceScale::zoomedWindowIsStoredAtItsOwnWidth()
+{
+    // The width the zoom gave is not the user's: after a restart Ctrl+0 returns to the design.
+    {
+        MainWindow window(m_fixture->programFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.zoomIn();
+        QCOMPARE(window.width(), 878);
+        window.close();
+    }
+    QVERIFY2(readIni().contains("Width=798\r\n"), readIni().constData());
+    {
+        MainWindow window(m_fixture->programFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.zoom(), 110);
+        QCOMPARE(window.width(), 878);
+        window.resetZoom();
+        QCOMPARE(window.size(), QSize(798, 608));
+        // A width the user gave is kept.
+        window.resize(1000, 700);
+        window.close();
+    }
+    QVERIFY2(readIni().contains("Width=1000\r\n"), readIni().constData());
 }
 
 void TestInterfaceScale::pageTextFollowsTheZoom()
@@ -498,7 +642,10 @@ int main(int argc, char *argv[])
     QFile file(screens);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
+    // And one smaller than the window, as a scale factor of 2 makes of a 1400 x 1000 screen.
     file.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1200,)"
+               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},)"
+               R"( {"name": "small", "x": 1920, "y": 0, "width": 700, "height": 500,)"
                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     if (qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).startsWith(QLatin1String("offscreen")))

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void findKeysNeverFollowALink();
     void highlightsOnlyTheNextPage();
     void screenReaderReadsThePage();
+    void firstHighlightStandsInTheUpperThird();
+    void linesStayReadableInAWideView();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -403,6 +405,46 @@ void TestHtmlView::screenReaderReadsThePage()
         QCOMPARE(text->text(g_selections.constLast().first, g_selections.constLast().second),
                  QStringLiteral("boiling"));
     }
+void TestHtmlView::firstHighlightStandsInTheUpperThird()
+{
+    QByteArray page = "<html><body>";
+    for (int i = 0; i < 80; ++i)
+        page += "<p>line " + QByteArray::number(i) + "</p>";
+    page += "<p>the target word</p>";
+    for (int i = 0; i < 80; ++i)
+        page += "<p>more " + QByteArray::number(i) + "</p>";
+    m_fixture->write("data/long.htm", page + "</body></html>");
+    m_view->highlightOnNextPage({QStringLiteral("target")});
+    m_view->Navigate(this->page("long.htm"));
+    QCOMPARE(m_view->highlightCount(), 1);
+    const int top = m_view->cursorRect(m_view->extraSelections().constFirst().cursor).top();
+    const int height = m_view->viewport()->height();
+    QVERIFY2(top >= 0 && top <= height / 3 + 2, qPrintable(QStringLiteral("%1 of %2").arg(top).arg(height)));
+    // A hit near the top of a page leaves the page at its top.
+    m_fixture->write("data/short.htm", "<html><body><p>the target</p><p>end</p></body></html>");
+    m_view->highlightOnNextPage({QStringLiteral("target")});
+    m_view->Navigate(this->page("short.htm"));
+    QCOMPARE(m_view->verticalScrollBar()->value(), 0);
+}
+
+void TestHtmlView::linesStayReadableInAWideView()
+{
+    // However wide the view, a line holds no more than readers follow easily; a narrow view
+    // wraps at its own width.
+    m_fixture->write("data/wide.htm", "<html><body><p>" + QByteArray("word ").repeated(400) + "</p></body></html>");
+    m_view->Navigate(page("wide.htm"));
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->resize(2400, 600);
+    QVERIFY(m_view->document()->textWidth() <= m_view->readingWidth());
+    QVERIFY(m_view->readingWidth() < m_view->viewport()->width());
+    m_view->setZoom(200);
+    QVERIFY(m_view->document()->textWidth() > 1000);
+    QVERIFY(m_view->document()->textWidth() <= m_view->readingWidth());
+    m_view->setZoom(100);
+    m_view->resize(400, 300);
+    QVERIFY(m_view->document()->textWidth() <= m_view->viewport()->width());
+    QCOMPARE(m_view->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestHtmlView)

@@ -147,7 +147,8 @@ void TestLinkCommands::commands_data()
     QTest::newRow("dm with trailing text") << "dm:1xyz" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
     QTest::newRow("dm further in") << "abc2dm:" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
     QTest::newRow("dm other digit") << "dm:9" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false << "";
-    QTest::newRow("dm not a digit") << "dm:x" << true << 2 << -1 << -1 << 1234 << -1 << -1 << false
+    // "dm:" too shows the table before its digit is read.
+    QTest::newRow("dm not a digit") << "dm:x" << true << 0 << -1 << -1 << 1234 << -1 << -1 << false
                                     << "'x' is not a valid integer value";
     QTest::newRow("temp") << "temp:300" << true << 0 << -1 << -1 << 300 << -1 << -1 << false << "";
     QTest::newRow("temp above 6000") << "temp:7000" << true << 0 << -1 << -1 << 6000 << -1 << -1 << false << "";

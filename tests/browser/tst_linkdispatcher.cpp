@@ -79,7 +79,8 @@ void TestLinkDispatcher::commands_data()
     // Another digit shows the table and nothing more.
     row("display mode 6", "dm:6", true, {"showPage 0", "setDisplayMode 6"});
     row("display mode 9", "dm:9", true, {"showPage 0", "setDisplayMode 9"});
-    row("display mode not a digit", "dm:x", true, {}, conversionError("x"));
+    // The table is shown before the digit is read.
+    row("display mode not a digit", "dm:x", true, {"showPage 0"}, conversionError("x"));
     row("temperature", "temp:300", true, {"showPage 0", "showTemperatureView", "setTemperature 300"});
     row("temperature above the scale", "temp:7000", true, {"showPage 0", "showTemperatureView", "setTemperature 6000"});
     row("temperature below the scale", "temp:-5", true, {"showPage 0", "showTemperatureView", "setTemperature 0"});

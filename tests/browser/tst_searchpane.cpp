@@ -5,6 +5,8 @@
 #include "browser/searchpane.h"
 #include "browser/wordsearch.h"
 #include "browserfixture.h"
+#include "table/fitcheckbox.h"
+#include "table/fitlabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -92,6 +95,8 @@ private Q_SLOTS:
     void wordFormsAreRemembered();
     void pageShowsTheWordForms();
     void suggestionSearchesFromTheKeyboard();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 
 private:
     void search(const QString &query, bool allKeywords = false);
@@ -187,6 +192,11 @@ void TestSearchPane::results_data()
         << "carb" << false
         << QStringList{"No matches found 0", "Similar words 0", "  carbon: 3 pages -", "  carbonate: 1 page -"}
         << "No matches found.";
+    // A misspelt word is answered with the index words a few letters away.
+    QTest::newRow("misspelt word") << "carbin irn" << false
+                                   << QStringList{"No matches found 0", "Similar words 0", "  carbon: 3 pages -",
+                                                  "  iron: 2 pages -"}
+                                   << "No matches found.";
     QTest::newRow("the word found, the other one suggested")
         << "pressure metals" << false
         << QStringList{"Glossary 5", "  Standard temperature and pressure 8", "Similar words 0", "  metal: 3 pages -"}
@@ -279,6 +289,12 @@ void TestSearchPane::doubleClickOpensPage()
     QCOMPARE(m_window->wbMain->highlightCount(), 1);
     QCOMPARE(m_window->pcMain->currentIndex(), 2);
     QVERIFY(m_reporter->errors.isEmpty());
+    // The focus stays on the results; find on the page works all the same.
+    QVERIFY(tree->hasFocus());
+    QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
+    auto *find = m_window->wbMain->findChild<QLineEdit *>("eFind");
+    QVERIFY(find->isVisible());
+    QVERIFY(find->hasFocus());
 }
 
 void TestSearchPane::doubleClickOnNoMatchDoesNothing()
@@ -499,6 +515,49 @@ void TestSearchPane::suggestionSearchesFromTheKeyboard()
     QTRY_COMPARE(this->tree(), (QStringList{"Biography 4", "  Humphry Davy 3", "Element 6", "  Iron 3", "Glossary 5",
                                             "  Alloy (mixture) 8"}));
     QVERIFY(m_reporter->errors.isEmpty());
+}
+
+void TestSearchPane::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 0; language <= 8; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+void TestSearchPane::textsFitInEveryLanguage()
+{
+    // The count of a search stays on one line, so that the boxes under it keep their place, and
+    // it and the boxes' captions are drawn whole at a readable size.
+    QFETCH(int, language);
+    FixtureFolder shipped;
+    shipped.copyShippedData();
+    MainWindow window(shipped.programFolder());
+    window.loadLanguage(language);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showPage(2);
+    SearchPane *pane = window.searchPane();
+    QCoreApplication::processEvents();
+    auto *count = pane->findChild<FitLabel *>("lSearchResults");
+    auto *allKeywords = pane->findChild<FitCheckBox *>("cbSAllKeywords");
+    const int boxesAt = allKeywords->y();
+    pane->findChild<QLineEdit *>("eSearchQuery")->setText(QStringLiteral("iron metal"));
+    QTest::mouseClick(pane->findChild<QPushButton *>("bSearch"), Qt::LeftButton);
+    QVERIFY(count->text().contains(QRegularExpression(QStringLiteral("\\d"))));
+    QCoreApplication::processEvents();
+    QCOMPARE(allKeywords->y(), boxesAt);
+    count->setText(count->text().replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("1234")));
+    const QFont countFont = count->fittedFont();
+    QVERIFY2(countFont.pixelSize() >= 8, qPrintable(count->text()));
+    QVERIFY(QFontMetrics(countFont).horizontalAdvance(count->text()) <= count->contentsRect().width());
+    for (const char *name : {"cbSAllKeywords", "cbWordForms"}) {
+        auto *box = pane->findChild<FitCheckBox *>(QLatin1String(name));
+        const QFont font = box->fittedFont();
+        QVERIFY2(font.pixelSize() >= 8, qPrintable(box->text()));
+        const QRect needed = QFontMetrics(font).boundingRect(box->captionBox(), FitCheckBox::CaptionFlags, box->text());
+        QVERIFY2(needed.width() <= box->captionBox().width(), qPrintable(box->text()));
+        QVERIFY(box->geometry().right() < pane->findChild<QWidget *>("tvSearch")->x());
+    }
 }
 
 QTEST_MAIN(TestSearchPane)

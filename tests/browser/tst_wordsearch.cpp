@@ -134,6 +134,8 @@ private Q_SLOTS:
     void prefixAndWordForms();
     void wordForms_data();
     void wordForms();
+    void editDistance_data();
+    void editDistance();
     void suggestions_data();
     void suggestions();
 };
@@ -366,13 +368,52 @@ void TestWordSearch::suggestions_data()
         << "catalysted" << QStringList{"catalysted > catalysts: 2 pages", "catalysted > catalyst: 1 page"};
     QTest::newRow("a word with hits gets none") << "catalyst" << QStringList{};
     QTest::newRow("only for the word without hits")
-        << "metal catalytics" << QStringList{"catalytics > catalytic: 1 page"};
+        << "metal catalytics" << QStringList{"catalytics > catalytic: 1 page", "catalytics > catalysis: 1 page"};
     QTest::newRow("no similar word") << "zinc" << QStringList{};
     QTest::newRow("prefix without hits") << "catalyz*" << QStringList{};
+    // Misspelt words: the index words a few edits away, nearest first.
+    QTest::newRow("a letter changed") << "catalyct"
+                                      << QStringList{"catalyct > catalyst: 1 page", "catalyct > catalysts: 2 pages"};
+    QTest::newRow("a letter left out") << "catlyst"
+                                       << QStringList{"catlyst > catalyst: 1 page", "catlyst > catalysts: 2 pages"};
+    QTest::newRow("neighbours swapped") << "mteal" << QStringList{"mteal > metal: 1 page"};
+    QTest::newRow("related words before near ones")
+        << "catalysi"
+        << QStringList{"catalysi > catalysis: 1 page", "catalysi > catalyst: 1 page", "catalysi > catalysts: 2 pages",
+                       "catalysi > catalytic: 1 page"};
+    QTest::newRow("short word, one edit only") << "mat" << QStringList{"mat > cat: 1 page"};
+    QTest::newRow("too far") << "metallurgy" << QStringList{};
     QTest::newRow("at most five, most pages first")
         << "c"
         << QStringList{"c > catalysts: 2 pages", "c > cat: 1 page", "c > catalysis: 1 page", "c > catalyst: 1 page",
                        "c > catalytic: 1 page"};
+}
+
+void TestWordSearch::editDistance_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("same") << QByteArray("oxygen") << QByteArray("oxygen") << 2 << 0;
+    QTest::newRow("changed") << QByteArray("oxigen") << QByteArray("oxygen") << 2 << 1;
+    QTest::newRow("left out") << QByteArray("hydrogn") << QByteArray("hydrogen") << 2 << 1;
+    QTest::newRow("added") << QByteArray("irron") << QByteArray("iron") << 2 << 1;
+    QTest::newRow("swapped") << QByteArray("nitorgen") << QByteArray("nitrogen") << 2 << 1;
+    QTest::newRow("two edits") << QByteArray("sulfer") << QByteArray("sulphur") << 3 << 3;
+    QTest::newRow("above the limit") << QByteArray("carbon") << QByteArray("argon") << 1 << 2;
+    QTest::newRow("lengths too far apart") << QByteArray("tin") << QByteArray("titanium") << 2 << 3;
+    QTest::newRow("empty") << QByteArray() << QByteArray("ab") << 2 << 2;
+}
+
+void TestWordSearch::editDistance()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(int, limit);
+    QFETCH(int, distance);
+    QCOMPARE(WordSearch::editDistance(a, b, limit), distance);
+    QCOMPARE(WordSearch::editDistance(b, a, limit), distance);
 }
 
 void TestWordSearch::suggestions()

@@ -450,6 +450,15 @@ void TestTemperatureEntry::listFollowsALanguageChange()
     const QString hint = chipOf(QStringLiteral("Hg")).data(Qt::ToolTipRole).toString();
     QCOMPARE(hint.section(u'\n', 0, 0), m_window->state().ElementNames[80]);
     QVERIFY(hint.contains(QStringLiteral("Schmelzpunkt")));
+
+    // A language chosen while the list is put away reaches it when it comes back at the same
+    // temperature.
+    QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
+    m_window->loadLanguage(0);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
+    QVERIFY(listedGroups().contains(QStringLiteral("within 50 K of melting or boiling")));
+    QVERIFY(listedGroups().contains(QStringLiteral("liquid")));
 }
 
 void TestTemperatureEntry::listOpensElementPages()
