@@ -405,6 +405,8 @@ void TestHtmlView::screenReaderReadsThePage()
         QCOMPARE(text->text(g_selections.constLast().first, g_selections.constLast().second),
                  QStringLiteral("boiling"));
     }
+}
+
 void TestHtmlView::firstHighlightStandsInTheUpperThird()
 {
     QByteArray page = "<html><body>";
