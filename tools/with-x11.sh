@@ -92,7 +92,11 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 
-if [ "$accessibility" = 1 ]; then
+if [ "$accessibility" = 0 ]; then
+    # No session bus: a program that asks for one fails at once, where D-Bus would otherwise start
+    # a bus of its own on this display (autolaunch) and leave it behind.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+else
     eval "$(dbus-launch --sh-syntax)"
     pids+=("$DBUS_SESSION_BUS_PID")
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge
