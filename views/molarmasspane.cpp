@@ -1,5 +1,6 @@
 #include "views/molarmasspane.h"
 
+#include "app/palettes.h"
 #include "views/designfont.h"
 
 #include <QEvent>
@@ -132,10 +133,14 @@ void MolarMassPane::changeEvent(QEvent *event)
 
 void MolarMassPane::updateMessageColour()
 {
-    // A red that reads on the window colour, light or dark.
-    const bool dark = this->palette().color(QPalette::Window).lightness() < 128;
+    // A red that reads on what the message stands on: the window colour, and the lighter face
+    // a style may give the page of the tab.
+    const QPalette &shown = this->palette();
+    const bool dark = isDarkPalette(shown);
+    const QColor window = shown.color(QPalette::Window);
     QPalette palette = lMessage->palette();
-    palette.setColor(QPalette::WindowText, dark ? QColor(0xFF, 0x8A, 0x80) : QColor(0xB0, 0x00, 0x20));
+    palette.setColor(QPalette::WindowText, readableOn(dark ? QColor(0xFF, 0x8A, 0x80) : QColor(0xB0, 0x00, 0x20),
+                                                      {window, window.lighter(130), shown.color(QPalette::Button)}));
     lMessage->setPalette(palette);
 }
 
@@ -164,7 +169,10 @@ void MolarMassPane::showComposition()
     lMolarMass->setText(tr("%1 g/mol").arg(number(m_result.molarMass, 3)));
     QFont linkFont = tvComposition->font();
     linkFont.setUnderline(true);
-    const QBrush linkBrush = tvComposition->palette().brush(QPalette::Link);
+    // The palette's link colour, where it reads on the list's rows.
+    const QPalette &rows = tvComposition->palette();
+    const QBrush linkBrush(
+        readableOn(rows.color(QPalette::Link), {rows.color(QPalette::Base), rows.color(QPalette::AlternateBase)}));
     for (const FormulaComponent &component : m_result.components) {
         const int z = component.atomicNumber;
         auto *item = new QTreeWidgetItem(tvComposition);
