@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -264,6 +265,7 @@ private Q_SLOTS:
     void dialogs_data();
     void dialogs();
     void darkPaletteFollowsTheDesktop();
+    void resultIconsStandOutOnADarkList();
     void readableColours_data();
     void readableColours();
 
@@ -406,6 +408,40 @@ void TestContrast::dialogs()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QStringList findings = lowContrastTexts(dialog.get());
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join(u'\n')));
+}
+
+void TestContrast::resultIconsStandOutOnADarkList()
+{
+    // The group pictures of the results, drawn for a light list, still stand out on a dark one:
+    // a third of what they draw at least 3 : 1 (as graphics want) against the list.
+    MainWindow &window = windowFor(QStringLiteral("dark"));
+    window.showPage(2);
+    window.searchPane()->findChild<QLineEdit *>(QStringLiteral("eSearchQuery"))->setText(QStringLiteral("iron"));
+    window.searchPane()->findChild<QPushButton *>(QStringLiteral("bSearch"))->click();
+    const auto *tree = window.searchPane()->findChild<QTreeWidget *>(QStringLiteral("tvSearch"));
+    const QColor base = tree->palette().color(QPalette::Base);
+    QVERIFY(tree->topLevelItemCount() > 0);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *group = tree->topLevelItem(i);
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(base);
+        QPainter painter(&picture);
+        group->icon(0).paint(&painter, picture.rect());
+        painter.end();
+        int drawn = 0;
+        int standing = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel == base)
+                    continue;
+                ++drawn;
+                standing += contrastRatio(pixel, base) >= 3 ? 1 : 0;
+            }
+        }
+        QVERIFY2(drawn > 0 && standing * 3 >= drawn,
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(group->text(0)).arg(standing).arg(drawn)));
+    }
 }
 
 void TestContrast::readableColours_data()
