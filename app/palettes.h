@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 // Whether a palette is a dark one: its window colour is darker than middle grey. Where the
 // design gives a fixed colour for the light desktop, a dark desktop gets the palette's own.
@@ -45,6 +46,38 @@ inline QPalette::ColorRole readableTextRole(const QColor &colour)
 {
     constexpr double EvenLuminance = 0.179128784747792;
     return relativeLuminance(colour) >= EvenLuminance ? QPalette::WindowText : QPalette::BrightText;
+}
+
+// colour, made darker or lighter (away from the backgrounds) until it reaches minimum contrast
+// against every one of backgrounds; its hue is kept. A colour that reads already is returned
+// as it is.
+inline QColor readableOn(const QColor &colour, std::initializer_list<QColor> backgrounds, double minimum = 4.5)
+{
+    const auto worst = [&backgrounds](const QColor &c) {
+        double ratio = 21;
+        for (const QColor &background : backgrounds)
+            ratio = std::min(ratio, contrastRatio(c, background));
+        return ratio;
+    };
+    if (worst(colour) >= minimum)
+        return colour;
+    double darkest = 1;
+    for (const QColor &background : backgrounds)
+        darkest = std::min(darkest, relativeLuminance(background));
+    // Towards black on light backgrounds, towards white on dark ones.
+    const bool darken = darkest >= 0.179128784747792;
+    const QColor hsl = colour.toHsl();
+    QColor best = darken ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 1; step <= 20; ++step) {
+        const double lightness =
+            darken ? hsl.lightnessF() * (1 - step / 20.0) : hsl.lightnessF() + (1 - hsl.lightnessF()) * step / 20.0;
+        const QColor tried = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness).toRgb();
+        if (worst(tried) >= minimum) {
+            best = tried;
+            break;
+        }
+    }
+    return best;
 }
 
 // The usual dark palette for the Fusion style, as dark desktops set it: what the screenshot tool

@@ -5,6 +5,7 @@
 #include "app/errors.h"
 #include "app/guardedconnect.h"
 #include "app/helpbutton.h"
+#include "app/palettes.h"
 #include "app/utility.h"
 #include "assets/artwork.h"
 #include "browser/wordsearch.h"
@@ -23,10 +24,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -55,6 +58,8 @@ public:
     }
     std::optional<TSearchRec> rec;
     bool keepsPlace = false;
+    // The small image shown, -1 for none.
+    int icon = -1;
     // What the caption says, to say it again in another language.
     enum class Kind { Group, Page, NoMatch, SuggestionGroup, Suggestion } kind = Kind::Page;
     SearchGroup group = SearchGroup::Glossary;
@@ -72,14 +77,7 @@ constexpr int SmallIconCount = 9;
 SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("searchPane"));
-    // The same picture whether the item is selected or not.
-    for (int i = 0; i < SmallIconCount; ++i) {
-        const QPixmap pixmap = QPixmap::fromImage(Artwork::smallIcon(i));
-        QIcon both;
-        both.addPixmap(pixmap, QIcon::Normal);
-        both.addPixmap(pixmap, QIcon::Selected);
-        m_icons.append(both);
-    }
+    makeIcons();
 
     auto *lSearchFor = new QLabel(QStringLiteral("..."), this);
     lSearchFor->setObjectName(QStringLiteral("lSearchFor"));
@@ -195,6 +193,42 @@ SearchPane::SearchPane(const ProgramState &state, QWidget *parent) : QWidget(par
     connect(sbSCollapseAll, &QToolButton::clicked, m_results, &QTreeWidget::collapseAll);
 }
 
+void SearchPane::makeIcons()
+{
+    // The same picture whether the item is selected or not. On a dark list the pictures, drawn
+    // for a light one, stand on a light disc.
+    const bool dark = isDarkPalette(palette());
+    m_icons.clear();
+    for (int i = 0; i < SmallIconCount; ++i) {
+        QImage picture = Artwork::smallIcon(i);
+        if (dark) {
+            QImage backed(picture.size(), QImage::Format_ARGB32_Premultiplied);
+            backed.fill(Qt::transparent);
+            QPainter painter(&backed);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0xE8, 0xEC, 0xF4));
+            painter.drawEllipse(QRectF(backed.rect()));
+            painter.drawImage(0, 0, picture);
+            painter.end();
+            picture = backed;
+        }
+        const QPixmap pixmap = QPixmap::fromImage(picture);
+        QIcon both;
+        both.addPixmap(pixmap, QIcon::Normal);
+        both.addPixmap(pixmap, QIcon::Selected);
+        m_icons.append(both);
+    }
+    m_iconsDark = dark;
+}
+
+void SearchPane::setItemIcon(QTreeWidgetItem *treeItem, int icon)
+{
+    if (auto *item = dynamic_cast<TSearchItem *>(treeItem))
+        item->icon = icon;
+    treeItem->setIcon(0, m_icons.value(icon));
+}
+
 const TSearchRec *SearchPane::searchRec(const QTreeWidgetItem *item)
 {
     const auto *searchItem = dynamic_cast<const TSearchItem *>(item);
@@ -284,6 +318,13 @@ void SearchPane::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    if (event->type() == QEvent::PaletteChange && m_results && isDarkPalette(palette()) != m_iconsDark) {
+        makeIcons();
+        for (QTreeWidgetItemIterator it(m_results); *it; ++it) {
+            if (const auto *item = dynamic_cast<const TSearchItem *>(*it); item && item->icon >= 0)
+                (*it)->setIcon(0, m_icons.value(item->icon));
+        }
+    }
     QWidget::changeEvent(event);
 }
 
@@ -380,7 +421,7 @@ void SearchPane::searchClicked()
     if (m_results->topLevelItemCount() == 0) {
         auto *none = new TSearchItem(tr("No matches found"));
         none->kind = TSearchItem::Kind::NoMatch;
-        none->setIcon(0, m_icons.value(NoMatchIcon));
+        setItemIcon(none, NoMatchIcon);
         m_results->addTopLevelItem(none);
         m_resultCount = NoMatch;
     } else {
@@ -398,13 +439,13 @@ void SearchPane::showResults(const WordSearch &search, bool marked)
         auto *groupItem = new TSearchItem(WordSearch::groupCaption(group.group));
         groupItem->kind = TSearchItem::Kind::Group;
         groupItem->group = group.group;
-        groupItem->setIcon(0, m_icons.value(WordSearch::groupIcon(group.group)));
+        setItemIcon(groupItem, WordSearch::groupIcon(group.group));
         for (const SearchPage &page : group.pages) {
             auto *pageItem = new TSearchItem(page.caption);
             pageItem->rec = page.rec;
             pageItem->atomicNumber = page.atomicNumber;
             if (marked)
-                pageItem->setIcon(0, m_icons.value(page.allWords ? GreenBall : RedBall));
+                setItemIcon(pageItem, page.allWords ? GreenBall : RedBall);
             groupItem->addChild(pageItem);
         }
         groups.append(groupItem);
@@ -419,7 +460,7 @@ void SearchPane::showSuggestions(const WordSearch &search)
     auto *group = new TSearchItem(tr("Similar words"));
     group->kind = TSearchItem::Kind::SuggestionGroup;
     group->keepsPlace = true;
-    group->setIcon(0, m_icons.value(NoMatchIcon));
+    setItemIcon(group, NoMatchIcon);
     for (const SearchSuggestion &suggestion : search.suggestions()) {
         auto *item = new TSearchItem(WordSearch::suggestionText(suggestion));
         item->kind = TSearchItem::Kind::Suggestion;

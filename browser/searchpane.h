@@ -48,6 +48,9 @@ private:
     // or closes a group. False for any other key.
     bool resultKeyPressed(const QKeyEvent &key);
     void setBusy(bool busy);
+    // The small images of the result items, for the palette in force.
+    void makeIcons();
+    void setItemIcon(QTreeWidgetItem *item, int icon);
     // Moves what the search found into the tree; with marked, page items get their match icon.
     void showResults(const WordSearch &search, bool marked);
     // The index words close to the query words that found nothing, as one group at the end.
@@ -68,6 +71,7 @@ private:
     const ProgramState &m_state;
     // The small icons of the result items.
     QList<QIcon> m_icons;
+    bool m_iconsDark = false;
     QLineEdit *m_query = nullptr;
     FitLabel *m_resultText = nullptr;
     FitCheckBox *m_allKeywords = nullptr;

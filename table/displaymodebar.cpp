@@ -2,6 +2,7 @@
 
 #include "app/accessiblename.h"
 #include "app/guardedconnect.h"
+#include "app/palettes.h"
 #include "app/tags.h"
 #include "table/tableartwork.h"
 #include "table/tablecontrols.h"
@@ -154,6 +155,7 @@ void DisplayModeBar::retranslate()
                              QCoreApplication::translate("TablePane", "show which elements were known in a year"),
                              Qt::ToolTipRole);
     m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
+    showPlaceholderReadably();
     m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
     // The chosen entry shows whole in the closed list where the smallest face allows.
     m_factModes->setFont(fittingFont(11, 8, false, factModes, m_factModes->width() - 24));
@@ -166,7 +168,24 @@ void DisplayModeBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    if (event->type() == QEvent::PaletteChange && m_factModes && !m_settingPalette)
+        showPlaceholderReadably();
     QWidget::changeEvent(event);
+}
+
+void DisplayModeBar::showPlaceholderReadably()
+{
+    // The hint of the closed list stands on the button face; some desktops' own hint colour is
+    // too faint there.
+    m_settingPalette = true;
+    m_factModes->setPalette(QPalette());
+    QPalette palette = m_factModes->palette();
+    const QColor face = palette.color(QPalette::Button);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::PlaceholderText,
+                         readableOn(palette.color(group, QPalette::PlaceholderText), {face, face.lighter(135)}));
+    m_factModes->setPalette(palette);
+    m_settingPalette = false;
 }
 
 void DisplayModeBar::showLegend(DisplayMode mode)

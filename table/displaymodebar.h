@@ -41,6 +41,8 @@ Q_SIGNALS:
 private:
     // The texts of the list of further modes and the legend, in the language in force.
     void retranslate();
+    // Gives the closed list's hint a colour that reads on its face in the palette in force.
+    void showPlaceholderReadably();
     void buttonClicked(int mode);
     void factModeChosen(int index);
 
@@ -49,6 +51,7 @@ private:
     QList<QToolButton *> m_modeButtons;
     // The modes from 6 on, beside the box of buttons; no entry chosen while a button is pressed.
     QComboBox *m_factModes = nullptr;
+    bool m_settingPalette = false;
     // The entry of the list that holds the mode, -1 while a button holds it.
     int m_chosenFactEntry = -1;
     QGroupBox *m_moreBox = nullptr;

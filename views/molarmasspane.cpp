@@ -1,14 +1,19 @@
 #include "views/molarmasspane.h"
 
+#include "app/palettes.h"
 #include "views/designfont.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -91,10 +96,45 @@ MolarMassPane::MolarMassPane(const PerElement<double> &weights, const PerElement
     big.setPixelSize(15);
     big.setBold(true);
     lMolarMass->setFont(big);
-    const int widths[ColumnCount] = {52, 118, 60, 90, 66};
+    fitColumns();
+    // The list's font follows the interface's size; its columns and header follow the font.
+    tvComposition->installEventFilter(this);
+    updateMessageColour();
+}
+
+void MolarMassPane::fitColumns()
+{
+    constexpr int DesignWidths[ColumnCount] = {52, 118, 60, 90, 66};
+    const QFont font = tvComposition->font();
+    const double scale = double(QFontInfo(font).pixelSize()) / DesignFontPixelSize;
+    QHeaderView *header = tvComposition->header();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    int widths[ColumnCount];
+    for (int column = 0; column < ColumnCount; ++column)
+        widths[column] = int(std::lround(DesignWidths[column] * scale));
+    // The largest header font, down to a readable floor, at which every heading fits.
+    QFont headerFont = font;
+    for (int pixels = QFontInfo(font).pixelSize(); pixels >= 8; --pixels) {
+        headerFont.setPixelSize(pixels);
+        const QFontMetrics metrics(headerFont);
+        bool fits = true;
+        for (int column = 0; column < ColumnCount; ++column)
+            fits = fits &&
+                   metrics.horizontalAdvance(tvComposition->headerItem()->text(column)) + margins <= widths[column];
+        if (fits)
+            break;
+    }
+    if (header->font() != headerFont)
+        header->setFont(headerFont);
     for (int column = 0; column < ColumnCount; ++column)
         tvComposition->setColumnWidth(column, widths[column]);
-    updateMessageColour();
+}
+
+bool MolarMassPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tvComposition && event->type() == QEvent::FontChange)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MolarMassPane::retranslateUi()
@@ -114,6 +154,7 @@ void MolarMassPane::retranslateUi()
     tvComposition->setHeaderLabels({tr("Symbol"), tr("Element"), tr("Count"), tr("Mass (g/mol)"), tr("Mass %")});
     for (int column : {CountColumn, MassColumn, PercentColumn})
         tvComposition->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    fitColumns();
     tvComposition->setToolTip(tr("The elements of the formula; click a name, or press Enter, to open its page"));
     tvComposition->setAccessibleName(tr("Composition"));
     lExamples->setText(tr("Examples: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O or CuSO4*5H2O"));
@@ -135,10 +176,14 @@ void MolarMassPane::changeEvent(QEvent *event)
 
 void MolarMassPane::updateMessageColour()
 {
-    // A red that reads on the window colour, light or dark.
-    const bool dark = this->palette().color(QPalette::Window).lightness() < 128;
+    // A red that reads on what the message stands on: the window colour, and the lighter face
+    // a style may give the page of the tab.
+    const QPalette &shown = this->palette();
+    const bool dark = isDarkPalette(shown);
+    const QColor window = shown.color(QPalette::Window);
     QPalette palette = lMessage->palette();
-    palette.setColor(QPalette::WindowText, dark ? QColor(0xFF, 0x8A, 0x80) : QColor(0xB0, 0x00, 0x20));
+    palette.setColor(QPalette::WindowText, readableOn(dark ? QColor(0xFF, 0x8A, 0x80) : QColor(0xB0, 0x00, 0x20),
+                                                      {window, window.lighter(130), shown.color(QPalette::Button)}));
     lMessage->setPalette(palette);
 }
 
@@ -174,7 +219,10 @@ void MolarMassPane::showComposition()
     showMolarMass(tr("%1 g/mol").arg(number(m_result.molarMass, 3)));
     QFont linkFont = tvComposition->font();
     linkFont.setUnderline(true);
-    const QBrush linkBrush = tvComposition->palette().brush(QPalette::Link);
+    // The palette's link colour, where it reads on the list's rows.
+    const QPalette &rows = tvComposition->palette();
+    const QBrush linkBrush(
+        readableOn(rows.color(QPalette::Link), {rows.color(QPalette::Base), rows.color(QPalette::AlternateBase)}));
     for (const FormulaComponent &component : m_result.components) {
         const int z = component.atomicNumber;
         auto *item = new QTreeWidgetItem(tvComposition);

@@ -59,7 +59,14 @@ private:
     void showMolarMass(const QString &text);
     void openElement(QTreeWidgetItem *item, int column);
     void updateMessageColour();
+    // The columns at the design widths, grown with the list's font, and the header in a font at
+    // which every column's heading fits its column.
+    void fitColumns();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     PerElement<double> m_weights;
     PerElement<QString> m_symbols;
     PerElement<QString> m_names;

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,7 +114,9 @@ std::optional<TextPaint> textPaintOf(const QWidget *widget)
     if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
         if (combo->isEditable())
             return std::nullopt; // its line edit is checked
-        return TextPaint{palette.color(QPalette::ButtonText), widget->rect()};
+        // A list with nothing chosen shows its hint.
+        const bool hint = combo->currentIndex() < 0 && !combo->placeholderText().isEmpty();
+        return TextPaint{palette.color(hint ? QPalette::PlaceholderText : QPalette::ButtonText), widget->rect()};
     }
     if (qobject_cast<const QLineEdit *>(widget))
         return TextPaint{palette.color(QPalette::Text), widget->rect().adjusted(2, 2, -2, -2)};
@@ -186,6 +189,25 @@ QStringList lowContrastTexts(QWidget *window)
             collectPageText(view, picture, offset, findings);
             continue;
         }
+        // Items that carry a colour of their own (links in a list) against their row.
+        if (const auto *tree = qobject_cast<const QTreeWidget *>(widget)) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *item = tree->topLevelItem(i);
+                for (int column = 0; column < tree->columnCount(); ++column) {
+                    if (item->foreground(column).style() == Qt::NoBrush || item->isSelected())
+                        continue;
+                    const QRect cell = tree->visualItemRect(item).intersected(
+                        QRect(tree->columnViewportPosition(column), 0, tree->columnWidth(column), tree->height()));
+                    const QColor colour = item->foreground(column).color();
+                    const QColor behind =
+                        backgroundIn(picture, cell.translated(tree->viewport()->mapTo(window, QPoint(0, 0))));
+                    if (contrastRatio(colour, behind) < MinimumContrast)
+                        findings.append(QStringLiteral("%1 item %2: %3 on %4 (%5 : 1)")
+                                            .arg(widget->objectName(), item->text(column), colour.name(), behind.name())
+                                            .arg(contrastRatio(colour, behind), 0, 'f', 2));
+                }
+            }
+        }
         const std::optional<TextPaint> paint = textPaintOf(widget);
         if (!paint)
             continue;
@@ -249,6 +271,9 @@ private Q_SLOTS:
     void dialogs_data();
     void dialogs();
     void darkPaletteFollowsTheDesktop();
+    void resultIconsStandOutOnADarkList();
+    void readableColours_data();
+    void readableColours();
 
 private:
     // One main window per look, made with that look in force as at a program's start.
@@ -321,6 +346,12 @@ void TestContrast::mainWindow_data()
              w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("K4[Fe(CN)6]"));
              w.molarMassPane()->calculate();
          }},
+        {"molar mass error",
+         [](MainWindow &w) {
+             w.showPage(5);
+             w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("Xq2(O"));
+             w.molarMassPane()->calculate();
+         }},
         {"element page",
          [](MainWindow &w) {
              w.wbMain->Navigate(w.state().elementPage(26));
@@ -383,6 +414,61 @@ void TestContrast::dialogs()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QStringList findings = lowContrastTexts(dialog.get());
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join(u'\n')));
+}
+
+void TestContrast::resultIconsStandOutOnADarkList()
+{
+    // The group pictures of the results, drawn for a light list, still stand out on a dark one:
+    // a third of what they draw at least 3 : 1 (as graphics want) against the list.
+    MainWindow &window = windowFor(QStringLiteral("dark"));
+    window.showPage(2);
+    window.searchPane()->findChild<QLineEdit *>(QStringLiteral("eSearchQuery"))->setText(QStringLiteral("iron"));
+    window.searchPane()->findChild<QPushButton *>(QStringLiteral("bSearch"))->click();
+    const auto *tree = window.searchPane()->findChild<QTreeWidget *>(QStringLiteral("tvSearch"));
+    const QColor base = tree->palette().color(QPalette::Base);
+    QVERIFY(tree->topLevelItemCount() > 0);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *group = tree->topLevelItem(i);
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(base);
+        QPainter painter(&picture);
+        group->icon(0).paint(&painter, picture.rect());
+        painter.end();
+        int drawn = 0;
+        int standing = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel == base)
+                    continue;
+                ++drawn;
+                standing += contrastRatio(pixel, base) >= 3 ? 1 : 0;
+            }
+        }
+        QVERIFY2(drawn > 0 && standing * 3 >= drawn,
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(group->text(0)).arg(standing).arg(drawn)));
+    }
+}
+
+void TestContrast::readableColours_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("dark red on white kept") << QColor(0xB0, 0x00, 0x20) << QColor(Qt::white) << true;
+    QTest::newRow("light red on grey darkened") << QColor(0xFF, 0x8A, 0x80) << QColor(0xC0, 0xC0, 0xC0) << false;
+    QTest::newRow("blue link on dark grey lightened") << QColor(0x1a, 0x56, 0xb0) << QColor(0x2A, 0x2A, 0x2A) << false;
+    QTest::newRow("faint hint on a dark face") << QColor(0x70, 0x70, 0x70) << QColor(0x40, 0x40, 0x40) << false;
+}
+
+void TestContrast::readableColours()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(bool, kept);
+    const QColor readable = readableOn(colour, {background});
+    QVERIFY(contrastRatio(readable, background) >= MinimumContrast);
+    QCOMPARE(readable == colour, kept);
 }
 
 // The checks above see the dark palette only where the program really follows it: the window and

@@ -1,7 +1,9 @@
+#include "app/interfacetranslator.h"
 #include "support/factstable.h"
 #include "views/molarmasspane.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -49,6 +53,8 @@ private Q_SLOTS:
     void namesOpenTheirPages();
     void controlsAreNamedAndFit();
     void screenReaderHearsTheTexts();
+    void headingsFitInEveryLanguageAndSize_data();
+    void headingsFitInEveryLanguageAndSize();
     void pictures();
 };
 
@@ -165,6 +171,40 @@ void TestMolarMassPane::screenReaderHearsTheTexts()
     QCOMPARE(spoken(pane.lExamples), pane.lExamples->text());
     enter(pane, QStringLiteral("K4[Fe(CN)6"));
     QCOMPARE(spoken(pane.lMessage), QStringLiteral("Unbalanced bracket at position 3."));
+}
+
+void TestMolarMassPane::headingsFitInEveryLanguageAndSize_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("pixels");
+    for (const char *code : {"uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"}) {
+        QTest::addRow("%s, design size", code) << QString::fromLatin1(code) << 11;
+        QTest::addRow("%s, twice the size", code) << QString::fromLatin1(code) << 22;
+    }
+}
+
+void TestMolarMassPane::headingsFitInEveryLanguageAndSize()
+{
+    // Each heading fits its column in every language, and the columns grow with the list's font
+    // (the interface's size) together with their headings.
+    QFETCH(QString, code);
+    QFETCH(int, pixels);
+    QVERIFY(InterfaceTranslator::use(code));
+    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    QFont font = pane.tvComposition->font();
+    font.setPixelSize(pixels);
+    pane.tvComposition->setFont(font);
+    QHeaderView *header = pane.tvComposition->header();
+    const double scale = pixels / 11.0;
+    QVERIFY(std::abs(pane.tvComposition->columnWidth(MolarMassPane::NameColumn) - 118 * scale) <= 1);
+    QVERIFY(QFontInfo(header->font()).pixelSize() >= 8);
+    QVERIFY(QFontInfo(header->font()).pixelSize() <= pixels);
+    for (int column = 0; column < pane.tvComposition->columnCount(); ++column) {
+        const QString heading = pane.tvComposition->headerItem()->text(column);
+        QVERIFY2(QFontMetrics(header->font()).horizontalAdvance(heading) + 4 <= pane.tvComposition->columnWidth(column),
+                 qPrintable(heading));
+    }
+    InterfaceTranslator::use(QStringLiteral("uk"));
 }
 
 // PT_PANE_PICTURES=DIR keeps pictures of the pane with a few formulas and an error.
