@@ -27,6 +27,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,16 +46,28 @@ bool isExternal(const QString &location)
            location.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
-// "file:///x/y.htm#f" or "/x/y.htm#f" -> native file path and fragment.
+// "file:///x/y.htm#f" or "/x/y.htm#f" -> native file path and fragment. A "file:" URL is split as
+// a URL. A plain path may hold "#" in a folder's or a file's name ("/home/a#b/data/x.htm"): the
+// fragment is only what follows the last "#" when that holds no separator and the whole is not
+// the name of a file.
 void splitLocation(const QString &location, QString &file, QString &fragment)
 {
+    fragment.clear();
+    if (location.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(location);
+        fragment = url.fragment(QUrl::FullyDecoded);
+        file = QDir::cleanPath(url.toLocalFile());
+        return;
+    }
     QString path = location;
-    const qsizetype hash = path.indexOf(u'#');
-    fragment = hash >= 0 ? path.mid(hash + 1) : QString();
-    if (hash >= 0)
-        path.truncate(hash);
-    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        path = QUrl(path).toLocalFile();
+    const qsizetype hash = path.lastIndexOf(u'#');
+    if (hash >= 0) {
+        const QStringView after = QStringView(path).sliced(hash + 1);
+        if (!after.contains(u'/') && !after.contains(u'\\') && !QFileInfo::exists(Utility::nativePath(path))) {
+            fragment = after.toString();
+            path.truncate(hash);
+        }
+    }
     file = QDir::cleanPath(Utility::nativePath(path));
 }
 
@@ -281,18 +294,36 @@ void HtmlView::highlightWords(const QStringList &words)
         else if (!word.isEmpty())
             alternatives.append(QRegularExpression::escape(word));
     }
-    if (!alternatives.isEmpty()) {
-        const QRegularExpression pattern(QStringLiteral("\\b(?:") + alternatives.join(u'|') + QStringLiteral(")\\b"),
+    alternatives.removeDuplicates();
+    // A long query is looked for in groups of words: one pattern of thousands of alternatives is
+    // past what the expression engine compiles, and would find nothing.
+    constexpr qsizetype GroupSize = 200;
+    QList<QTextCursor> found;
+    for (qsizetype first = 0; first < alternatives.size(); first += GroupSize) {
+        const QRegularExpression pattern(QStringLiteral("\\b(?:") + alternatives.mid(first, GroupSize).join(u'|') +
+                                             QStringLiteral(")\\b"),
                                          QRegularExpression::CaseInsensitiveOption |
                                              QRegularExpression::UseUnicodePropertiesOption);
-        // A fixed pair of colours that reads in light and dark palettes alike.
-        QTextCharFormat marked;
-        marked.setBackground(QColor(0xFF, 0xE0, 0x66));
-        marked.setForeground(Qt::black);
         for (QTextCursor cursor = document()->find(pattern); !cursor.isNull() && cursor.hasSelection();
              cursor = document()->find(pattern, cursor)) {
-            m_highlights.append({cursor, marked});
+            found.append(cursor);
         }
+    }
+    std::sort(found.begin(), found.end(), [](const QTextCursor &a, const QTextCursor &b) {
+        return a.selectionStart() != b.selectionStart() ? a.selectionStart() < b.selectionStart()
+                                                        : a.selectionEnd() > b.selectionEnd();
+    });
+    // A fixed pair of colours that reads in light and dark palettes alike.
+    QTextCharFormat marked;
+    marked.setBackground(QColor(0xFF, 0xE0, 0x66));
+    marked.setForeground(Qt::black);
+    int end = -1;
+    for (const QTextCursor &cursor : std::as_const(found)) {
+        // Where the words of two groups overlap, the first and longest stays.
+        if (cursor.selectionStart() < end)
+            continue;
+        end = cursor.selectionEnd();
+        m_highlights.append({cursor, marked});
     }
     setExtraSelections(m_highlights);
 }

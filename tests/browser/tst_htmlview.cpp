@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void tableCellsBreakBetweenWordsOnly();
     void findBar();
     void highlightsOnlyTheNextPage();
+    void highlightsTheWordsOfALongQuery();
+    void folderWithAHashInItsName();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -308,6 +311,45 @@ void TestHtmlView::highlightsOnlyTheNextPage()
     m_view->highlightOnNextPage({QStringLiteral("*"), QStringLiteral("a(b"), QString()});
     m_view->Navigate(page("b.htm"));
     QCOMPARE(m_view->highlightCount(), 0);
+}
+
+void TestHtmlView::highlightsTheWordsOfALongQuery()
+{
+    m_fixture->write("data/iron.htm", "<html><body><p>Iron is a metal.</p><p>Cast iron, wrought IRON.</p>"
+                                      "<p>Irony and metallic ironwork.</p></body></html>");
+    QStringList words;
+    for (int i = 0; i < 8000; ++i)
+        words.append(QStringLiteral("w%1").arg(i));
+    words.insert(4000, QStringLiteral("iron"));
+    words.append(QStringLiteral("metal*"));
+    m_view->highlightOnNextPage(words);
+    m_view->Navigate(page("iron.htm"));
+    QCOMPARE(m_view->highlightCount(), 5);
+    const QList<QTextEdit::ExtraSelection> marks = m_view->extraSelections();
+    QCOMPARE(marks.at(0).cursor.selectedText(), QStringLiteral("Iron"));
+    QCOMPARE(marks.at(1).cursor.selectedText(), QStringLiteral("metal"));
+    QCOMPARE(marks.at(4).cursor.selectedText(), QStringLiteral("metallic"));
+}
+
+void TestHtmlView::folderWithAHashInItsName()
+{
+    // "#" in a plain path is part of a name; only in a link does it start a fragment.
+    m_fixture->write("data/a#b/page.htm", "<html><body><p>Inside</p><p><a name=\"end\">End</a></p>"
+                                          "<img src=\"dot.png\"></body></html>");
+    QImage dot(3, 2, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    QVERIFY(dot.save(m_fixture->path("data/a#b/dot.png")));
+    m_fixture->write("data/c#1.htm", "<html><body><p>Numbered</p></body></html>");
+    m_view->setDataFolder(m_fixture->path("data"));
+    m_view->Navigate(page("a#b\\page.htm"));
+    QVERIFY2(m_view->toPlainText().contains(QStringLiteral("Inside")), qPrintable(m_view->toPlainText()));
+    QCOMPARE(m_view->currentFile(), m_fixture->path("data/a#b/page.htm"));
+    const QImage shown = m_view->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("dot.png"))).value<QImage>();
+    QCOMPARE(shown.size(), QSize(3, 2));
+    m_view->Navigate(page("a#b\\page.htm#end"));
+    QCOMPARE(m_view->currentFile(), m_fixture->path("data/a#b/page.htm"));
+    m_view->Navigate(page("c#1.htm"));
+    QVERIFY2(m_view->toPlainText().contains(QStringLiteral("Numbered")), qPrintable(m_view->toPlainText()));
 }
 
 QTEST_MAIN(TestHtmlView)
