@@ -88,6 +88,21 @@ QString errorPage(const QString &explanation)
         .arg(QCoreApplication::translate("HtmlView", "The page cannot be displayed"), explanation);
 }
 
+// The plain note under a page that was shown within the layout's bounds; empty for a whole page.
+QString layoutNote(const PageMarkup::Result &page)
+{
+    QStringList notes;
+    if (page.flattened)
+        notes.append(QCoreApplication::translate(
+            "HtmlView", "Parts of this page are nested too deeply: they are shown without that nesting."));
+    if (page.cut)
+        notes.append(QCoreApplication::translate(
+            "HtmlView", "This page is longer than the view can lay out: the rest of it is not shown."));
+    if (notes.isEmpty())
+        return QString();
+    return QStringLiteral("<hr><p><i>%1</i></p>").arg(notes.join(u' ').toHtmlEscaped());
+}
+
 QString missingPage(const QString &file)
 {
     return errorPage(
@@ -429,6 +444,8 @@ void HtmlView::display(const QString &location)
     if (!samePage) {
         m_currentFile = file;
         document()->setBaseUrl(QUrl());
+        m_pictureSizes.clear();
+        m_pictures.startPage();
         QByteArray bytes;
         BoundedFile::Status status = BoundedFile::Status::Ok;
         QString message;
@@ -448,7 +465,13 @@ void HtmlView::display(const QString &location)
                                       .arg(PageMarkup::MaximumTableDepth)));
             } else {
                 document()->setBaseUrl(QUrl::fromLocalFile(file));
-                setHtml(page.html);
+                // By the file each picture comes from, as loadResource() finds it.
+                for (auto it = page.pictureSizes.cbegin(); it != page.pictureSizes.cend(); ++it) {
+                    const QUrl source = document()->baseUrl().resolved(QUrl(it.key()));
+                    m_pictureSizes.insert(source.isLocalFile() ? QDir::cleanPath(source.toLocalFile()) : it.key(),
+                                          it.value());
+                }
+                setHtml(page.html + layoutNote(page));
             }
         }
     }
@@ -556,7 +579,16 @@ QVariant HtmlView::loadResource(int type, const QUrl &name)
     QByteArray content;
     if (!mayOpen(path) || !BoundedFile::read(path, ReadLimit::Picture, content))
         return QVariant(QByteArray());
-    return content;
+    if (type != QTextDocument::ImageResource)
+        return content;
+    // A picture decoded at the size the page shows it, within the page's budget of pictures.
+    const qreal ratio = devicePixelRatioF();
+    const QSize shown = m_pictureSizes.value(path);
+    const QImage picture =
+        m_pictures.decode(content, QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio))));
+    if (picture.isNull())
+        return QVariant(QByteArray());
+    return picture;
 }
 
 void HtmlView::mouseReleaseEvent(QMouseEvent *event)

@@ -1,4 +1,5 @@
 #include "browser/htmlview.h"
+#include "browser/pagemarkup.h"
 
 #include "support/testsupport.h"
 
@@ -45,6 +46,9 @@ private Q_SLOTS:
     void highlightsOnlyTheNextPage();
     void highlightsTheWordsOfALongQuery();
     void folderWithAHashInItsName();
+    void pageBeyondTheLayoutsBoundsSaysWhatWasCut_data();
+    void pageBeyondTheLayoutsBoundsSaysWhatWasCut();
+    void picturesDecodeAtTheSizeThePageShows();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -350,6 +354,44 @@ void TestHtmlView::folderWithAHashInItsName()
     QCOMPARE(m_view->currentFile(), m_fixture->path("data/a#b/page.htm"));
     m_view->Navigate(page("c#1.htm"));
     QVERIFY2(m_view->toPlainText().contains(QStringLiteral("Numbered")), qPrintable(m_view->toPlainText()));
+}
+
+void TestHtmlView::pageBeyondTheLayoutsBoundsSaysWhatWasCut_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("note");
+    const QString cut = QStringLiteral("the rest of it is not shown");
+    const QString flattened = QStringLiteral("shown without that nesting");
+    QTest::newRow("flat list of 30,000 items") << "<ul>" + QByteArray("<li>item</li>").repeated(30000) + "</ul>" << cut;
+    QTest::newRow("20,000 nested div") << QByteArray("<div>x").repeated(20000) << cut;
+    QTest::newRow("2,000 nested span") << QByteArray("<span style=\"color:red\">x").repeated(2000) << flattened;
+}
+
+void TestHtmlView::pageBeyondTheLayoutsBoundsSaysWhatWasCut()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, note);
+    m_fixture->write("data/long.htm", "<html><body>" + body + "</body></html>");
+    m_view->Navigate(page("long.htm"));
+    const QString text = m_view->toPlainText();
+    QVERIFY2(text.endsWith(note + u'.'), qPrintable(text.right(200)));
+    QVERIFY(m_view->document()->blockCount() <= PageMarkup::MaximumBlocks + 2);
+    // A whole page has no note.
+    m_view->Navigate(page("b.htm"));
+    QVERIFY(!m_view->toPlainText().contains(note));
+}
+
+void TestHtmlView::picturesDecodeAtTheSizeThePageShows()
+{
+    QImage picture(1200, 900, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(m_fixture->path("data/big.png")));
+    m_fixture->write("data/pictures.htm", "<html><body><img src=\"big.png\" width=\"120\" height=\"90\"></body></html>");
+    m_view->Navigate(page("pictures.htm"));
+    m_view->document()->documentLayout()->documentSize();
+    const QImage shown = m_view->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("big.png"))).value<QImage>();
+    const qreal ratio = m_view->devicePixelRatioF();
+    QCOMPARE(shown.size(), QSize(qCeil(120 * ratio), qCeil(90 * ratio)));
 }
 
 QTEST_MAIN(TestHtmlView)
