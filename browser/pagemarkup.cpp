@@ -310,15 +310,23 @@ public:
         return kept ? Verdict::Keep : Verdict::Drop;
     }
 
-    // Whether the closing tag of name stays: the one of a dropped element goes with it.
+    // Whether the closing tag of name stays: the one of a dropped element goes with it. The
+    // dropped elements (always the innermost) are looked through only near the top, the kept
+    // ones as far as the layout would: a kept element is closed here exactly where it is closed
+    // in the page handed on, which holds no dropped ones.
     bool close(const QString &name)
     {
-        for (qsizetype i = m_open.size() - 1; i >= 0 && i >= m_open.size() - CloseSearch; --i) {
-            if (m_open.at(i).name != name)
-                continue;
-            const bool kept = m_open.at(i).kept;
-            popTo(i);
-            return kept;
+        for (qsizetype i = m_open.size() - 1; i >= m_kept && i >= m_open.size() - CloseSearch; --i) {
+            if (m_open.at(i).name == name) {
+                popTo(i);
+                return false;
+            }
+        }
+        for (qsizetype i = m_kept - 1; i >= 0 && i >= m_kept - CloseSearch; --i) {
+            if (m_open.at(i).name == name) {
+                popTo(i);
+                return true;
+            }
         }
         // A closing tag of nothing open: the layout finds nothing to close either.
         return true;
@@ -407,6 +415,16 @@ static void scan(const QString &html, Nesting &nesting, Result *result)
         if (result)
             result->html += QStringView(html).mid(copied, to - copied);
     };
+    // Leaves out the tag at i: a '<' standing before it must not open a tag with what follows.
+    const auto drop = [&](qsizetype end) {
+        copyTo(i);
+        copied = end;
+        if (!result)
+            return;
+        if (result->html.endsWith(u'<'))
+            result->html += u' ';
+        result->flattened = true;
+    };
     while ((i = html.indexOf(u'<', i)) >= 0) {
         qsizetype end = 0;
         bool fits = true;
@@ -426,12 +444,8 @@ static void scan(const QString &html, Nesting &nesting, Result *result)
             if (fits && element) {
                 const QString name = tagName(html, i + (closing ? 2 : 1));
                 if (closing) {
-                    if (!nesting.close(name)) {
-                        copyTo(i);
-                        copied = end;
-                        if (result)
-                            result->flattened = true;
-                    }
+                    if (!nesting.close(name))
+                        drop(end);
                 } else {
                     switch (nesting.open(name)) {
                     case Nesting::Verdict::Cut:
@@ -442,10 +456,7 @@ static void scan(const QString &html, Nesting &nesting, Result *result)
                         }
                         return;
                     case Nesting::Verdict::Drop:
-                        copyTo(i);
-                        copied = end;
-                        if (result)
-                            result->flattened = true;
+                        drop(end);
                         break;
                     case Nesting::Verdict::Keep:
                         if (result && name == QLatin1StringView("img"))

@@ -20,7 +20,7 @@ constexpr int MaximumSpacing = 64;
 constexpr int MaximumTableDepth = 8;
 constexpr int MaximumDepth = 64;
 constexpr int MaximumElements = 20000;
-constexpr int MaximumBlocks = 10000;
+constexpr int MaximumBlocks = 5000;
 constexpr int MaximumListItems = 1000;
 
 struct Result

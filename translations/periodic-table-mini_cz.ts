@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>nejde o soubor, ale o složku, zařízení nebo rouru</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -579,6 +586,14 @@
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>Stránka &lt;b&gt;%1&lt;/b&gt; vnořuje své tabulky hlouběji než do %2 úrovní.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Části této stránky jsou vnořeny příliš hluboko: zobrazují se bez tohoto vnoření.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Tato stránka je delší, než dokáže zobrazení vysázet: zbytek se nezobrazí.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
@@ -741,6 +756,13 @@
     <message>
         <source>unknown</source>
         <translation>neznámý</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>„%1“ je zařízení nebo roura, ne soubor. Zvolte soubor nebo nový název.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1046,10 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Zadejte teplotu, například 310, 310 K, 37 °C nebo 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 může znamenat %2 nebo %3: napište číslo bez čárky, nebo s desetinnou tečkou.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>es ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -579,6 +586,14 @@
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>Die Seite &lt;b&gt;%1&lt;/b&gt; verschachtelt ihre Tabellen mehr als %2 Ebenen tief.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Teile dieser Seite sind zu tief verschachtelt: Sie werden ohne diese Verschachtelung gezeigt.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Diese Seite ist länger, als die Ansicht darstellen kann: Der Rest wird nicht gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
@@ -741,6 +756,13 @@
     <message>
         <source>unknown</source>
         <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>„%1“ ist ein Gerät oder eine Pipe, keine Datei. Eine Datei oder einen neuen Namen wählen.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1046,10 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Eine Temperatur eingeben, z. B. 310, 310 K, 37 °C oder 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 kann %2 oder %3 bedeuten: Die Zahl ohne das Komma oder mit einem Dezimalpunkt schreiben.</translation>
     </message>
 </context>
 <context>

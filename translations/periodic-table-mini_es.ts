@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>no es un archivo sino una carpeta, un dispositivo o una tubería</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -579,6 +586,14 @@
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>La página &lt;b&gt;%1&lt;/b&gt; anida sus tablas a más de %2 niveles de profundidad.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Partes de esta página están anidadas demasiado: se muestran sin ese anidamiento.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Esta página es más larga de lo que la vista puede maquetar: el resto no se muestra.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
@@ -741,6 +756,13 @@
     <message>
         <source>unknown</source>
         <translation>desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>«%1» es un dispositivo o una tubería, no un archivo. Elija un archivo o un nombre nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1046,10 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Escriba una temperatura, por ejemplo 310, 310 K, 37 °C o 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 puede significar %2 o %3: escriba el número sin la coma, o con un punto decimal.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>ce n’est pas un fichier mais un dossier, un périphérique ou un tube</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -579,6 +586,14 @@
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>La page &lt;b&gt;%1&lt;/b&gt; imbrique ses tableaux sur plus de %2 niveaux.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Certaines parties de cette page sont imbriquées trop profondément : elles sont affichées sans cette imbrication.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Cette page est plus longue que ce que la vue peut mettre en page : la suite n’est pas affichée.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
@@ -741,6 +756,13 @@
     <message>
         <source>unknown</source>
         <translation>inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>« %1 » est un périphérique ou un tube, pas un fichier. Choisissez un fichier ou un nouveau nom.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1046,10 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Saisissez une température, par exemple 310, 310 K, 37 °C ou 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 peut signifier %2 ou %3 : écrivez le nombre sans la virgule, ou avec un point décimal.</translation>
     </message>
 </context>
 <context>

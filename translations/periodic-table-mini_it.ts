@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>non è un file ma una cartella, un dispositivo o una pipe</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -579,6 +586,14 @@
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>La pagina &lt;b&gt;%1&lt;/b&gt; annida le sue tabelle per più di %2 livelli.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Alcune parti di questa pagina sono annidate troppo in profondità: sono mostrate senza tale annidamento.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Questa pagina è più lunga di quanto la vista possa impaginare: il resto non è mostrato.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
@@ -741,6 +756,13 @@
     <message>
         <source>unknown</source>
         <translation>sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>«%1» è un dispositivo o una pipe, non un file. Scegli un file o un nuovo nome.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1046,10 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Inserisci una temperatura, ad esempio 310, 310 K, 37 °C o 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 può significare %2 o %3: scrivi il numero senza la virgola, o con il punto decimale.</translation>
     </message>
 </context>
 <context>

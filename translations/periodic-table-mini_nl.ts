@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>het is geen bestand maar een map, een apparaat of een pipe</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -579,6 +586,14 @@
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>De pagina &lt;b&gt;%1&lt;/b&gt; nest haar tabellen meer dan %2 niveaus diep.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Delen van deze pagina zijn te diep genest: ze worden zonder die nesting getoond.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Deze pagina is langer dan de weergave kan opmaken: de rest wordt niet getoond.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
@@ -741,6 +756,13 @@
     <message>
         <source>unknown</source>
         <translation>onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>„%1” is een apparaat of een pipe, geen bestand. Kies een bestand of een nieuwe naam.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1046,10 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Typ een temperatuur, zoals 310, 310 K, 37 °C of 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 kan %2 of %3 betekenen: schrijf het getal zonder de komma, of met een decimale punt.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>não é um ficheiro mas uma pasta, um dispositivo ou um pipe</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -579,6 +586,14 @@
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>A página &lt;b&gt;%1&lt;/b&gt; aninha as suas tabelas a mais de %2 níveis de profundidade.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Partes desta página estão aninhadas demasiado fundo: são mostradas sem esse aninhamento.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Esta página é mais longa do que a vista consegue paginar: o resto não é mostrado.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
@@ -741,6 +756,13 @@
     <message>
         <source>unknown</source>
         <translation>desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>«%1» é um dispositivo ou um pipe, não um ficheiro. Escolha um ficheiro ou um nome novo.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1046,10 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Escreva uma temperatura, por exemplo 310, 310 K, 37 °C ou 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 pode significar %2 ou %3: escreva o número sem a vírgula, ou com um ponto decimal.</translation>
     </message>
 </context>
 <context>

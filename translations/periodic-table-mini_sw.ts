@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>det är ingen fil utan en mapp, en enhet eller ett rör</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -579,6 +586,14 @@
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>Sidan &lt;b&gt;%1&lt;/b&gt; nästlar sina tabeller mer än %2 nivåer djupt.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Delar av sidan är för djupt nästlade: de visas utan den nästlingen.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Sidan är längre än vyn kan visa: resten av den visas inte.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
@@ -741,6 +756,13 @@
     <message>
         <source>unknown</source>
         <translation>okänd</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>”%1” är en enhet eller ett rör, inte en fil. Välj en fil eller ett nytt namn.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1046,10 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Skriv en temperatur, till exempel 310, 310 K, 37 °C eller 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 kan betyda %2 eller %3: skriv talet utan kommatecknet, eller med en decimalpunkt.</translation>
     </message>
 </context>
 <context>

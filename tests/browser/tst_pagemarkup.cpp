@@ -51,8 +51,8 @@ void TestPageMarkup::hostilePagesComeOutWithinTheBounds_data()
     QTest::newRow("20,000 nested lists") << repeated("<ul><li>x", 20000) << true << true;
     QTest::newRow("20,000 nested lists, closed")
         << repeated("<ul><li>x", 20000) + repeated("</li></ul>", 20000) << true << true;
-    QTest::newRow("5,000 nested lists, closed")
-        << repeated("<ul><li>x", 5000) + repeated("</li></ul>", 5000) << true << false;
+    QTest::newRow("2,000 nested lists, closed")
+        << repeated("<ul><li>x", 2000) + repeated("</li></ul>", 2000) << true << false;
     QTest::newRow("20,000 nested div") << repeated("<div>x", 20000) << true << true;
     QTest::newRow("20,000 nested blockquote") << repeated("<blockquote>x", 20000) << true << true;
     QTest::newRow("100,000 nested span with a style") << repeated("<span style=\"color:red\">x", 100000) << true
