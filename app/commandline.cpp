@@ -33,8 +33,9 @@ Result error(const QString &message)
 bool isQtOptionWithValue(QStringView name)
 {
     static const char *const names[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
-        "title", "qwindowicon", "icon", "session", "display", "name", "visual", "style", "stylesheet"};
+        "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowtitle",
+        "title",    "qwindowicon",        "icon",          "session", "display",         "name",     "visual",
+        "style",    "stylesheet"};
     for (const char *known : names) {
         if (name == QLatin1StringView(known))
             return true;

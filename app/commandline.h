@@ -23,7 +23,7 @@ enum class Action {
 struct Result
 {
     Action action = Action::Run;
-    QString message; // for Error: what was wrong, one line
+    QString message;   // for Error: what was wrong, one line
     int kelvin = 0;    // for ShowStates: the temperature, whole kelvin as the slider has it
     QString formula;   // for ShowMolarMass
     QString element;   // for ShowInfo: as typed, looked up in the data folder

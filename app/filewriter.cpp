@@ -26,8 +26,9 @@ QString systemReason(int error)
 // file has none to give.
 QString reasonOf(const QSaveFile &file, int error)
 {
-    const QString text = file.errorString();
-    if (!text.isEmpty() && text != QLatin1String("Unknown error"))
+    // What a device says when nobody told it why ("Unknown error", in the interface language).
+    const QString unknown = QFile().errorString();
+    if (QString text = file.errorString(); !text.isEmpty() && text != unknown)
         return text;
     return systemReason(error != 0 ? error : EIO);
 }

@@ -315,10 +315,9 @@ void HtmlView::highlightWords(const QStringList &words)
     constexpr qsizetype GroupSize = 200;
     QList<QTextCursor> found;
     for (qsizetype first = 0; first < alternatives.size(); first += GroupSize) {
-        const QRegularExpression pattern(QStringLiteral("\\b(?:") + alternatives.mid(first, GroupSize).join(u'|') +
-                                             QStringLiteral(")\\b"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpression pattern(
+            QStringLiteral("\\b(?:") + alternatives.mid(first, GroupSize).join(u'|') + QStringLiteral(")\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
         for (QTextCursor cursor = document()->find(pattern); !cursor.isNull() && cursor.hasSelection();
              cursor = document()->find(pattern, cursor)) {
             found.append(cursor);
@@ -584,8 +583,8 @@ QVariant HtmlView::loadResource(int type, const QUrl &name)
     // A picture decoded at the size the page shows it, within the page's budget of pictures.
     const qreal ratio = devicePixelRatioF();
     const QSize shown = m_pictureSizes.value(path);
-    const QImage picture =
-        m_pictures.decode(content, QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio))));
+    const QImage picture = m_pictures.decode(
+        content, QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio))));
     if (picture.isNull())
         return QVariant(QByteArray());
     return picture;

@@ -149,11 +149,10 @@ QString tameTableTag(const QString &tag)
     return out;
 }
 
-
 // Elements that never hold anything: they nest nothing.
 bool isVoidElement(QStringView name)
 {
-    static const char *const names[] = {"area", "base",  "br",   "col",   "embed",  "hr",    "img",
+    static const char *const names[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
                                         "input", "link", "meta", "param", "source", "track", "wbr"};
     for (const char *known : names) {
         if (name == QLatin1StringView(known))
@@ -165,10 +164,9 @@ bool isVoidElement(QStringView name)
 // Elements the layout makes a block (a paragraph, a frame or a cell) of.
 bool isBlockElement(QStringView name)
 {
-    static const char *const names[] = {"address", "blockquote", "center", "dd", "div",   "dl",    "dt",
-                                        "h1",      "h2",         "h3",     "h4", "h5",    "h6",    "hr",
-                                        "li",      "ol",         "p",      "pre", "table", "tbody", "td",
-                                        "tfoot",   "th",         "thead",  "tr", "ul"};
+    static const char *const names[] = {"address", "blockquote", "center", "dd",    "div", "dl",    "dt", "h1", "h2",
+                                        "h3",      "h4",         "h5",     "h6",    "hr",  "li",    "ol", "p",  "pre",
+                                        "table",   "tbody",      "td",     "tfoot", "th",  "thead", "tr", "ul"};
     for (const char *known : names) {
         if (name == QLatin1StringView(known))
             return true;
@@ -206,7 +204,8 @@ std::optional<QString> attributeValue(const QString &tag, QLatin1StringView name
             quote = c;
             continue;
         }
-        if (isWordCharacter(tag.at(i - 1)) || QStringView(tag).mid(i, name.size()).compare(name, Qt::CaseInsensitive) != 0)
+        if (isWordCharacter(tag.at(i - 1)) ||
+            QStringView(tag).mid(i, name.size()).compare(name, Qt::CaseInsensitive) != 0)
             continue;
         qsizetype k = i + name.size();
         if (k < tag.size() && isWordCharacter(tag.at(k)))
@@ -339,8 +338,7 @@ public:
         QString tags;
         for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
             const Open &element = m_open.at(i);
-            if (element.kept && element.name != QLatin1StringView("html") &&
-                element.name != QLatin1StringView("body"))
+            if (element.kept && element.name != QLatin1StringView("html") && element.name != QLatin1StringView("body"))
                 tags += QStringLiteral("</") + element.name + u'>';
         }
         return tags;

@@ -90,10 +90,10 @@ TemperatureText TemperatureText::parse(const QString &text)
         grouped.remove(separatorAt, 1);
         QString decimal = trimmed;
         decimal[separatorAt] = u'.';
-        result.error = QCoreApplication::translate("TemperatureText",
-                                                   "%1 could mean %2 or %3: write the number without the "
-                                                   "comma, or with a decimal point.")
-                           .arg(quoted, grouped.simplified(), decimal.simplified());
+        result.error =
+            QCoreApplication::translate("TemperatureText", "%1 could mean %2 or %3: write the number without the "
+                                                           "comma, or with a decimal point.")
+                .arg(quoted, grouped.simplified(), decimal.simplified());
         return result;
     }
     // At most 12 digits besides leading zeros: always a finite number that QString reads.

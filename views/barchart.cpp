@@ -346,7 +346,8 @@ void BarChart::saveImage(const QString &file)
 {
     FileWriter out(file);
     if (!out.open())
-        throw AppError(tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+        throw AppError(
+            tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
     QImageWriter writer(&out, "PNG");
     if (!writer.write(grab().toImage())) {
         // The writer's own reason (a full disk) comes before what the encoder made of it.
@@ -355,7 +356,8 @@ void BarChart::saveImage(const QString &file)
         throw AppError(tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), reason));
     }
     if (!out.commit())
-        throw AppError(tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+        throw AppError(
+            tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
 }
 
 void BarChart::saveCsv(const QString &file) const

@@ -348,7 +348,8 @@ void TestHtmlView::folderWithAHashInItsName()
     m_view->Navigate(page("a#b\\page.htm"));
     QVERIFY2(m_view->toPlainText().contains(QStringLiteral("Inside")), qPrintable(m_view->toPlainText()));
     QCOMPARE(m_view->currentFile(), m_fixture->path("data/a#b/page.htm"));
-    const QImage shown = m_view->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("dot.png"))).value<QImage>();
+    const QImage shown =
+        m_view->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("dot.png"))).value<QImage>();
     QCOMPARE(shown.size(), QSize(3, 2));
     m_view->Navigate(page("a#b\\page.htm#end"));
     QCOMPARE(m_view->currentFile(), m_fixture->path("data/a#b/page.htm"));
@@ -386,10 +387,12 @@ void TestHtmlView::picturesDecodeAtTheSizeThePageShows()
     QImage picture(1200, 900, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     QVERIFY(picture.save(m_fixture->path("data/big.png")));
-    m_fixture->write("data/pictures.htm", "<html><body><img src=\"big.png\" width=\"120\" height=\"90\"></body></html>");
+    m_fixture->write("data/pictures.htm",
+                     "<html><body><img src=\"big.png\" width=\"120\" height=\"90\"></body></html>");
     m_view->Navigate(page("pictures.htm"));
     m_view->document()->documentLayout()->documentSize();
-    const QImage shown = m_view->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("big.png"))).value<QImage>();
+    const QImage shown =
+        m_view->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("big.png"))).value<QImage>();
     const qreal ratio = m_view->devicePixelRatioF();
     QCOMPARE(shown.size(), QSize(qCeil(120 * ratio), qCeil(90 * ratio)));
 }

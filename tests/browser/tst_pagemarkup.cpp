@@ -55,16 +55,16 @@ void TestPageMarkup::hostilePagesComeOutWithinTheBounds_data()
         << repeated("<ul><li>x", 2000) + repeated("</li></ul>", 2000) << true << false;
     QTest::newRow("20,000 nested div") << repeated("<div>x", 20000) << true << true;
     QTest::newRow("20,000 nested blockquote") << repeated("<blockquote>x", 20000) << true << true;
-    QTest::newRow("100,000 nested span with a style") << repeated("<span style=\"color:red\">x", 100000) << true
-                                                     << true;
+    QTest::newRow("100,000 nested span with a style")
+        << repeated("<span style=\"color:red\">x", 100000) << true << true;
     QTest::newRow("flat list of 30,000 items") << "<ul>" + repeated("<li>item</li>", 30000) + "</ul>" << false << true;
     QTest::newRow("flat list of 100,000 unclosed items")
         << "<ol>" + repeated("<li>item", 100000) + "</ol>" << false << true;
     QTest::newRow("many short lists") << repeated("<ul><li>a</li><li>b</li></ul>", 20000) << false << true;
     QTest::newRow("200,000 paragraphs") << repeated("<p>para", 200000) << false << true;
     QTest::newRow("200,000 bold words") << repeated("<b>x</b> ", 200000) << false << true;
-    QTest::newRow("table of 50,000 cells") << "<table>" + repeated("<tr><td>a<td>b<td>c<td>d<td>e", 10000) + "</table>"
-                                           << false << true;
+    QTest::newRow("table of 50,000 cells")
+        << "<table>" + repeated("<tr><td>a<td>b<td>c<td>d<td>e", 10000) + "</table>" << false << true;
 }
 
 void TestPageMarkup::hostilePagesComeOutWithinTheBounds()
@@ -97,8 +97,8 @@ void TestPageMarkup::ordinaryPagesStayAsTheyAre_data()
     QTest::addColumn<QString>("html");
     QTest::newRow("paragraphs and a list")
         << "<html><body><h1>Iron</h1><p>A metal.<p>Second<ul><li>one<li>two</ul><br><img src=\"a.png\"></body></html>";
-    QTest::newRow("a table of 300 rows")
-        << "<table border=\"1\">" + repeated("<tr><td>cell</td><td>cell</td></tr>", 300) + "</table>";
+    QTest::newRow("a table of 300 rows") << "<table border=\"1\">" +
+                                                repeated("<tr><td>cell</td><td>cell</td></tr>", 300) + "</table>";
     QTest::newRow("30 nested lists") << repeated("<ul><li>x", 30) + repeated("</li></ul>", 30);
     QTest::newRow("lists of 1,000 items") << repeated(qPrintable("<ol>" + repeated("<li>i", 1000) + "</ol>"), 3);
     QTest::newRow("closing tags of nothing") << "</div></span><p>text</b></p>";

@@ -98,9 +98,8 @@ void TestCommandLine::dataOptions_data()
     QTest::newRow("bad temperature") << QStringList{"--state", "warm"} << Action::Error << 0 << QString()
                                      << QString::fromUtf8(
                                             "--state: Type a temperature such as 310, 310 K, 37 °C or 98.6 F.");
-    QTest::newRow("temperature out of range")
-        << QStringList{"--state", "7000"} << Action::Error << 0 << QString()
-        << "--state: 7000 is above 6000 K, the highest temperature of the scale.";
+    QTest::newRow("temperature out of range") << QStringList{"--state", "7000"} << Action::Error << 0 << QString()
+                                              << "--state: 7000 is above 6000 K, the highest temperature of the scale.";
     QTest::newRow("state without value") << QStringList{"--state"} << Action::Error << 0 << QString()
                                          << "Missing value after '--state'.";
     QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0 << "Ca(OH)2"

@@ -6,8 +6,8 @@
 #include "app/inifile.h"
 #include "app/interfacetranslator.h"
 #include "app/tags.h"
-#include "table/tableexport.h"
 #include "robustness.h"
+#include "table/tableexport.h"
 #include "views/barchart.h"
 #include "views/graphpane.h"
 
@@ -550,7 +550,8 @@ void TestSettingsFaults::missingFolderGetsTheParentsOwner()
     const QString home = m_config->path() + QStringLiteral("/config/deeper");
     setConfigHome(home);
     startAndClose(0);
-    for (const QString &path : QStringList{m_config->path() + QStringLiteral("/config"), home, home + QStringLiteral("/vexa_mini.ini")}) {
+    for (const QString &path :
+         QStringList{m_config->path() + QStringLiteral("/config"), home, home + QStringLiteral("/vexa_mini.ini")}) {
         struct stat info = {};
         QVERIFY2(::stat(QFile::encodeName(path).constData(), &info) == 0, qPrintable(path));
         QCOMPARE(info.st_uid, User);
