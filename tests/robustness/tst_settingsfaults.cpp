@@ -489,16 +489,20 @@ void TestSettingsFaults::fileNearTheReadLimitStaysReadable()
 void TestSettingsFaults::fullDiskKeepsEverySavedFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("table as PNG") << "table.png";
-    QTest::newRow("table as SVG") << "table.svg";
-    QTest::newRow("table as PDF") << "table.pdf";
-    QTest::newRow("chart as PNG") << "chart.png";
-    QTest::newRow("points as CSV") << "points.csv";
+    QTest::addColumn<int>("freeBlocks"); // room left: the first writes go through, a later one fails
+    for (const int free : {0, 3}) {
+        QTest::addRow("table as PNG, %d blocks free", free) << "table.png" << free;
+        QTest::addRow("table as SVG, %d blocks free", free) << "table.svg" << free;
+        QTest::addRow("table as PDF, %d blocks free", free) << "table.pdf" << free;
+        QTest::addRow("chart as PNG, %d blocks free", free) << "chart.png" << free;
+    }
+    QTest::newRow("points as CSV") << "points.csv" << 0;
 }
 
 void TestSettingsFaults::fullDiskKeepsEverySavedFile()
 {
     QFETCH(QString, name);
+    QFETCH(int, freeBlocks);
     if (!mountSmallFileSystem("64k"))
         QSKIP("this machine does not let the test mount a file system");
     const QString path = m_config->path() + u'/' + name;
@@ -510,6 +514,8 @@ void TestSettingsFaults::fullDiskKeepsEverySavedFile()
         const QByteArray block(4096, 'x');
         while (filler.write(block) == block.size() && filler.flush()) {
         }
+        filler.close();
+        QVERIFY(filler.resize(std::max<qint64>(0, filler.size() - freeBlocks * block.size())));
     }
     RecordingReporter reporter;
     MainWindow window(m_fixture->programFolder());
