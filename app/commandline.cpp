@@ -26,11 +26,60 @@ Result error(const QString &message)
     Result result;
     result.action = Action::Error;
     result.message = message;
-    result.definite = true;
     return result;
 }
 
+// The options of QGuiApplication, QApplication and the xcb platform that take a value.
+bool isQtOptionWithValue(QStringView name)
+{
+    static const char *const names[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowtitle",
+        "title",    "qwindowicon",        "icon",          "session", "display",         "name",     "visual",
+        "style",    "stylesheet"};
+    for (const char *known : names) {
+        if (name == QLatin1StringView(known))
+            return true;
+    }
+    return false;
+}
+
+// The options of the same that stand alone.
+bool isQtFlag(QStringView name)
+{
+    static const char *const names[] = {"reverse", "widgetcount", "nograb", "dograb", "testability", "sync"};
+    for (const char *known : names) {
+        if (name == QLatin1StringView(known))
+            return true;
+    }
+    return name.startsWith(QLatin1StringView("qmljsdebugger="));
+}
+
 } // namespace
+
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i == 0 || !argument.startsWith(u'-') || argument == QLatin1StringView("--")) {
+            kept.append(argument);
+            continue;
+        }
+        // Qt takes "-name" and "--name" alike, a value after "=" or as the next argument.
+        QStringView name = QStringView(argument).sliced(argument.startsWith(QLatin1StringView("--")) ? 2 : 1);
+        if (isQtFlag(name))
+            continue;
+        const qsizetype equals = name.indexOf(u'=');
+        if (equals >= 0 && isQtOptionWithValue(name.first(equals)))
+            continue;
+        if (isQtOptionWithValue(name)) {
+            ++i;
+            continue;
+        }
+        kept.append(argument);
+    }
+    return kept;
+}
 
 Result parse(const QStringList &arguments)
 {
@@ -51,16 +100,13 @@ Result parse(const QStringList &arguments)
 
     // The parser still records the options it knows when it meets one it does not, so
     // "--version --bogus" shows the version like "--bogus --version" does.
-    const bool parsed = parser.parse(arguments);
+    const bool parsed = parser.parse(withoutQtOptions(arguments));
     if (parser.isSet(help))
         return actionOnly(Action::ShowHelp);
     if (parser.isSet(version))
         return actionOnly(Action::ShowVersion);
-    if (!parsed) {
-        Result unknown = error(parser.errorText());
-        unknown.definite = false;
-        return unknown;
-    }
+    if (!parsed)
+        return error(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return error(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     const QCommandLineOption *question = nullptr;

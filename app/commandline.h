@@ -23,10 +23,7 @@ enum class Action {
 struct Result
 {
     Action action = Action::Run;
-    QString message; // for Error: what was wrong, one line
-    // For Error: the arguments were read and one of ours is wrong, so Qt's own options, still
-    // among the raw arguments, cannot change the answer.
-    bool definite = false;
+    QString message;   // for Error: what was wrong, one line
     double kelvin = 0; // for ShowStates: the temperature in kelvin as typed (37 °C is 310.15 K)
     QString formula;   // for ShowMolarMass
     QString element;   // for ShowInfo: as typed, looked up in the data folder
@@ -35,12 +32,14 @@ struct Result
 
 constexpr int UsageError = 2;
 
-// Parses the arguments (the first is the program name). Run this twice: once on the raw
-// arguments before the application object exists, where only --version and --help are acted on
-// (the window system need not be there for them), and once on the arguments the application
-// object leaves after taking Qt's own options such as -platform, where anything unknown is an
-// error.
+// Parses the arguments (the first is the program name) as the program gets them, before any
+// application object exists: every answer and every mistake needs no window system. Qt's own
+// options (withoutQtOptions) are left to Qt; anything else unknown is an error.
 Result parse(const QStringList &arguments);
+
+// arguments without the options that Qt's application objects take for themselves, such as
+// "-platform NAME", "--style=NAME" or "-reverse", with their values.
+QStringList withoutQtOptions(const QStringList &arguments);
 
 // "Periodic Table (mini) v2.6 (July 15th 2006)"
 QString versionText();

@@ -1,13 +1,13 @@
 #include "app/exportactions.h"
 
 #include "app/errors.h"
+#include "app/savedialog.h"
 #include "table/tableexport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
@@ -39,24 +39,11 @@ int filterIndexOf(Format format)
 QString chooseWithFileDialog(QWidget *parent, const QString &proposed, const QStringList &filters,
                              QString &selectedFilter)
 {
-    QFileDialog dialog(parent, QCoreApplication::translate("ExportActions", "Save table as picture"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(selectedFilter);
-    dialog.selectFile(proposed);
-    // A name typed without a suffix gets the one of the chosen filter before the dialog asks
-    // whether to replace an existing file.
-    const auto followFilter = [&dialog, &filters](const QString &filter) {
-        const int index = std::max(0, int(filters.indexOf(filter)));
-        dialog.setDefaultSuffix(TableExport::suffixOf(FilterFormats[index]));
-    };
-    followFilter(selectedFilter);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    selectedFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().constFirst();
+    QStringList suffixes;
+    for (const Format format : FilterFormats)
+        suffixes.append(TableExport::suffixOf(format));
+    return SaveDialog::chooseFile(parent, QCoreApplication::translate("ExportActions", "Save table as picture"),
+                                  proposed, filters, suffixes, selectedFilter);
 }
 
 bool runPrintDialog(QWidget *parent, QPrinter &printer)

@@ -1,17 +1,13 @@
 #include "app/inifile.h"
 
 #include "app/boundedfile.h"
+#include "app/filewriter.h"
 #include "store/codepage.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -31,6 +27,21 @@ QByteArrayView keyOf(QByteArrayView line)
 {
     const qsizetype equals = line.indexOf('=');
     return equals < 0 ? line : line.first(equals);
+}
+
+// The name of a section header "[name]", which a comment may follow ("[Main] ; note"); none for
+// any other line.
+std::optional<QByteArrayView> headerName(QByteArrayView trimmed)
+{
+    if (!trimmed.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(']');
+    if (close < 0)
+        return std::nullopt;
+    const QByteArrayView after = trimmed.sliced(close + 1).trimmed();
+    if (!after.isEmpty() && !after.startsWith(';') && !after.startsWith('#'))
+        return std::nullopt;
+    return trimmed.sliced(1, close - 1);
 }
 
 } // namespace
@@ -54,8 +65,8 @@ void IniFile::appendLine(const QByteArray &text, int &section)
 {
     Line line;
     const QByteArrayView trimmed = QByteArrayView(text).trimmed();
-    if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
-        const QByteArray name = folded(trimmed.sliced(1, trimmed.size() - 2));
+    if (const std::optional<QByteArrayView> header = headerName(trimmed)) {
+        const QByteArray name = folded(*header);
         section = sectionIndex(name);
         if (section < 0) {
             section = int(m_sections.size());
@@ -178,27 +189,18 @@ QByteArray IniFile::serialize() const
 
 bool IniFile::save(const QString &path) const
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // The file written in place of the old one gets its owner and rights: a run as another user
-    // (root) must not leave the user a file they can no longer write.
-    struct stat previous = {};
-    const bool hadFile = ::stat(QFile::encodeName(path).constData(), &previous) == 0 && S_ISREG(previous.st_mode);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (hadFile) {
-        ::fchmod(file.handle(), previous.st_mode & 07777);
-        if (previous.st_uid != ::geteuid() || previous.st_gid != ::getegid()) {
-            // Only root may give a file away; for anyone else the file is theirs already.
-            [[maybe_unused]] const int ignored = ::fchown(file.handle(), previous.st_uid, previous.st_gid);
-        }
-    }
     const QByteArray content = serialize();
-    // QSaveFile::commit() does not see a failed flush of its buffer (a full disk): it would
-    // replace the file with a short or empty one. Flush first and give up on failure.
-    if (file.write(content) != content.size() || !file.flush()) {
-        file.cancelWriting();
+    // What is written must be read again at the next start: a file past the reader's limit would
+    // be ignored there and never written again. The old file, which was read, stays instead.
+    if (content.size() > ReadLimit::Settings)
         return false;
-    }
+    // The folder and a new file get the owner of the folder above: a run as root must not leave
+    // the user a folder or a file they can no longer write.
+    if (!FileWriter::createFolder(QFileInfo(path).absolutePath()))
+        return false;
+    FileWriter file(path);
+    file.setOwnedLikeFolder(true);
+    if (!file.open() || file.write(content) != content.size())
+        return false;
     return file.commit();
 }

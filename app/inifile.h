@@ -23,7 +23,8 @@ public:
     QByteArray serialize() const;
     // Writes the whole file atomically: a new file is written and then replaces the old one, so
     // a failed write leaves the previous file as it was. The new file keeps the old one's owner
-    // and permissions. Returns false on failure.
+    // and permissions; a missing folder and a new file get the owner of the folder above. Content
+    // larger than load() reads is not written. Returns false on failure.
     bool save(const QString &path) const;
 
 private:

@@ -76,21 +76,18 @@ int answerFromData(const CommandLine::Result &result, const QString &programName
 
 // Answers --version, --help and a wrong argument; returns the exit status, -1 to go on, or
 // NeedsApplication for an answer that reads the data folder.
-int answerCommandLine(const QStringList &arguments, bool qtOptionsRemoved)
+int answerCommandLine(const CommandLine::Result &result, const QString &programName)
 {
-    const CommandLine::Result result = CommandLine::parse(arguments);
     switch (result.action) {
     case CommandLine::Action::ShowVersion:
         std::printf("%s\n", qPrintable(CommandLine::versionText()));
         return 0;
     case CommandLine::Action::ShowHelp:
-        std::printf("%s", qPrintable(CommandLine::helpText(arguments.value(0))));
+        std::printf("%s", qPrintable(CommandLine::helpText(programName)));
         return 0;
     case CommandLine::Action::Error:
-        if (!qtOptionsRemoved && !result.definite)
-            return -1; // perhaps one of Qt's own options: decided once the application has them
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(arguments.value(0)),
-                     qPrintable(result.message), qPrintable(arguments.value(0)));
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(programName),
+                     qPrintable(result.message), qPrintable(programName));
         return CommandLine::UsageError;
     case CommandLine::Action::ShowStates:
     case CommandLine::Action::ShowMolarMass:
@@ -106,22 +103,20 @@ int answerCommandLine(const QStringList &arguments, bool qtOptionsRemoved)
 
 int main(int argc, char *argv[])
 {
-    // --version and --help work without a display, so they are answered before Qt starts.
+    // The command line is answered before any window system is needed: every option and every
+    // mistake works without a display.
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const int status = answerCommandLine(rawArguments, false); status >= 0) {
+    const CommandLine::Result commandLine = CommandLine::parse(rawArguments);
+    if (const int status = answerCommandLine(commandLine, rawArguments.value(0)); status >= 0) {
         return status;
     } else if (status == NeedsApplication) {
         const QCoreApplication core(argc, argv);
-        return answerFromData(CommandLine::parse(rawArguments), rawArguments.value(0));
+        return answerFromData(commandLine, rawArguments.value(0));
     }
 
     QApplication app(argc, argv);
-    if (const int status = answerCommandLine(QApplication::arguments(), true); status >= 0)
-        return status;
-    else if (status == NeedsApplication)
-        return answerFromData(CommandLine::parse(QApplication::arguments()), QApplication::arguments().value(0));
     QApplication::setApplicationName(QStringLiteral("Periodic Table (mini)"));
     QApplication::setDesktopFileName(QStringLiteral("periodic-table-mini"));
 

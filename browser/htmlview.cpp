@@ -30,6 +30,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,16 +49,28 @@ bool isExternal(const QString &location)
            location.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
-// "file:///x/y.htm#f" or "/x/y.htm#f" -> native file path and fragment.
+// "file:///x/y.htm#f" or "/x/y.htm#f" -> native file path and fragment. A "file:" URL is split as
+// a URL. A plain path may hold "#" in a folder's or a file's name ("/home/a#b/data/x.htm"): the
+// fragment is only what follows the last "#" when that holds no separator and the whole is not
+// the name of a file.
 void splitLocation(const QString &location, QString &file, QString &fragment)
 {
+    fragment.clear();
+    if (location.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(location);
+        fragment = url.fragment(QUrl::FullyDecoded);
+        file = QDir::cleanPath(url.toLocalFile());
+        return;
+    }
     QString path = location;
-    const qsizetype hash = path.indexOf(u'#');
-    fragment = hash >= 0 ? path.mid(hash + 1) : QString();
-    if (hash >= 0)
-        path.truncate(hash);
-    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        path = QUrl(path).toLocalFile();
+    const qsizetype hash = path.lastIndexOf(u'#');
+    if (hash >= 0) {
+        const QStringView after = QStringView(path).sliced(hash + 1);
+        if (!after.contains(u'/') && !after.contains(u'\\') && !QFileInfo::exists(Utility::nativePath(path))) {
+            fragment = after.toString();
+            path.truncate(hash);
+        }
+    }
     file = QDir::cleanPath(Utility::nativePath(path));
 }
 
@@ -76,6 +89,21 @@ QString errorPage(const QString &explanation)
 {
     return QStringLiteral("<html><body><h2>%1</h2><p>%2</p></body></html>")
         .arg(QCoreApplication::translate("HtmlView", "The page cannot be displayed"), explanation);
+}
+
+// The plain note under a page that was shown within the layout's bounds; empty for a whole page.
+QString layoutNote(const PageMarkup::Result &page)
+{
+    QStringList notes;
+    if (page.flattened)
+        notes.append(QCoreApplication::translate(
+            "HtmlView", "Parts of this page are nested too deeply: they are shown without that nesting."));
+    if (page.cut)
+        notes.append(QCoreApplication::translate(
+            "HtmlView", "This page is longer than the view can lay out: the rest of it is not shown."));
+    if (notes.isEmpty())
+        return QString();
+    return QStringLiteral("<hr><p><i>%1</i></p>").arg(notes.join(u' ').toHtmlEscaped());
 }
 
 QString missingPage(const QString &file)
@@ -330,18 +358,35 @@ void HtmlView::highlightWords(const QStringList &words)
         else if (!word.isEmpty())
             alternatives.append(QRegularExpression::escape(word));
     }
-    if (!alternatives.isEmpty()) {
-        const QRegularExpression pattern(QStringLiteral("\\b(?:") + alternatives.join(u'|') + QStringLiteral(")\\b"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::UseUnicodePropertiesOption);
-        // A fixed pair of colours that reads in light and dark palettes alike.
-        QTextCharFormat marked;
-        marked.setBackground(QColor(0xFF, 0xE0, 0x66));
-        marked.setForeground(Qt::black);
+    alternatives.removeDuplicates();
+    // A long query is looked for in groups of words: one pattern of thousands of alternatives is
+    // past what the expression engine compiles, and would find nothing.
+    constexpr qsizetype GroupSize = 200;
+    QList<QTextCursor> found;
+    for (qsizetype first = 0; first < alternatives.size(); first += GroupSize) {
+        const QRegularExpression pattern(
+            QStringLiteral("\\b(?:") + alternatives.mid(first, GroupSize).join(u'|') + QStringLiteral(")\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
         for (QTextCursor cursor = document()->find(pattern); !cursor.isNull() && cursor.hasSelection();
              cursor = document()->find(pattern, cursor)) {
-            m_highlights.append({cursor, marked});
+            found.append(cursor);
         }
+    }
+    std::sort(found.begin(), found.end(), [](const QTextCursor &a, const QTextCursor &b) {
+        return a.selectionStart() != b.selectionStart() ? a.selectionStart() < b.selectionStart()
+                                                        : a.selectionEnd() > b.selectionEnd();
+    });
+    // A fixed pair of colours that reads in light and dark palettes alike.
+    QTextCharFormat marked;
+    marked.setBackground(QColor(0xFF, 0xE0, 0x66));
+    marked.setForeground(Qt::black);
+    int end = -1;
+    for (const QTextCursor &cursor : std::as_const(found)) {
+        // Where the words of two groups overlap, the first and longest stays.
+        if (cursor.selectionStart() < end)
+            continue;
+        end = cursor.selectionEnd();
+        m_highlights.append({cursor, marked});
     }
     setExtraSelections(m_highlights);
 }
@@ -447,6 +492,8 @@ void HtmlView::display(const QString &location)
     if (!samePage) {
         m_currentFile = file;
         document()->setBaseUrl(QUrl());
+        m_pictureSizes.clear();
+        m_pictures.startPage();
         QByteArray bytes;
         BoundedFile::Status status = BoundedFile::Status::Ok;
         QString message;
@@ -466,7 +513,13 @@ void HtmlView::display(const QString &location)
                                       .arg(PageMarkup::MaximumTableDepth)));
             } else {
                 document()->setBaseUrl(QUrl::fromLocalFile(file));
-                setHtml(page.html);
+                // By the file each picture comes from, as loadResource() finds it.
+                for (auto it = page.pictureSizes.cbegin(); it != page.pictureSizes.cend(); ++it) {
+                    const QUrl source = document()->baseUrl().resolved(QUrl(it.key()));
+                    m_pictureSizes.insert(source.isLocalFile() ? QDir::cleanPath(source.toLocalFile()) : it.key(),
+                                          it.value());
+                }
+                setHtml(page.html + layoutNote(page));
             }
         }
     }
@@ -580,7 +633,16 @@ QVariant HtmlView::loadResource(int type, const QUrl &name)
     QByteArray content;
     if (!mayOpen(path) || !BoundedFile::read(path, ReadLimit::Picture, content))
         return QVariant(QByteArray());
-    return content;
+    if (type != QTextDocument::ImageResource)
+        return content;
+    // A picture decoded at the size the page shows it, within the page's budget of pictures.
+    const qreal ratio = devicePixelRatioF();
+    const QSize shown = m_pictureSizes.value(path);
+    const QImage picture = m_pictures.decode(
+        content, QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio))));
+    if (picture.isNull())
+        return QVariant(QByteArray());
+    return picture;
 }
 
 void HtmlView::mouseReleaseEvent(QMouseEvent *event)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "browser/pagepictures.h"
+
+#include <QHash>
 #include <QStringList>
 #include <QTextBrowser>
 
@@ -117,6 +120,10 @@ private:
     void limitLineLength();
 
     bool m_settingPalette = false;
+    // The pictures of the page shown: the sizes its tags show them at, by file, and what their
+    // decoding has taken.
+    QHash<QString, QSize> m_pictureSizes;
+    PagePictures m_pictures;
     int m_zoom = 100;
     // The factor the sizes of the page shown are drawn at now (1: as the page gives them).
     double m_pageTextScale = 1;

@@ -1,6 +1,9 @@
 #include "browser/pagemarkup.h"
 
+#include <QList>
+
 #include <algorithm>
+#include <optional>
 
 namespace PageMarkup {
 
@@ -146,12 +149,256 @@ QString tameTableTag(const QString &tag)
     return out;
 }
 
+// Elements that never hold anything: they nest nothing.
+bool isVoidElement(QStringView name)
+{
+    static const char *const names[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
+                                        "input", "link", "meta", "param", "source", "track", "wbr"};
+    for (const char *known : names) {
+        if (name == QLatin1StringView(known))
+            return true;
+    }
+    return false;
+}
+
+// Elements the layout makes a block (a paragraph, a frame or a cell) of.
+bool isBlockElement(QStringView name)
+{
+    static const char *const names[] = {"address", "blockquote", "center", "dd",    "div", "dl",    "dt", "h1", "h2",
+                                        "h3",      "h4",         "h5",     "h6",    "hr",  "li",    "ol", "p",  "pre",
+                                        "table",   "tbody",      "td",     "tfoot", "th",  "thead", "tr", "ul"};
+    for (const char *known : names) {
+        if (name == QLatin1StringView(known))
+            return true;
+    }
+    return false;
+}
+
+bool isList(QStringView name)
+{
+    return name == QLatin1StringView("ul") || name == QLatin1StringView("ol");
+}
+
+// The lower-case name of the tag whose name starts at html[from].
+QString tagName(const QString &html, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < html.size() && end - from < 16 && !isNameEnd(html.at(end)))
+        ++end;
+    return html.mid(from, end - from).toLower();
+}
+
+// The value of attribute name of tag (the whole tag text), outside quotes, with its quotes
+// removed; none when the tag has no such attribute.
+std::optional<QString> attributeValue(const QString &tag, QLatin1StringView name)
+{
+    QChar quote;
+    for (qsizetype i = 1; i < tag.size(); ++i) {
+        const QChar c = tag.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'"' || c == u'\'') {
+            quote = c;
+            continue;
+        }
+        if (isWordCharacter(tag.at(i - 1)) ||
+            QStringView(tag).mid(i, name.size()).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        qsizetype k = i + name.size();
+        if (k < tag.size() && isWordCharacter(tag.at(k)))
+            continue;
+        while (k < tag.size() && tag.at(k).isSpace())
+            ++k;
+        if (k >= tag.size() || tag.at(k) != u'=')
+            continue;
+        ++k;
+        while (k < tag.size() && tag.at(k).isSpace())
+            ++k;
+        if (k < tag.size() && (tag.at(k) == u'"' || tag.at(k) == u'\'')) {
+            const qsizetype close = tag.indexOf(tag.at(k), k + 1);
+            return tag.mid(k + 1, close < 0 ? -1 : close - k - 1);
+        }
+        qsizetype end = k;
+        while (end < tag.size() && !tag.at(end).isSpace() && tag.at(end) != u'>')
+            ++end;
+        return tag.mid(k, end - k);
+    }
+    return std::nullopt;
+}
+
+// A picture's side in pixels as the page gives it; 0 for none or a share ("50%").
+int pixelSide(const std::optional<QString> &value)
+{
+    if (!value)
+        return 0;
+    const QString text = value->trimmed();
+    qsizetype digits = 0;
+    while (digits < text.size() && digits < 6 && text.at(digits).unicode() >= '0' && text.at(digits).unicode() <= '9')
+        ++digits;
+    if (digits == 0 || (digits < text.size() && text.at(digits) == u'%'))
+        return 0;
+    return text.first(digits).toInt();
+}
+
+// Notes the size the picture tag shows its picture at.
+void notePictureSize(const QString &tag, QHash<QString, QSize> &sizes)
+{
+    const std::optional<QString> source = attributeValue(tag, QLatin1StringView("src"));
+    if (!source)
+        return;
+    const QSize shown(pixelSide(attributeValue(tag, QLatin1StringView("width"))),
+                      pixelSide(attributeValue(tag, QLatin1StringView("height"))));
+    const auto known = sizes.constFind(*source);
+    // Shown twice: the larger serves both; one without a size is shown at its own.
+    if (known == sizes.constEnd())
+        sizes.insert(*source, shown);
+    else if (known->isEmpty() || shown.isEmpty())
+        sizes.insert(*source, QSize());
+    else
+        sizes.insert(*source, known->expandedTo(shown));
+}
+
+// How deep closing tags look for the element they close.
+constexpr qsizetype CloseSearch = 64;
+
+// The elements open at a point of the page, as the layout will nest them, with the bounds of
+// PageMarkup applied: an element opened past MaximumDepth is dropped (its closing tag with it),
+// and an element past one of the counts cuts the page.
+class Nesting
+{
+    struct Open
+    {
+        QString name;
+        bool kept = true;
+        int items = 0; // for a list: its items so far
+    };
+
+public:
+    enum class Verdict { Keep, Drop, Cut };
+
+    explicit Nesting(bool bounded) : m_bounded(bounded) {}
+
+    Verdict open(const QString &name)
+    {
+        ++m_measure.elements;
+        if (m_bounded && m_measure.elements > MaximumElements)
+            return Verdict::Cut;
+        if (isBlockElement(name)) {
+            ++m_measure.blocks;
+            if (m_bounded && m_measure.blocks > MaximumBlocks)
+                return Verdict::Cut;
+        }
+        if (name == QLatin1StringView("li")) {
+            int &items = listItems();
+            ++items;
+            m_measure.listItems = std::max(m_measure.listItems, items);
+            if (m_bounded && items > MaximumListItems)
+                return Verdict::Cut;
+        }
+        if (isVoidElement(name))
+            return Verdict::Keep;
+        closeImplied(name);
+        const bool kept = !m_bounded || m_kept < MaximumDepth;
+        m_open.append({name, kept, 0});
+        if (kept)
+            ++m_kept;
+        m_measure.depth = std::max(m_measure.depth, m_kept);
+        return kept ? Verdict::Keep : Verdict::Drop;
+    }
+
+    // Whether the closing tag of name stays: the one of a dropped element goes with it. The
+    // dropped elements (always the innermost) are looked through only near the top, the kept
+    // ones as far as the layout would: a kept element is closed here exactly where it is closed
+    // in the page handed on, which holds no dropped ones.
+    bool close(const QString &name)
+    {
+        for (qsizetype i = m_open.size() - 1; i >= m_kept && i >= m_open.size() - CloseSearch; --i) {
+            if (m_open.at(i).name == name) {
+                popTo(i);
+                return false;
+            }
+        }
+        for (qsizetype i = m_kept - 1; i >= 0 && i >= m_kept - CloseSearch; --i) {
+            if (m_open.at(i).name == name) {
+                popTo(i);
+                return true;
+            }
+        }
+        // A closing tag of nothing open: the layout finds nothing to close either.
+        return true;
+    }
+
+    // The closing tags of the elements still open, the innermost first; the page's frame
+    // (html, body) stays open for what follows.
+    QString closingTags() const
+    {
+        QString tags;
+        for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
+            const Open &element = m_open.at(i);
+            if (element.kept && element.name != QLatin1StringView("html") && element.name != QLatin1StringView("body"))
+                tags += QStringLiteral("</") + element.name + u'>';
+        }
+        return tags;
+    }
+
+    const Measure &measured() const { return m_measure; }
+
+private:
+    void popTo(qsizetype index)
+    {
+        while (m_open.size() > index) {
+            if (m_open.constLast().kept)
+                --m_kept;
+            m_open.removeLast();
+        }
+    }
+
+    bool topIs(QLatin1StringView name) const { return !m_open.isEmpty() && m_open.constLast().name == name; }
+
+    // What the layout closes by itself before name opens: a paragraph, list item, term or cell
+    // directly around one of its own kind, a paragraph around a block, a cell or row around a row.
+    void closeImplied(const QString &name)
+    {
+        if ((name == QLatin1StringView("p") || name == QLatin1StringView("li") || name == QLatin1StringView("dt") ||
+             name == QLatin1StringView("dd")) &&
+            !m_open.isEmpty() && m_open.constLast().name == name)
+            popTo(m_open.size() - 1);
+        if (isBlockElement(name) && topIs(QLatin1StringView("p")))
+            popTo(m_open.size() - 1);
+        if (name == QLatin1StringView("td") || name == QLatin1StringView("th") || name == QLatin1StringView("tr")) {
+            while (topIs(QLatin1StringView("td")) || topIs(QLatin1StringView("th")))
+                popTo(m_open.size() - 1);
+        }
+        if (name == QLatin1StringView("tr") && topIs(QLatin1StringView("tr")))
+            popTo(m_open.size() - 1);
+    }
+
+    // The item count of the list the next item belongs to.
+    int &listItems()
+    {
+        for (qsizetype i = m_open.size() - 1; i >= 0 && i >= m_open.size() - CloseSearch; --i) {
+            if (isList(m_open.at(i).name))
+                return m_open[i].items;
+        }
+        return m_looseItems;
+    }
+
+    bool m_bounded;
+    QList<Open> m_open;
+    int m_kept = 0;
+    int m_looseItems = 0;
+    Measure m_measure;
+};
+
 } // namespace
 
-Result tame(const QString &html)
+// Reads the tags of html in order: a comment and the table tags by the table rules, every other
+// tag by nesting. With result, writes the tamed page there; without, only measures.
+static void scan(const QString &html, Nesting &nesting, Result *result)
 {
-    Result result;
-    result.html.reserve(html.size());
     // The depth counted is never below what the layout will see: a table tag that stands where it
     // is not one (in a comment, in a quoted value) counts as opened all the same, but a closing tag
     // there never counts as closed.
@@ -162,6 +409,20 @@ Result tame(const QString &html)
     };
     qsizetype copied = 0;
     qsizetype i = 0;
+    const auto copyTo = [&](qsizetype to) {
+        if (result)
+            result->html += QStringView(html).mid(copied, to - copied);
+    };
+    // Leaves out the tag at i: a '<' standing before it must not open a tag with what follows.
+    const auto drop = [&](qsizetype end) {
+        copyTo(i);
+        copied = end;
+        if (!result)
+            return;
+        if (result->html.endsWith(u'<'))
+            result->html += u' ';
+        result->flattened = true;
+    };
     while ((i = html.indexOf(u'<', i)) >= 0) {
         qsizetype end = 0;
         bool fits = true;
@@ -176,23 +437,69 @@ Result tame(const QString &html)
             if (table && closing)
                 depth = std::max(depth - 1, 0);
             fits = open((table && !closing ? 1 : 0) + hiddenTables(html, i + 1, end));
-            if (fits && table && !closing) {
-                result.html += QStringView(html).mid(copied, i - copied);
-                result.html += tameTableTag(html.mid(i, end - i));
-                copied = end;
+            const QChar first = html.at(i + 1);
+            const bool element = closing || (first != u'!' && first != u'?');
+            if (fits && element) {
+                const QString name = tagName(html, i + (closing ? 2 : 1));
+                if (closing) {
+                    if (!nesting.close(name))
+                        drop(end);
+                } else {
+                    switch (nesting.open(name)) {
+                    case Nesting::Verdict::Cut:
+                        if (result) {
+                            copyTo(i);
+                            result->html += nesting.closingTags();
+                            result->cut = true;
+                        }
+                        return;
+                    case Nesting::Verdict::Drop:
+                        drop(end);
+                        break;
+                    case Nesting::Verdict::Keep:
+                        if (result && name == QLatin1StringView("img"))
+                            notePictureSize(html.mid(i, end - i), result->pictureSizes);
+                        if (table) {
+                            copyTo(i);
+                            if (result)
+                                result->html += tameTableTag(html.mid(i, end - i));
+                            copied = end;
+                        }
+                        break;
+                    }
+                }
             }
         } else {
             end = i + 1;
         }
         if (!fits) {
-            result.html.clear();
-            result.accepted = false;
-            return result;
+            if (result) {
+                result->html.clear();
+                result->accepted = false;
+                result->flattened = false;
+                result->cut = false;
+            }
+            return;
         }
         i = end;
     }
-    result.html += QStringView(html).mid(copied);
+    copyTo(html.size());
+}
+
+Result tame(const QString &html)
+{
+    Result result;
+    result.html.reserve(html.size());
+    Nesting nesting(true);
+    scan(html, nesting, &result);
     return result;
+}
+
+Measure measure(const QString &html)
+{
+    Nesting nesting(false);
+    scan(html, nesting, nullptr);
+    return nesting.measured();
 }
 
 } // namespace PageMarkup

@@ -1,5 +1,7 @@
 #include "table/tableexport.h"
 
+#include "app/filewriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -78,7 +79,7 @@ QPageLayout pageLayoutFor(const QRect &area)
 }
 
 // Writes the picture into file, open for writing; returns the reason it failed, or nothing.
-QString writePng(QWidget &widget, QSaveFile &file)
+QString writePng(QWidget &widget, QIODevice &file)
 {
     const QRect area = pictureArea(widget);
     QImage image(area.size() * PixelRatio, QImage::Format_ARGB32_Premultiplied);
@@ -91,13 +92,11 @@ QString writePng(QWidget &widget, QSaveFile &file)
         renderArea(widget, painter, area);
     }
     if (!image.save(&file, "PNG"))
-        return file.error() != QFileDevice::NoError
-                   ? file.errorString()
-                   : QCoreApplication::translate("TableExport", "the picture could not be encoded");
+        return QCoreApplication::translate("TableExport", "the picture could not be encoded");
     return QString();
 }
 
-QString writeSvg(QWidget &widget, QSaveFile &file)
+QString writeSvg(QWidget &widget, QIODevice &file)
 {
     const QRect area = pictureArea(widget);
     QSvgGenerator svg;
@@ -115,7 +114,7 @@ QString writeSvg(QWidget &widget, QSaveFile &file)
     return QString();
 }
 
-QString writePdf(QWidget &widget, QSaveFile &file)
+QString writePdf(QWidget &widget, QIODevice &file)
 {
     QPdfWriter pdf(&file);
     pdf.setTitle(pictureTitle());
@@ -158,7 +157,13 @@ QString withSuffix(const QString &path, Format format)
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
-    return path + u'.' + suffixOf(format);
+    // "name." has no suffix yet: its dots end in the one of format.
+    QString base = path;
+    while (base.endsWith(u'.'))
+        base.chop(1);
+    if (QFileInfo(base).fileName().isEmpty() || base.endsWith(u'/'))
+        return path;
+    return base + u'.' + suffixOf(format);
 }
 
 QRect pictureArea(const QWidget &widget)
@@ -178,8 +183,8 @@ QRect pictureArea(const QWidget &widget)
 
 QString save(QWidget &widget, const QString &path, Format format)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    FileWriter file(path);
+    if (!file.open())
         return saveError(path, file.errorString());
     QString reason;
     switch (format) {
@@ -193,10 +198,11 @@ QString save(QWidget &widget, const QString &path, Format format)
         reason = writePdf(widget, file);
         break;
     }
-    if (reason.isEmpty() && file.error() != QFileDevice::NoError)
+    // The writer's own reason (a full disk) comes before what an encoder made of it.
+    if (file.failed())
         reason = file.errorString();
     if (!reason.isEmpty()) {
-        file.cancelWriting();
+        file.cancel();
         return saveError(path, reason);
     }
     if (!file.commit())

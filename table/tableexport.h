@@ -19,8 +19,8 @@ enum class Format { Png, Svg, Pdf };
 std::optional<Format> formatOfPath(const QString &path);
 // The suffix of format, without the dot.
 QString suffixOf(Format format);
-// path with the suffix of format added when its name has no suffix at all; a suffix of another
-// format stays, for save() to refuse.
+// path with the suffix of format added when its name has no suffix at all ("name." gives
+// "name.png", not "name..png"); a suffix of another format stays, for save() to refuse.
 QString withSuffix(const QString &path, Format format);
 
 // The part of widget the picture shows: from its top left corner down to the lowest and

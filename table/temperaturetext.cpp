@@ -52,28 +52,51 @@ TemperatureText TemperatureText::parse(const QString &text)
         ++i;
     }
     QString number;
+    // Leading zeros say nothing: only the digits from the first other one count to the limit.
+    qsizetype significantDigits = 0;
     qsizetype digits = 0;
-    bool separator = false;
+    qsizetype wholeDigits = 0;
+    qsizetype separatorAt = -1;
     for (; i < trimmed.size(); ++i) {
         const QChar c = trimmed.at(i);
         if (c >= u'0' && c <= u'9') {
             number += c;
             ++digits;
-        } else if ((c == u'.' || c == u',') && !separator) {
+            if (separatorAt < 0)
+                ++wholeDigits;
+            if (significantDigits > 0 || c != u'0')
+                ++significantDigits;
+        } else if ((c == u'.' || c == u',') && separatorAt < 0) {
             number += u'.';
-            separator = true;
+            separatorAt = i;
         } else {
             break;
         }
     }
     Unit unit = Unit::Kelvin;
     QString unitText = trimmed.mid(i);
-    unitText.remove(u' ');
-    if (digits == 0 || digits > 12 || !unitOf(unitText, unit)) {
+    unitText.removeIf([](QChar c) { return c.isSpace(); });
+    if (digits == 0 || significantDigits > 12 || !unitOf(unitText, unit)) {
         result.error = badText();
         return result;
     }
-    // At most 12 digits: always a finite number that QString reads.
+    // "1,000" is a thousand where a comma groups thousands and one where it is the decimal point:
+    // neither reading is taken on a guess.
+    const qsizetype fractionDigits = digits - wholeDigits;
+    if (separatorAt >= 0 && trimmed.at(separatorAt) == u',' && fractionDigits == 3 && wholeDigits >= 1 &&
+        wholeDigits <= 3 && number.left(wholeDigits).toInt() != 0) {
+        const QString quoted = trimmed.simplified();
+        QString grouped = trimmed;
+        grouped.remove(separatorAt, 1);
+        QString decimal = trimmed;
+        decimal[separatorAt] = u'.';
+        result.error =
+            QCoreApplication::translate("TemperatureText", "%1 could mean %2 or %3: write the number without the "
+                                                           "comma, or with a decimal point.")
+                .arg(quoted, grouped.simplified(), decimal.simplified());
+        return result;
+    }
+    // At most 12 digits besides leading zeros: always a finite number that QString reads.
     double value = number.toDouble();
     if (negative)
         value = -value;

@@ -7,9 +7,11 @@
 
 // A temperature typed by the user: "310", "310 K", "310K", "37 °C", "37 C", "98.6 F", "-40 °C".
 // Kelvin is the default unit; "C" and "F" (either case, with or without "°", or the single
-// characters "℃" and "℉") name Celsius and Fahrenheit, "K" or "°K" kelvin. A blank may stand
-// between number and unit and around the whole text. The number has an optional sign ("+", "-"
-// or the minus sign U+2212), digits and an optional fraction after "." or ",".
+// characters "℃" and "℉") name Celsius and Fahrenheit, "K" or "°K" kelvin. Blanks (spaces, tabs)
+// may stand between number and unit and around the whole text. The number has an optional sign
+// ("+", "-" or the minus sign U+2212), digits and an optional fraction after "." or ",". A comma
+// followed by exactly three digits after one to three others ("1,000") could group thousands as
+// well as mark the fraction: it is refused with a message that names both readings.
 struct TemperatureText
 {
     // The lowest and highest temperature of the temperature slider.

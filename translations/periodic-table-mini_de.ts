@@ -141,23 +141,23 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>Die Datei „%1“ ist größer als %2 und wird nicht gelesen.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>Die Datei „%1“ liefert nichts zum Lesen.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
+        <source>'%1' is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <source>'%1' is not a valid floating point value</source>
         <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
     </message>
     <message>
@@ -235,8 +235,8 @@
         <translation>Die Formel endet zu früh, nach Position %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Unerwartetes &apos;%1&apos; an Position %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>Unerwartetes '%1' an Position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +255,8 @@
         <translation>Leere Klammern an Position %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Unbekanntes Elementsymbol &apos;%1&apos; an Position %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Unbekanntes Elementsymbol '%1' an Position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +322,16 @@
         <translation>Element - Ordnungszahl [Symbol]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Schmelzpunkt (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Schmelzpunkt ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Schmelzpunkt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Siedepunkt (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Siedepunkt ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +342,7 @@
         <translation>Atomradius (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>Die Dichte wird nur über „Alle (bis 103)“ dargestellt.</translation>
     </message>
     <message>
@@ -572,18 +572,26 @@
         <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; ist keine Seite des Programms.</translation>
     </message>
     <message>
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>Die Seite &lt;b&gt;%1&lt;/b&gt; verschachtelt ihre Tabellen mehr als %2 Ebenen tief.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Teile dieser Seite sind zu tief verschachtelt: Sie werden ohne diese Verschachtelung gezeigt.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Diese Seite ist länger, als die Ansicht darstellen kann: Der Rest wird nicht gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>Der Verweisbefehl „%1“ braucht %2 von %3 bis %4, nicht %5.</translation>
     </message>
     <message>
@@ -758,8 +766,8 @@
         <translation>Ähnliche Wörter</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Für &quot;%1&quot; wurde nichts gefunden. Doppelklicken oder Enter drücken, um nach &quot;%2&quot; zu suchen.</translation>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <translation>Für "%1" wurde nichts gefunden. Doppelklicken oder Enter drücken, um nach "%2" zu suchen.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -1025,6 +1033,10 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Eine Temperatur eingeben, z. B. 310, 310 K, 37 °C oder 98,6 F.</translation>
     </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 kann %2 oder %3 bedeuten: Die Zahl ohne das Komma oder mit einem Dezimalpunkt schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>TileGrid</name>
@@ -1236,6 +1248,20 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>es ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>„%1“ ist ein Gerät oder eine Pipe, keine Datei. Eine Datei oder einen neuen Namen wählen.</translation>
     </message>
 </context>
 </TS>

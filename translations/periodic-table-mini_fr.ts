@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free to use and to pass on, as it is, without any warranty.</source>
-        <translation>Libre d&apos;utilisation et de diffusion, tel quel, sans aucune garantie.</translation>
+        <translation>Libre d'utilisation et de diffusion, tel quel, sans aucune garantie.</translation>
     </message>
     <message>
         <source>Distributed as part of the Roamsuite project</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>More display modes</source>
-        <translation>Autres modes d&apos;affichage</translation>
+        <translation>Autres modes d'affichage</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Element of the atom</source>
-        <translation>Élément de l&apos;atome</translation>
+        <translation>Élément de l'atome</translation>
     </message>
 </context>
 <context>
@@ -141,23 +141,23 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>Le fichier « %1 » dépasse %2 et n’est pas lu.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>Le fichier « %1 » ne donne rien à lire.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>Impossible de lire le fichier « %1 » : %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
+        <source>'%1' is not a valid integer value</source>
         <translation>« %1 » n’est pas un nombre entier valide</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <source>'%1' is not a valid floating point value</source>
         <translation>« %1 » n’est pas un nombre décimal valide</translation>
     </message>
     <message>
@@ -235,8 +235,8 @@
         <translation>La formule se termine trop tôt, après la position %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inattendu à la position %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>'%1' inattendu à la position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,16 +255,16 @@
         <translation>Parenthèses vides à la position %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Symbole d&apos;élément &apos;%1&apos; inconnu à la position %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Symbole d'élément '%1' inconnu à la position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Le nombre à la position %1 ne suit rien qu&apos;il puisse compter.</translation>
+        <translation>Le nombre à la position %1 ne suit rien qu'il puisse compter.</translation>
     </message>
     <message>
         <source>The formula holds too many atoms.</source>
-        <translation>La formule contient trop d&apos;atomes.</translation>
+        <translation>La formule contient trop d'atomes.</translation>
     </message>
 </context>
 <context>
@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>below 0 (no stable negative ion)</source>
-        <translation>en dessous de 0 (pas d&apos;ion négatif stable)</translation>
+        <translation>en dessous de 0 (pas d'ion négatif stable)</translation>
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation>(nombre de masse de l&apos;isotope à la plus longue durée de vie)</translation>
+        <translation>(nombre de masse de l'isotope à la plus longue durée de vie)</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -322,16 +322,16 @@
         <translation>Élément - numéro atomique [symbole]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Point de fusion (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Point de fusion ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Point de fusion (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Point d’ébullition (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Point d’ébullition ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +342,7 @@
         <translation>Rayon atomique (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>La masse volumique n’est tracée que pour « Tous (jusqu’à 103) ».</translation>
     </message>
     <message>
@@ -513,7 +513,7 @@
     <name>HtmlView</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation>&amp;Rechercher&#xa0;:</translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
@@ -572,18 +572,26 @@
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; est introuvable.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; n’est pas une page du programme.</translation>
     </message>
     <message>
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>La page &lt;b&gt;%1&lt;/b&gt; imbrique ses tableaux sur plus de %2 niveaux.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Certaines parties de cette page sont imbriquées trop profondément : elles sont affichées sans cette imbrication.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Cette page est plus longue que ce que la vue peut mettre en page : la suite n’est pas affichée.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>La commande de lien « %1 » attend %2 de %3 à %4, pas %5.</translation>
     </message>
     <message>
@@ -637,7 +645,7 @@
     <name>MolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
-        <translation>&amp;Formule&#xa0;:</translation>
+        <translation>&amp;Formule :</translation>
     </message>
     <message>
         <source>for example CuSO4·5H2O</source>
@@ -669,7 +677,7 @@
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation>La masse molaire d&apos;après les masses atomiques standard</translation>
+        <translation>La masse molaire d'après les masses atomiques standard</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -713,7 +721,7 @@
     </message>
     <message>
         <source>Open the page of %1</source>
-        <translation>Ouvrir la page de l&apos;élément %1</translation>
+        <translation>Ouvrir la page de l'élément %1</translation>
     </message>
 </context>
 <context>
@@ -758,8 +766,8 @@
         <translation>Mots semblables</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Rien n&apos;a été trouvé pour &quot;%1&quot;. Double-cliquez ou appuyez sur Enter pour rechercher &quot;%2&quot;.</translation>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <translation>Rien n'a été trouvé pour "%1". Double-cliquez ou appuyez sur Enter pour rechercher "%2".</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -798,11 +806,11 @@
     <name>StateList</name>
     <message>
         <source>elements liquid, gas or near melting or boiling</source>
-        <translation>éléments liquides, gazeux ou proches de la fusion ou de l&apos;ébullition</translation>
+        <translation>éléments liquides, gazeux ou proches de la fusion ou de l'ébullition</translation>
     </message>
     <message>
         <source>within 50 K of melting or boiling</source>
-        <translation>à 50 K au plus de la fusion ou de l&apos;ébullition</translation>
+        <translation>à 50 K au plus de la fusion ou de l'ébullition</translation>
     </message>
     <message>
         <source>melting point %1 K</source>
@@ -810,7 +818,7 @@
     </message>
     <message>
         <source>boiling point %1 K</source>
-        <translation>point d&apos;ébullition %1 K</translation>
+        <translation>point d'ébullition %1 K</translation>
     </message>
 </context>
 <context>
@@ -883,7 +891,7 @@
     </message>
     <message>
         <source>melting and boiling points estimated</source>
-        <translation>points de fusion et d&apos;ébullition estimés</translation>
+        <translation>points de fusion et d'ébullition estimés</translation>
     </message>
     <message>
         <source>melting point estimated</source>
@@ -891,7 +899,7 @@
     </message>
     <message>
         <source>boiling point estimated</source>
-        <translation>point d&apos;ébullition estimé</translation>
+        <translation>point d'ébullition estimé</translation>
     </message>
     <message>
         <source>More</source>
@@ -903,7 +911,7 @@
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation>Énergie d&apos;ionisation</translation>
+        <translation>Énergie d'ionisation</translation>
     </message>
     <message>
         <source>Electron affinity</source>
@@ -1019,11 +1027,15 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
-        <translation>%1 est au-dessus de 6000 K, la plus haute température de l&apos;échelle.</translation>
+        <translation>%1 est au-dessus de 6000 K, la plus haute température de l'échelle.</translation>
     </message>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Saisissez une température, par exemple 310, 310 K, 37 °C ou 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 peut signifier %2 ou %3 : écrivez le nombre sans la virgule, ou avec un point décimal.</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1117,7 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
-        <translation>%1 — connu depuis l&apos;Antiquité</translation>
+        <translation>%1 — connu depuis l'Antiquité</translation>
     </message>
     <message>
         <source>%1 — discovered %2</source>
@@ -1137,14 +1149,14 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>leave the timeline for the display mode shown before</source>
-        <translation>quitter la chronologie pour le mode d&apos;affichage précédent</translation>
+        <translation>quitter la chronologie pour le mode d'affichage précédent</translation>
     </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
-        <translation>Aucun serveur de mise à jour n&apos;est configuré. Pour rechercher de nouvelles versions, définissez UpdateServerHost dans la section [Main] de %1.</translation>
+        <translation>Aucun serveur de mise à jour n'est configuré. Pour rechercher de nouvelles versions, définissez UpdateServerHost dans la section [Main] de %1.</translation>
     </message>
     <message>
         <source>Waiting for the update server %1…</source>
@@ -1152,7 +1164,7 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>Waiting for the version history…</source>
-        <translation>Attente de l&apos;historique des versions…</translation>
+        <translation>Attente de l'historique des versions…</translation>
     </message>
     <message>
         <source>New version check</source>
@@ -1236,6 +1248,20 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1 : %2 pages</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>ce n’est pas un fichier mais un dossier, un périphérique ou un tube</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>« %1 » est un périphérique ou un tube, pas un fichier. Choisissez un fichier ou un nouveau nom.</translation>
     </message>
 </context>
 </TS>

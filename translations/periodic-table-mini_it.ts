@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free to use and to pass on, as it is, without any warranty.</source>
-        <translation>Libero da usare e da passare ad altri, così com&apos;è, senza alcuna garanzia.</translation>
+        <translation>Libero da usare e da passare ad altri, così com'è, senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>Distributed as part of the Roamsuite project</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Element of the atom</source>
-        <translation>Elemento dell&apos;atomo</translation>
+        <translation>Elemento dell'atomo</translation>
     </message>
 </context>
 <context>
@@ -141,24 +141,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
-        <translation>Il file &quot;%1&quot; è più grande di %2 e non viene letto.</translation>
+        <source>The file "%1" is larger than %2 and is not read.</source>
+        <translation>Il file "%1" è più grande di %2 e non viene letto.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
-        <translation>Il file &quot;%1&quot; non dà nulla da leggere.</translation>
+        <source>The file "%1" gives nothing to read.</source>
+        <translation>Il file "%1" non dà nulla da leggere.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Impossibile leggere il file &quot;%1&quot;: %2</translation>
+        <source>Cannot read the file "%1": %2</source>
+        <translation>Impossibile leggere il file "%1": %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; non è un numero intero valido</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' non è un numero intero valido</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; non è un numero decimale valido</translation>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' non è un numero decimale valido</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -235,8 +235,8 @@
         <translation>La formula finisce troppo presto, dopo la posizione %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inatteso alla posizione %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>'%1' inatteso alla posizione %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +255,8 @@
         <translation>Parentesi vuote alla posizione %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Simbolo di elemento &apos;%1&apos; sconosciuto alla posizione %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Simbolo di elemento '%1' sconosciuto alla posizione %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation>(numero di massa dell&apos;isotopo più longevo)</translation>
+        <translation>(numero di massa dell'isotopo più longevo)</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -322,16 +322,16 @@
         <translation>Elemento - numero atomico [simbolo]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Punto di fusione (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Punto di fusione ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Punto di fusione (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Punto di ebollizione (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Punto di ebollizione ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,8 +342,8 @@
         <translation>Raggio atomico (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
-        <translation>La densità è rappresentata solo per &quot;Tutti (fino a 103)&quot;.</translation>
+        <source>Density is charted over "All (up to 103)" only.</source>
+        <translation>La densità è rappresentata solo per "Tutti (fino a 103)".</translation>
     </message>
     <message>
         <source>The enthalpies are not charted.</source>
@@ -572,19 +572,27 @@
         <translation>Il file &lt;b&gt;%1&lt;/b&gt; non è stato trovato.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Il file &lt;b&gt;%1&lt;/b&gt; non è una pagina del programma.</translation>
     </message>
     <message>
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>La pagina &lt;b&gt;%1&lt;/b&gt; annida le sue tabelle per più di %2 livelli.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Alcune parti di questa pagina sono annidate troppo in profondità: sono mostrate senza tale annidamento.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Questa pagina è più lunga di quanto la vista possa impaginare: il resto non è mostrato.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
-        <translation>Il comando di collegamento &quot;%1&quot; richiede %2 da %3 a %4, non %5.</translation>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <translation>Il comando di collegamento "%1" richiede %2 da %3 a %4, non %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -758,8 +766,8 @@
         <translation>Parole simili</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Nessun risultato per &quot;%1&quot;. Fai doppio clic o premi Enter per cercare &quot;%2&quot;.</translation>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <translation>Nessun risultato per "%1". Fai doppio clic o premi Enter per cercare "%2".</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -798,11 +806,11 @@
     <name>StateList</name>
     <message>
         <source>elements liquid, gas or near melting or boiling</source>
-        <translation>elementi liquidi, gassosi o vicini alla fusione o all&apos;ebollizione</translation>
+        <translation>elementi liquidi, gassosi o vicini alla fusione o all'ebollizione</translation>
     </message>
     <message>
         <source>within 50 K of melting or boiling</source>
-        <translation>entro 50 K dalla fusione o dall&apos;ebollizione</translation>
+        <translation>entro 50 K dalla fusione o dall'ebollizione</translation>
     </message>
     <message>
         <source>melting point %1 K</source>
@@ -919,7 +927,7 @@
     </message>
     <message>
         <source>colour the table by a further property</source>
-        <translation>colora la tavola secondo un&apos;altra proprietà</translation>
+        <translation>colora la tavola secondo un'altra proprietà</translation>
     </message>
     <message>
         <source>Discovery timeline</source>
@@ -987,7 +995,7 @@
     </message>
     <message>
         <source>open the whole table in your web browser</source>
-        <translation>apri l&apos;intera tavola nel browser web</translation>
+        <translation>apri l'intera tavola nel browser web</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1032,10 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Inserisci una temperatura, ad esempio 310, 310 K, 37 °C o 98,6 F.</translation>
+    </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 può significare %2 o %3: scrivi il numero senza la virgola, o con il punto decimale.</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1117,7 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
-        <translation>%1 — noto fin dall&apos;antichità</translation>
+        <translation>%1 — noto fin dall'antichità</translation>
     </message>
     <message>
         <source>%1 — discovered %2</source>
@@ -1236,6 +1248,20 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 pagine</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>non è un file ma una cartella, un dispositivo o una pipe</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>«%1» è un dispositivo o una pipe, non un file. Scegli un file o un nuovo nome.</translation>
     </message>
 </context>
 </TS>

@@ -141,24 +141,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
-        <translation>O ficheiro &quot;%1&quot; é maior do que %2 e não é lido.</translation>
+        <source>The file "%1" is larger than %2 and is not read.</source>
+        <translation>O ficheiro "%1" é maior do que %2 e não é lido.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
-        <translation>O ficheiro &quot;%1&quot; não dá nada para ler.</translation>
+        <source>The file "%1" gives nothing to read.</source>
+        <translation>O ficheiro "%1" não dá nada para ler.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Não é possível ler o ficheiro &quot;%1&quot;: %2</translation>
+        <source>Cannot read the file "%1": %2</source>
+        <translation>Não é possível ler o ficheiro "%1": %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' não é um número inteiro válido</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; não é um número decimal válido</translation>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' não é um número decimal válido</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -235,8 +235,8 @@
         <translation>A fórmula termina cedo demais, depois da posição %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inesperado na posição %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>'%1' inesperado na posição %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +255,8 @@
         <translation>Parênteses vazios na posição %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Símbolo de elemento &apos;%1&apos; desconhecido na posição %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Símbolo de elemento '%1' desconhecido na posição %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +322,16 @@
         <translation>Elemento - número atómico [símbolo]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Ponto de fusão (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Ponto de fusão ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Ponto de fusão (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Ponto de ebulição (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Ponto de ebulição ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,8 +342,8 @@
         <translation>Raio atómico (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
-        <translation>A densidade só é representada em &quot;Todos (até 103)&quot;.</translation>
+        <source>Density is charted over "All (up to 103)" only.</source>
+        <translation>A densidade só é representada em "Todos (até 103)".</translation>
     </message>
     <message>
         <source>The enthalpies are not charted.</source>
@@ -572,19 +572,27 @@
         <translation>O ficheiro &lt;b&gt;%1&lt;/b&gt; não foi encontrado.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>O ficheiro &lt;b&gt;%1&lt;/b&gt; não é uma página do programa.</translation>
     </message>
     <message>
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>A página &lt;b&gt;%1&lt;/b&gt; aninha as suas tabelas a mais de %2 níveis de profundidade.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Partes desta página estão aninhadas demasiado fundo: são mostradas sem esse aninhamento.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Esta página é mais longa do que a vista consegue paginar: o resto não é mostrado.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
-        <translation>O comando de ligação &quot;%1&quot; precisa de %2 de %3 a %4, não %5.</translation>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <translation>O comando de ligação "%1" precisa de %2 de %3 a %4, não %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -758,8 +766,8 @@
         <translation>Palavras semelhantes</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Nada encontrado para &quot;%1&quot;. Faça duplo clique ou prima Enter para pesquisar &quot;%2&quot;.</translation>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <translation>Nada encontrado para "%1". Faça duplo clique ou prima Enter para pesquisar "%2".</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -1025,6 +1033,10 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Escreva uma temperatura, por exemplo 310, 310 K, 37 °C ou 98,6 F.</translation>
     </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 pode significar %2 ou %3: escreva o número sem a vírgula, ou com um ponto decimal.</translation>
+    </message>
 </context>
 <context>
     <name>TileGrid</name>
@@ -1236,6 +1248,20 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 páginas</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>não é um ficheiro mas uma pasta, um dispositivo ou um pipe</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>«%1» é um dispositivo ou um pipe, não um ficheiro. Escolha um ficheiro ou um nome novo.</translation>
     </message>
 </context>
 </TS>

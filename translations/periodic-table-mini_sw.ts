@@ -141,24 +141,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
-        <translation>Filen &quot;%1&quot; är större än %2 och läses inte.</translation>
+        <source>The file "%1" is larger than %2 and is not read.</source>
+        <translation>Filen "%1" är större än %2 och läses inte.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
-        <translation>Filen &quot;%1&quot; ger inget att läsa.</translation>
+        <source>The file "%1" gives nothing to read.</source>
+        <translation>Filen "%1" ger inget att läsa.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Kan inte läsa filen &quot;%1&quot;: %2</translation>
+        <source>Cannot read the file "%1": %2</source>
+        <translation>Kan inte läsa filen "%1": %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; är inte ett giltigt heltal</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' är inte ett giltigt heltal</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; är inte ett giltigt decimaltal</translation>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' är inte ett giltigt decimaltal</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -235,8 +235,8 @@
         <translation>Formeln slutar för tidigt, efter position %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Oväntat &apos;%1&apos; på position %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>Oväntat '%1' på position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +255,8 @@
         <translation>Tomma parenteser på position %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Okänt kemiskt tecken &apos;%1&apos; på position %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Okänt kemiskt tecken '%1' på position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +322,16 @@
         <translation>Grundämne - atomnummer [symbol]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Smältpunkt (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Smältpunkt ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Smältpunkt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Kokpunkt (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Kokpunkt ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +342,7 @@
         <translation>Atomradie (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>Densiteten visas bara över ”Alla (till 103)”.</translation>
     </message>
     <message>
@@ -572,19 +572,27 @@
         <translation>Filen &lt;b&gt;%1&lt;/b&gt; hittades inte.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Filen &lt;b&gt;%1&lt;/b&gt; är inte en av programmets sidor.</translation>
     </message>
     <message>
         <source>The page &lt;b&gt;%1&lt;/b&gt; nests its tables more than %2 levels deep.</source>
         <translation>Sidan &lt;b&gt;%1&lt;/b&gt; nästlar sina tabeller mer än %2 nivåer djupt.</translation>
     </message>
+    <message>
+        <source>Parts of this page are nested too deeply: they are shown without that nesting.</source>
+        <translation>Delar av sidan är för djupt nästlade: de visas utan den nästlingen.</translation>
+    </message>
+    <message>
+        <source>This page is longer than the view can lay out: the rest of it is not shown.</source>
+        <translation>Sidan är längre än vyn kan visa: resten av den visas inte.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
-        <translation>Länkkommandot &quot;%1&quot; behöver %2 från %3 till %4, inte %5.</translation>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <translation>Länkkommandot "%1" behöver %2 från %3 till %4, inte %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -758,8 +766,8 @@
         <translation>Liknande ord</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Inget hittades för &quot;%1&quot;. Dubbelklicka eller tryck Enter för att söka efter &quot;%2&quot;.</translation>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <translation>Inget hittades för "%1". Dubbelklicka eller tryck Enter för att söka efter "%2".</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -1025,6 +1033,10 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
         <translation>Skriv en temperatur, till exempel 310, 310 K, 37 °C eller 98,6 F.</translation>
     </message>
+    <message>
+        <source>%1 could mean %2 or %3: write the number without the comma, or with a decimal point.</source>
+        <translation>%1 kan betyda %2 eller %3: skriv talet utan kommatecknet, eller med en decimalpunkt.</translation>
+    </message>
 </context>
 <context>
     <name>TileGrid</name>
@@ -1236,6 +1248,20 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 sidor</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>det är ingen fil utan en mapp, en enhet eller ett rör</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>”%1” är en enhet eller ett rör, inte en fil. Välj en fil eller ett nytt namn.</translation>
     </message>
 </context>
 </TS>

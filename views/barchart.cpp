@@ -1,21 +1,18 @@
 #include "views/barchart.h"
 
 #include "app/errors.h"
+#include "app/filewriter.h"
+#include "app/savedialog.h"
 #include "views/barseries.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QHelpEvent>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QToolTip>
 
 #include <algorithm>
@@ -330,16 +327,11 @@ void BarChart::contextMenuEvent(QContextMenuEvent *event)
     if (!chosen)
         return;
     const bool asPicture = chosen == png;
-    // The file dialog keeps its history in a settings file of its own (QtProject.conf): it goes
-    // into a folder that is removed afterwards, not beside the program's settings.
-    QTemporaryDir dialogSettings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dialogSettings.path());
-    const QString file = QFileDialog::getSaveFileName(
+    QString filter = asPicture ? tr("PNG pictures (*.png)") : tr("CSV files (*.csv)");
+    const QString file = SaveDialog::chooseFile(
         this, asPicture ? tr("Save chart") : tr("Save points"),
-        QDir::home().filePath(asPicture ? QStringLiteral("graph.png") : QStringLiteral("graph.csv")),
-        asPicture ? tr("PNG pictures (*.png)") : tr("CSV files (*.csv)"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        QDir::home().filePath(asPicture ? QStringLiteral("graph.png") : QStringLiteral("graph.csv")), {filter},
+        {asPicture ? QStringLiteral("png") : QStringLiteral("csv")}, filter);
     if (file.isEmpty())
         return;
     guarded([&] {
@@ -352,27 +344,26 @@ void BarChart::contextMenuEvent(QContextMenuEvent *event)
 
 void BarChart::saveImage(const QString &file)
 {
-    // The picture goes to a new file first: an existing one is replaced only by a complete one.
-    const auto failed = [&file](const QString &reason) {
-        return AppError(tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), reason));
-    };
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        throw failed(out.errorString());
+    FileWriter out(file);
+    if (!out.open())
+        throw AppError(
+            tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
     QImageWriter writer(&out, "PNG");
     if (!writer.write(grab().toImage())) {
-        const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : writer.errorString();
-        out.cancelWriting();
-        throw failed(reason);
+        // The writer's own reason (a full disk) comes before what the encoder made of it.
+        const QString reason = out.failed() ? out.errorString() : writer.errorString();
+        out.cancel();
+        throw AppError(tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), reason));
     }
     if (!out.commit())
-        throw failed(out.errorString());
+        throw AppError(
+            tr("Could not save the chart to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
 }
 
 void BarChart::saveCsv(const QString &file) const
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+    FileWriter out(file);
+    if (!out.open())
         throw AppError(
             tr("Could not save the points to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
     QString text = QStringLiteral("Position,Label,Value\n");
@@ -380,8 +371,8 @@ void BarChart::saveCsv(const QString &file) const
     for (int i = 0; i < points.size(); ++i)
         text += QString::number(i + 1) + u',' + csvField(points.at(i).label) + u',' +
                 QString::number(points.at(i).value, 'g', 15) + u'\n';
-    out.write(text.toUtf8());
-    if (!out.commit())
+    const QByteArray bytes = text.toUtf8();
+    if (out.write(bytes) != bytes.size() || !out.commit())
         throw AppError(
             tr("Could not save the points to “%1”: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
 }

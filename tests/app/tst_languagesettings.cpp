@@ -240,6 +240,8 @@ void TestLanguageSettings::storedSettings_data()
     QTest::newRow("blanks and sign") << QByteArray("[Main]\r\nLanguage= +3\r\n") << "Deutsch" << 798;
     QTest::newRow("not a number") << QByteArray("[Main]\r\nLanguage=abc\r\nWidth=wide\r\n") << "English" << 798;
     QTest::newRow("language out of range") << QByteArray("[Main]\r\nLanguage=12\r\n") << "English" << 798;
+    QTest::newRow("comment after the section header")
+        << QByteArray("[Main] ; written by hand\r\nLanguage=7\r\n") << "Svenska" << 798;
     QTest::newRow("narrow width raised") << QByteArray("[Main]\r\nWidth=300\r\n") << "English" << 798;
     const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
     QTest::newRow("as wide as the screen")

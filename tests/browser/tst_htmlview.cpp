@@ -1,4 +1,5 @@
 #include "browser/htmlview.h"
+#include "browser/pagemarkup.h"
 
 #include "support/testsupport.h"
 
@@ -6,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -48,6 +50,11 @@ private Q_SLOTS:
     void screenReaderReadsThePage();
     void firstHighlightStandsInTheUpperThird();
     void linesStayReadableInAWideView();
+    void highlightsTheWordsOfALongQuery();
+    void folderWithAHashInItsName();
+    void pageBeyondTheLayoutsBoundsSaysWhatWasCut_data();
+    void pageBeyondTheLayoutsBoundsSaysWhatWasCut();
+    void picturesDecodeAtTheSizeThePageShows();
 
 private:
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -447,6 +454,86 @@ void TestHtmlView::linesStayReadableInAWideView()
     m_view->resize(400, 300);
     QVERIFY(m_view->document()->textWidth() <= m_view->viewport()->width());
     QCOMPARE(m_view->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestHtmlView::highlightsTheWordsOfALongQuery()
+{
+    m_fixture->write("data/iron.htm", "<html><body><p>Iron is a metal.</p><p>Cast iron, wrought IRON.</p>"
+                                      "<p>Irony and metallic ironwork.</p></body></html>");
+    QStringList words;
+    for (int i = 0; i < 8000; ++i)
+        words.append(QStringLiteral("w%1").arg(i));
+    words.insert(4000, QStringLiteral("iron"));
+    words.append(QStringLiteral("metal*"));
+    m_view->highlightOnNextPage(words);
+    m_view->Navigate(page("iron.htm"));
+    QCOMPARE(m_view->highlightCount(), 5);
+    const QList<QTextEdit::ExtraSelection> marks = m_view->extraSelections();
+    QCOMPARE(marks.at(0).cursor.selectedText(), QStringLiteral("Iron"));
+    QCOMPARE(marks.at(1).cursor.selectedText(), QStringLiteral("metal"));
+    QCOMPARE(marks.at(4).cursor.selectedText(), QStringLiteral("metallic"));
+}
+
+void TestHtmlView::folderWithAHashInItsName()
+{
+    // "#" in a plain path is part of a name; only in a link does it start a fragment.
+    m_fixture->write("data/a#b/page.htm", "<html><body><p>Inside</p><p><a name=\"end\">End</a></p>"
+                                          "<img src=\"dot.png\"></body></html>");
+    QImage dot(3, 2, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    QVERIFY(dot.save(m_fixture->path("data/a#b/dot.png")));
+    m_fixture->write("data/c#1.htm", "<html><body><p>Numbered</p></body></html>");
+    m_view->setDataFolder(m_fixture->path("data"));
+    m_view->Navigate(page("a#b\\page.htm"));
+    QVERIFY2(m_view->toPlainText().contains(QStringLiteral("Inside")), qPrintable(m_view->toPlainText()));
+    QCOMPARE(m_view->currentFile(), m_fixture->path("data/a#b/page.htm"));
+    const QImage shown =
+        m_view->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("dot.png"))).value<QImage>();
+    QCOMPARE(shown.size(), QSize(3, 2));
+    m_view->Navigate(page("a#b\\page.htm#end"));
+    QCOMPARE(m_view->currentFile(), m_fixture->path("data/a#b/page.htm"));
+    m_view->Navigate(page("c#1.htm"));
+    QVERIFY2(m_view->toPlainText().contains(QStringLiteral("Numbered")), qPrintable(m_view->toPlainText()));
+}
+
+void TestHtmlView::pageBeyondTheLayoutsBoundsSaysWhatWasCut_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("note");
+    const QString cut = QStringLiteral("the rest of it is not shown");
+    const QString flattened = QStringLiteral("shown without that nesting");
+    QTest::newRow("flat list of 30,000 items") << "<ul>" + QByteArray("<li>item</li>").repeated(30000) + "</ul>" << cut;
+    QTest::newRow("20,000 nested div") << QByteArray("<div>x").repeated(20000) << cut;
+    QTest::newRow("2,000 nested span") << QByteArray("<span style=\"color:red\">x").repeated(2000) << flattened;
+}
+
+void TestHtmlView::pageBeyondTheLayoutsBoundsSaysWhatWasCut()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, note);
+    m_fixture->write("data/long.htm", "<html><body>" + body + "</body></html>");
+    m_view->Navigate(page("long.htm"));
+    const QString text = m_view->toPlainText();
+    QVERIFY2(text.endsWith(note + u'.'), qPrintable(text.right(200)));
+    QVERIFY(m_view->document()->blockCount() <= PageMarkup::MaximumBlocks + 2);
+    // A whole page has no note.
+    m_view->Navigate(page("b.htm"));
+    QVERIFY(!m_view->toPlainText().contains(note));
+}
+
+void TestHtmlView::picturesDecodeAtTheSizeThePageShows()
+{
+    QImage picture(1200, 900, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(m_fixture->path("data/big.png")));
+    m_fixture->write("data/pictures.htm",
+                     "<html><body><img src=\"big.png\" width=\"120\" height=\"90\"></body></html>");
+    m_view->Navigate(page("pictures.htm"));
+    m_view->document()->documentLayout()->documentSize();
+    const QImage shown =
+        m_view->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("big.png"))).value<QImage>();
+    const qreal ratio = m_view->devicePixelRatioF();
+    QCOMPARE(shown.size(), QSize(qCeil(120 * ratio), qCeil(90 * ratio)));
 }
 
 QTEST_MAIN(TestHtmlView)

@@ -110,6 +110,25 @@ check_error "Give only one of" --info Fe --state 300
 check_error "goes with --state, --molar-mass or --info" --json
 # Qt's own options are taken by Qt, so only the unknown one is reported.
 check_error "Unknown option 'bogus'." -platform offscreen -reverse --bogus
+check_error "1,000 K could mean 1000 K or 1.000 K" --state "1,000 K"
+
+# Every mistake is answered without a window system: no display, no platform chosen.
+check_error_without_display() {
+    local message="$1"; shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" "$@" >"$out" 2>"$err"
+    local status=$?
+    if [ "$status" -ne 2 ]; then
+        fail "'$*' without a display exited with $status, expected 2: $(cat "$err")"
+    elif ! grep -qF -- "$message" "$err"; then
+        fail "'$*' without a display did not say \"$message\": $(cat "$err")"
+    fi
+}
+check_error_without_display "Missing value after '--info'." --info
+check_error_without_display "Missing value after '--state'." --state
+check_error_without_display "Missing value after '--molar-mass'." --molar-mass
+check_error_without_display "Unknown option 'bogus'." --bogus
+check_error_without_display "Unknown option 'inf$(printf '\xd0\xbe')'." "--inf$(printf '\xd0\xbe')" Fe
+check_error_without_display "Unknown option 'bogus'." -platform xcb --bogus
 
 [ "$failures" -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))

@@ -43,8 +43,14 @@ void TestCommandLine::parse_data()
     QTest::newRow("unknown option") << QStringList{"--bogus"} << Action::Error << "Unknown option 'bogus'.";
     QTest::newRow("unknown single dash") << QStringList{"-x"} << Action::Error << "Unknown option 'x'.";
     QTest::newRow("stray argument") << QStringList{"iron"} << Action::Error << "Unexpected argument 'iron'.";
-    // Qt's own options are still in the raw arguments; -reverse holds a 'v' but is no -v.
-    QTest::newRow("Qt option alone") << QStringList{"-reverse"} << Action::Error << "Unknown option 'reverse'.";
+    // Qt's own options are left to Qt; -reverse holds a 'v' but is no -v.
+    QTest::newRow("Qt option alone") << QStringList{"-reverse"} << Action::Run << QString();
+    QTest::newRow("Qt options with values")
+        << QStringList{"--platform", "offscreen", "-style=fusion", "-qwindowtitle", "x"} << Action::Run << QString();
+    QTest::newRow("unknown option among Qt options")
+        << QStringList{"-platform", "offscreen", "-reverse", "--bogus"} << Action::Error << "Unknown option 'bogus'.";
+    QTest::newRow("look-alike of --info") << QStringList{QString::fromUtf8("--inf\u043E"), "Fe"} << Action::Error
+                                          << QString::fromUtf8("Unknown option 'inf\u043E'.");
     QTest::newRow("version among Qt options")
         << QStringList{"-platform", "offscreen", "--version"} << Action::ShowVersion << QString();
     QTest::newRow("version beside an unknown option")
@@ -82,39 +88,36 @@ void TestCommandLine::dataOptions_data()
     QTest::addColumn<double>("kelvin");
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("definite");
     QTest::newRow("state in kelvin") << QStringList{"--state", "310"} << Action::ShowStates << 310.0 << QString()
-                                     << QString() << false;
+                                     << QString();
     QTest::newRow("state with =") << QStringList{"--state=37C"} << Action::ShowStates << 310.15 << QString()
-                                  << QString() << false;
+                                  << QString();
     QTest::newRow("negative Celsius as the next argument")
-        << QStringList{"--state", QString::fromUtf8("-40 °C")} << Action::ShowStates << 233.15 << QString() << QString()
-        << false;
+        << QStringList{"--state", QString::fromUtf8("-40 °C")} << Action::ShowStates << 233.15 << QString() << QString();
     QTest::newRow("Fahrenheit") << QStringList{"--state", "98.6 F"} << Action::ShowStates << 310.15 << QString()
-                                << QString() << false;
+                                << QString();
     QTest::newRow("bad temperature") << QStringList{"--state", "warm"} << Action::Error << 0.0 << QString()
                                      << QString::fromUtf8(
-                                            "--state: Type a temperature such as 310, 310 K, 37 °C or 98.6 F.")
-                                     << true;
+                                            "--state: Type a temperature such as 310, 310 K, 37 °C or 98.6 F.");
     QTest::newRow("temperature out of range")
         << QStringList{"--state", "7000"} << Action::Error << 0.0 << QString()
-        << "--state: 7000 is above 6000 K, the highest temperature of the scale." << true;
+        << "--state: 7000 is above 6000 K, the highest temperature of the scale.";
     QTest::newRow("state without value") << QStringList{"--state"} << Action::Error << 0.0 << QString()
-                                         << "Missing value after '--state'." << false;
+                                         << "Missing value after '--state'.";
     QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0.0 << "Ca(OH)2"
-                                << QString() << false;
+                                << QString();
     QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0.0 << QString()
-                          << "Give only one of --state, --molar-mass and --info." << true;
+                          << "Give only one of --state, --molar-mass and --info.";
     QTest::newRow("info and molar mass") << QStringList{"--info", "Fe", "--molar-mass", "H2O"} << Action::Error << 0.0
-                                         << QString() << "Give only one of --state, --molar-mass and --info." << true;
+                                         << QString() << "Give only one of --state, --molar-mass and --info.";
     QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0.0 << QString()
-                           << "Give --state only once." << true;
+                           << "Give --state only once.";
     QTest::newRow("info twice") << QStringList{"--info", "Fe", "--info=Cu"} << Action::Error << 0.0 << QString()
-                                << "Give --info only once." << true;
+                                << "Give --info only once.";
     QTest::newRow("info without value") << QStringList{"--info"} << Action::Error << 0.0 << QString()
-                                        << "Missing value after '--info'." << false;
+                                        << "Missing value after '--info'.";
     QTest::newRow("help wins over state")
-        << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0.0 << QString() << QString() << false;
+        << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0.0 << QString() << QString();
 }
 
 void TestCommandLine::dataOptions()
@@ -124,14 +127,12 @@ void TestCommandLine::dataOptions()
     QFETCH(double, kelvin);
     QFETCH(QString, formula);
     QFETCH(QString, message);
-    QFETCH(bool, definite);
     arguments.prepend(QStringLiteral("periodic-table-mini"));
     const CommandLine::Result result = CommandLine::parse(arguments);
     QCOMPARE(result.action, action);
     QCOMPARE(result.kelvin, kelvin);
     QCOMPARE(result.formula, formula);
     QCOMPARE(result.message, message);
-    QCOMPARE(result.definite, definite);
 }
 
 void TestCommandLine::statesText()

@@ -2,10 +2,12 @@
 // program starts, closes without a message, and the file it had is never damaged.
 #include "app/mainwindow.h"
 
+#include "app/boundedfile.h"
 #include "app/inifile.h"
 #include "app/interfacetranslator.h"
 #include "app/tags.h"
 #include "robustness.h"
+#include "table/tableexport.h"
 #include "views/barchart.h"
 #include "views/graphpane.h"
 
@@ -57,6 +59,10 @@ private Q_SLOTS:
     void savingKeepsTheFilesForm();
     void savingKeepsOwnerAndRights();
     void nothingElseInTheConfigFolder();
+    void fileNearTheReadLimitStaysReadable();
+    void fullDiskKeepsEverySavedFile_data();
+    void fullDiskKeepsEverySavedFile();
+    void missingFolderGetsTheParentsOwner();
 
 private:
     // Starts the window, checks it read what it could, and closes it (which saves the settings).
@@ -374,6 +380,9 @@ void TestSettingsFaults::savingKeepsTheFilesForm_data()
                                      << 3;
     QTest::newRow("CR line endings") << QByteArray("[Main]\rLanguage=3\rWidth=900\r")
                                      << QByteArray("[Main]\rLanguage=3\rWidth=900\rTop=T\rLeft=L\r") << 3;
+    QTest::newRow("comment after the section header")
+        << QByteArray("[Main] ; mine\r\nLanguage=3\r\nWidth=900\r\n")
+        << QByteArray("[Main] ; mine\r\nLanguage=3\r\nWidth=900\r\nTop=T\r\nLeft=L\r\n") << 3;
     QTest::newRow("byte-order mark before the section")
         << QByteArray("\xEF\xBB\xBF[Main]\r\nLanguage=3\r\nWidth=900\r\n")
         << QByteArray("\xEF\xBB\xBF[Main]\r\nLanguage=3\r\nWidth=900\r\nTop=T\r\nLeft=L\r\n") << 3;
@@ -459,6 +468,101 @@ void TestSettingsFaults::nothingElseInTheConfigFolder()
     QCOMPARE(reporter.errors, QStringList());
     QCOMPARE(QDir(m_config->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("vexa_mini.ini")});
+}
+
+void TestSettingsFaults::fileNearTheReadLimitStaysReadable()
+{
+    // A file just under the limit, to which saving would add the window's keys: the next start
+    // must still read it.
+    QByteArray content = "[Main]\r\nLanguage=3\r\n; ";
+    content += QByteArray(ReadLimit::Settings - content.size() - 15, 'x');
+    content += "\r\n";
+    writeFile(iniPath(), content);
+    startAndClose(3);
+    QVERIFY(QFileInfo(iniPath()).size() <= ReadLimit::Settings);
+    startAndClose(3);
+    QVERIFY(QFileInfo(iniPath()).size() <= ReadLimit::Settings);
+    IniFile ini;
+    QVERIFY(ini.load(iniPath()));
+}
+
+void TestSettingsFaults::fullDiskKeepsEverySavedFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("freeBlocks"); // room left: the first writes go through, a later one fails
+    for (const int free : {0, 3}) {
+        QTest::addRow("table as PNG, %d blocks free", free) << "table.png" << free;
+        QTest::addRow("table as SVG, %d blocks free", free) << "table.svg" << free;
+        QTest::addRow("table as PDF, %d blocks free", free) << "table.pdf" << free;
+        QTest::addRow("chart as PNG, %d blocks free", free) << "chart.png" << free;
+    }
+    QTest::newRow("points as CSV") << "points.csv" << 0;
+}
+
+void TestSettingsFaults::fullDiskKeepsEverySavedFile()
+{
+    QFETCH(QString, name);
+    QFETCH(int, freeBlocks);
+    if (!mountSmallFileSystem("64k"))
+        QSKIP("this machine does not let the test mount a file system");
+    const QString path = m_config->path() + u'/' + name;
+    const QByteArray previous = "the file saved before";
+    writeFile(path, previous);
+    {
+        QFile filler(m_config->path() + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        QVERIFY(filler.resize(std::max<qint64>(0, filler.size() - freeBlocks * block.size())));
+    }
+    RecordingReporter reporter;
+    MainWindow window(m_fixture->programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString error;
+    if (name.startsWith(QLatin1String("table"))) {
+        error = TableExport::save(*window.tsMain, path);
+    } else {
+        window.showPage(1);
+        auto *chart = window.findChild<BarChart *>(QStringLiteral("graphMain"));
+        QVERIFY(chart);
+        guarded([&] {
+            if (name.endsWith(QLatin1String(".csv")))
+                chart->saveCsv(path);
+            else
+                chart->saveImage(path);
+        });
+        QCOMPARE(reporter.errors.size(), 1);
+        error = reporter.errors.constFirst();
+    }
+    // Said where and why; the old file whole, no copy left beside it.
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(error));
+    QCOMPARE(readFile(path), previous);
+    QStringList expected{QStringLiteral("filler"), name};
+    expected.sort();
+    QCOMPARE(QDir(m_config->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), expected);
+}
+
+void TestSettingsFaults::missingFolderGetsTheParentsOwner()
+{
+    if (!runningAsRoot())
+        QSKIP("only root makes folders for another user");
+    constexpr uid_t User = 4321;
+    constexpr gid_t Group = 4322;
+    QCOMPARE(::chown(QFile::encodeName(m_config->path()).constData(), User, Group), 0);
+    const QString home = m_config->path() + QStringLiteral("/config/deeper");
+    setConfigHome(home);
+    startAndClose(0);
+    for (const QString &path :
+         QStringList{m_config->path() + QStringLiteral("/config"), home, home + QStringLiteral("/vexa_mini.ini")}) {
+        struct stat info = {};
+        QVERIFY2(::stat(QFile::encodeName(path).constData(), &info) == 0, qPrintable(path));
+        QCOMPARE(info.st_uid, User);
+        QCOMPARE(info.st_gid, Group);
+    }
 }
 
 QTEST_MAIN(TestSettingsFaults)

@@ -17,10 +17,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -44,6 +47,7 @@ private Q_SLOTS:
     void saveDialogDecidesTheFormat_data();
     void saveDialogDecidesTheFormat();
     void fileDialogAddsTheSuffixOfTheChosenType();
+    void fileDialogRefusesADeviceOrPipe();
     void printDialogDecidesWhetherToPrint_data();
     void printDialogDecidesWhetherToPrint();
     void menuOnTheTableBackground_data();
@@ -236,6 +240,8 @@ void TestTableExport::failedSaveSaysWhereAndWhy_data()
                                     << "";
     QTest::newRow("folder as file") << "folder.pdf"
                                     << "";
+    QTest::newRow("pipe") << "pipe.png"
+                          << "not a file";
 }
 
 void TestTableExport::failedSaveSaysWhereAndWhy()
@@ -246,6 +252,7 @@ void TestTableExport::failedSaveSaysWhereAndWhy()
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     QVERIFY(QDir(m_output->path()).mkdir(QStringLiteral("folder.pdf")));
+    QCOMPARE(::mkfifo(QFile::encodeName(outputPath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
     const QString path = outputPath(name);
     const QString error = TableExport::save(*page(), path);
     QVERIFY(error.contains(QDir::toNativeSeparators(path)));
@@ -254,6 +261,9 @@ void TestTableExport::failedSaveSaysWhereAndWhy()
     QVERIFY2(after.size() > 4, qPrintable(error));
     QVERIFY2(after.contains(reason), qPrintable(error));
     QVERIFY(!QFileInfo(path).isFile());
+    struct stat pipe = {};
+    QCOMPARE(::stat(QFile::encodeName(outputPath(QStringLiteral("pipe.png"))).constData(), &pipe), 0);
+    QVERIFY(S_ISFIFO(pipe.st_mode));
 }
 
 void TestTableExport::printsOnePage()
@@ -277,6 +287,7 @@ void TestTableExport::saveDialogDecidesTheFormat_data()
     QTest::newRow("suffix of the filter added") << "plain" << 1 << "plain.svg" << QByteArray("<?xml");
     QTest::newRow("typed suffix wins") << "doc.PDF" << 0 << "doc.PDF" << QByteArray("%PDF");
     QTest::newRow("PNG") << "shot.png" << 0 << "shot.png" << QByteArray("\x89PNG");
+    QTest::newRow("name ending in a dot") << "shot." << 0 << "shot.png" << QByteArray("\x89PNG");
     QTest::newRow("cancelled") << "" << 0 << "" << QByteArray();
     QTest::newRow("unknown suffix") << "shot.jpg" << 0 << "" << QByteArray();
 }
@@ -347,6 +358,43 @@ void TestTableExport::fileDialogAddsTheSuffixOfTheChosenType()
     QVERIFY(answered);
     QCOMPARE(QDir(m_output->path()).entryList(QDir::Files), QStringList{QStringLiteral("plain.svg")});
     QVERIFY(readAll(outputPath(QStringLiteral("plain.svg"))).startsWith("<?xml"));
+}
+
+void TestTableExport::fileDialogRefusesADeviceOrPipe()
+{
+    // "pipe" would become the new name "pipe.png" beside the pipe: the name typed is refused, the
+    // dialog says so and stays open.
+    QCOMPARE(::mkfifo(QFile::encodeName(outputPath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    QString warning;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        dialog->setDirectory(m_output->path());
+        name->setText(QStringLiteral("pipe"));
+        QTimer::singleShot(0, this, [&, dialog] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                warning = box->text();
+                box->accept();
+            }
+            stayedOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    actions()->saveTable();
+    QVERIFY2(warning.contains(outputPath(QStringLiteral("pipe"))), qPrintable(warning));
+    QVERIFY(stayedOpen);
+    QCOMPARE(QDir(m_output->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("pipe")});
+    // The dialog kept its history to itself.
+    const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    QVERIFY2(!config.exists(QStringLiteral("QtProject.conf")), qPrintable(config.path()));
 }
 
 void TestTableExport::printDialogDecidesWhetherToPrint_data()

@@ -55,6 +55,11 @@ void TestTemperatureText::accepted_data()
     QTest::newRow("absolute zero") << "-273.15 C" << 0.0 << 0;
     QTest::newRow("top of the scale") << "6000" << 6000.0 << 6000;
     QTest::newRow("top in Celsius") << "5726.85 C" << 6000.0 << 6000;
+    QTest::newRow("tab before the unit") << "37\tC" << 310.15 << 310;
+    QTest::newRow("leading zeros beyond the digit limit") << "0000000000001" << 1.0 << 1;
+    QTest::newRow("comma with three decimals after a zero") << "0,500 K" << 0.5 << 0;
+    QTest::newRow("comma with three decimals after four digits") << "1234,567" << 1234.567 << 1235;
+    QTest::newRow("comma with two decimals") << "1,50 K" << 1.5 << 2;
 }
 
 void TestTemperatureText::accepted()
@@ -92,6 +97,13 @@ void TestTemperatureText::refused_data()
                                         << "6000.1 is above 6000 K, the highest temperature of the scale.";
     QTest::newRow("hot Fahrenheit") << "10341 F"
                                     << "10341 F is above 6000 K, the highest temperature of the scale.";
+    QTest::newRow("comma and three digits: thousands or decimals")
+        << "1,000 K"
+        << "1,000 K could mean 1000 K or 1.000 K: write the number without the comma, or with a decimal point.";
+    QTest::newRow("negative Celsius with a grouping comma")
+        << QString::fromUtf8("-1,500 °C")
+        << QString::fromUtf8("-1,500 °C could mean -1500 °C or -1.500 °C: write the number without the comma, or "
+                             "with a decimal point.");
     QTest::newRow("many blanks before the unit")
         << QStringLiteral("-5%1K").arg(QString(500, u' ')) << "-5 K is below absolute zero (0 K).";
 }
