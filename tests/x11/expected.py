@@ -94,6 +94,7 @@ class Facts:
         self.electronegativity = {}
         self.electron_affinity = {}
         self.atomic_weight = {}
+        self.freezes = {}
         with open(os.path.join(source_dir, "content", "categories.csv"), newline="", encoding="utf-8") as f:
             colours = {int(row["category"]): hex_colour(row["colour"]) for row in csv.DictReader(f)}
         with open(os.path.join(source_dir, "content", "elements.csv"), newline="", encoding="utf-8") as f:
@@ -108,6 +109,7 @@ class Facts:
                 # "<0": the negative ion is not stable, which is the low end of the scale.
                 self.electron_affinity[z] = -1.0 if affinity.startswith("<") else _optional_number(affinity)
                 self.atomic_weight[z] = _optional_number(row["atomic_mass"].strip("[]() "))
+                self.freezes[z] = row.get("freezes_at_standard_pressure", "").strip() != "no"
 
         self.melting = dict.fromkeys(range(1, ELEMENT_COUNT + 1), 0)
         self.boiling = dict.fromkeys(range(1, ELEMENT_COUNT + 1), 0)
@@ -176,21 +178,28 @@ class Facts:
         return colours
 
     def state_colours(self, kelvin):
-        """The temperature view at kelvin: solid up to and at the melting point, liquid up to and at
-        the boiling point, gas above; silver where neither point is known and for the elements
-        after 96."""
+        """The temperature view at kelvin, at standard pressure: solid up to and at the melting
+        point, liquid up to and at the boiling point, gas above. An element whose boiling
+        (sublimation) point lies below its melting point goes from solid straight to gas; one that
+        never freezes at standard pressure (helium) is liquid down to 0 K. A state that cannot be
+        judged (a point it needs is unknown) is silver, as are the elements after 96."""
         colours = {}
         for z in range(1, ELEMENT_COUNT + 1):
-            melting, boiling = self.melting[z], self.boiling[z]
-            if z > LAST_ELEMENT_WITH_STATE or (melting == 0 and boiling == 0):
-                colours[z] = SILVER
-            elif kelvin <= melting:
-                colours[z] = SOLID
-            elif kelvin <= boiling:
-                colours[z] = LIQUID
-            else:
-                colours[z] = GAS
+            colours[z] = {None: SILVER, "solid": SOLID, "liquid": LIQUID, "gas": GAS}[
+                self.state(z, kelvin) if z <= LAST_ELEMENT_WITH_STATE else None]
         return colours
+
+    def state(self, z, kelvin):
+        melting, boiling = self.melting[z], self.boiling[z]
+        if boiling and kelvin > boiling and (not melting or kelvin > melting or boiling < melting):
+            return "gas"
+        if not self.freezes[z]:
+            return "liquid" if boiling else None
+        if not melting:
+            return None
+        if kelvin <= melting or (boiling and boiling < melting):
+            return "solid"
+        return "liquid" if boiling else None
 
     def known_since_antiquity(self, z):
         return self.discovery_year[z] == 0

@@ -58,7 +58,7 @@ MORE_MODES = [
 TIMELINE_ENTRY = "Discovery timeline"
 # The language menu, in its order.
 LANGUAGE_MENU = ["English", "Francais", "Deutsch", "Italiano", "Espanol", "Svenska", "Nederlands", "Portuguese", "Czech"]
-BUTTON_ROLES = ("push button", "check box", "toggle button")
+BUTTON_ROLES = ("push button", "check box", "toggle button", "radio button")
 
 
 class StepFailed(Exception):
