@@ -92,16 +92,15 @@ void TestCommandLine::dataOptions_data()
                                      << QString();
     QTest::newRow("state with =") << QStringList{"--state=37C"} << Action::ShowStates << 310.15 << QString()
                                   << QString();
-    QTest::newRow("negative Celsius as the next argument")
-        << QStringList{"--state", QString::fromUtf8("-40 °C")} << Action::ShowStates << 233.15 << QString() << QString();
+    QTest::newRow("negative Celsius as the next argument") << QStringList{"--state", QString::fromUtf8("-40 °C")}
+                                                           << Action::ShowStates << 233.15 << QString() << QString();
     QTest::newRow("Fahrenheit") << QStringList{"--state", "98.6 F"} << Action::ShowStates << 310.15 << QString()
                                 << QString();
     QTest::newRow("bad temperature") << QStringList{"--state", "warm"} << Action::Error << 0.0 << QString()
                                      << QString::fromUtf8(
                                             "--state: Type a temperature such as 310, 310 K, 37 °C or 98.6 F.");
-    QTest::newRow("temperature out of range")
-        << QStringList{"--state", "7000"} << Action::Error << 0.0 << QString()
-        << "--state: 7000 is above 6000 K, the highest temperature of the scale.";
+    QTest::newRow("temperature out of range") << QStringList{"--state", "7000"} << Action::Error << 0.0 << QString()
+                                              << "--state: 7000 is above 6000 K, the highest temperature of the scale.";
     QTest::newRow("state without value") << QStringList{"--state"} << Action::Error << 0.0 << QString()
                                          << "Missing value after '--state'.";
     QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0.0 << "Ca(OH)2"
