@@ -202,6 +202,37 @@ def load_elements(categories, content=CONTENT):
     return elements
 
 
+def people(row):
+    """The discoverers of a row of elements.csv, in order."""
+    return [p.strip() for p in row.get("discoverers", "").split(";") if p.strip()]
+
+
+def load_discovery_events(rows, content=CONTENT):
+    """{Z: [events]} of discovery_events.csv, each step ordered by year: the steps of a discovery
+    that took more than one, each with its year, what happened and the people of that step.
+    rows are the rows of elements.csv by Z. The first step's year must be the year elements.csv
+    gives (the year an element was first recognised) and every person named must be among the
+    element's discoverers."""
+    path = os.path.join(content, "discovery_events.csv")
+    events = {}
+    for number, row in enumerate(read_csv(path), 2):
+        z = int(row["Z"])
+        if z not in rows:
+            raise FactsError(f"{path}:{number}: no element {z}")
+        named = [p.strip() for p in row["people"].split(";") if p.strip()]
+        strangers = [p for p in named if p not in people(rows[z])]
+        if strangers:
+            raise FactsError(f"{path}:{number}: {', '.join(strangers)} not among "
+                             f"the discoverers of element {z} in elements.csv")
+        events.setdefault(z, []).append({"year": row["year"], "event": row["event"], "people": named})
+    for z, steps in events.items():
+        steps.sort(key=lambda e: int(e["year"]))
+        if steps[0]["year"] != rows[z]["discovery_year"]:
+            raise FactsError(f"{path}: the first step of element {z} is in "
+                             f"{steps[0]['year']}, elements.csv gives {rows[z]['discovery_year']}")
+    return events
+
+
 def load(content=CONTENT):
     categories = load_categories(content)
     groups = load_graph_groups(categories, content)

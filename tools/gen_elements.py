@@ -293,7 +293,19 @@ def isotope_name(row_name, a):
     return f"{row_name.lower()}-{a}"
 
 
-def element_page(row, isotopes, bio_links, allotropes):
+def discovery_steps_text(name, steps, place, link):
+    """One sentence for a discovery of several steps: what was done in which year by whom."""
+    parts = []
+    for n, step in enumerate(steps):
+        where = f" ({E(place)})" if n == 0 and place else ""
+        part = f"{E(step['event'])} in {E(step['year'])}{where}"
+        if step["people"]:
+            part += " by " + join_names([link(p) for p in step["people"]])
+        parts.append(part)
+    return f"{E(name)} was " + ", and ".join(parts) + "."
+
+
+def element_page(row, isotopes, bio_links, allotropes, steps=()):
     z = int(row["Z"])
     name, sym = row["name"], row["symbol"]
     cat = FACTS.category_of[int(row["Z"])]
@@ -480,18 +492,18 @@ def element_page(row, isotopes, bio_links, allotropes):
     year = row["discovery_year"]
     persons = [p.strip() for p in row["discoverers"].split(";") if p.strip()]
     insts = [p.strip() for p in row["discovery_institutions"].split(";") if p.strip()]
-    linked = []
-    for p in persons:
-        if p in bio_links:
-            linked.append(f'<a href="../biography/{E(bio_links[p])}.htm">{E(p)}</a>')
-        else:
-            linked.append(E(p))
+    def person_link(p):
+        return f'<a href="../biography/{E(bio_links[p])}.htm">{E(p)}</a>' if p in bio_links else E(p)
+
+    linked = [person_link(p) for p in persons]
     dsrc = refs.cite(row["discovery_src"], "discovery_year") if (year or persons) else ""
     for col in ("discoverers", "discovery_place", "discovery_institutions"):
         if col in hand_reasons:
             refs.cite("hand", col)
     if year == "ancient":
         text = f"{E(name)} has been known since antiquity; who first obtained it is not recorded."
+    elif year and steps:
+        text = discovery_steps_text(name, steps, row["discovery_place"], person_link)
     elif year:
         text = f"{E(name)} was discovered in {E(year)}"
         if row["discovery_place"]:
@@ -833,6 +845,7 @@ def generate(out_dir):
     isotopes = read_csv(os.path.join(CONTENT, "isotopes.csv"))
     bio_links = read_biographies(os.path.join(CONTENT, "biographies.tsv"))
     allotropes = read_allotropes(os.path.join(CONTENT, "allotropes.txt"))
+    events = elementfacts.load_discovery_events({int(r["Z"]): r for r in elements}, CONTENT)
     by_z = {}
     for r in isotopes:
         by_z.setdefault(int(r["Z"]), []).append(r)
@@ -849,7 +862,7 @@ def generate(out_dir):
     for r in elements:
         z = int(r["Z"])
         write_bytes(os.path.join(out_dir, "elements", f"{z}.htm"),
-                    element_page(r, by_z.get(z, []), bio_links, allotropes))
+                    element_page(r, by_z.get(z, []), bio_links, allotropes, events.get(z, ())))
         if by_z.get(z):
             write_bytes(os.path.join(out_dir, "isotope", f"{z}.htm"), isotope_page(r, by_z[z]))
     write_bytes(os.path.join(out_dir, "idx_tableview.htm"), tableview_page(elements))
