@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>an atomic number</source>
-        <translation>atomové číslo</translation>
+        <translation>protonové číslo</translation>
     </message>
     <message>
         <source>a property number</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>Atomic Radius (Bohr)</source>
-        <translation>Bohrův poloměr</translation>
+        <translation>Atomový poloměr (Bohr)</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Pro &quot;%1&quot; nebylo nic nalezeno. Poklepáním nebo klávesou Enter vyhledáte &quot;%2&quot;.</translation>
+        <translation>Pro „%1“ nebylo nic nalezeno. Poklepáním nebo klávesou Enter vyhledáte „%2“.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -1164,7 +1164,7 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Nejnovější dostupná</translation>
+        <translation>Nejnovější verze</translation>
     </message>
     <message>
         <source>Date</source>

@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation>Texte à rechercher dans la page (Enter : suivant, Shift+Enter : précédent, Esc : fermer)</translation>
+        <translation>Texte à rechercher dans la page (Entrée : suivant, Maj+Entrée : précédent, Échap : fermer)</translation>
     </message>
     <message>
         <source>Find on page</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation>Occurrence précédente (Shift+F3)</translation>
+        <translation>Occurrence précédente (Maj+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>Atomic Radius (Bohr)</source>
-        <translation>Rayon de Bohr</translation>
+        <translation>Rayon atomique (Bohr)</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Rien n&apos;a été trouvé pour &quot;%1&quot;. Double-cliquez ou appuyez sur Enter pour rechercher &quot;%2&quot;.</translation>
+        <translation>Rien n&apos;a été trouvé pour « %1 ». Double-cliquez ou appuyez sur Entrée pour rechercher « %2 ».</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -1164,7 +1164,7 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Dernière disponible</translation>
+        <translation>Dernière version</translation>
     </message>
     <message>
         <source>Date</source>

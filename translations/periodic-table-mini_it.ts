@@ -142,15 +142,15 @@
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
-        <translation>Il file &quot;%1&quot; è più grande di %2 e non viene letto.</translation>
+        <translation>Il file “%1” è più grande di %2 e non viene letto.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; gives nothing to read.</source>
-        <translation>Il file &quot;%1&quot; non dà nulla da leggere.</translation>
+        <translation>Il file “%1” non dà nulla da leggere.</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Impossibile leggere il file &quot;%1&quot;: %2</translation>
+        <translation>Impossibile leggere il file “%1”: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
-        <translation>La densità è rappresentata solo per &quot;Tutti (fino a 103)&quot;.</translation>
+        <translation>La densità è rappresentata solo per “Tutti (fino a 103)”.</translation>
     </message>
     <message>
         <source>The enthalpies are not charted.</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation>Testo da cercare nella pagina (Enter: successivo, Shift+Enter: precedente, Esc: chiudi)</translation>
+        <translation>Testo da cercare nella pagina (Invio: successivo, Maiusc+Invio: precedente, Esc: chiudi)</translation>
     </message>
     <message>
         <source>Find on page</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation>Corrispondenza precedente (Shift+F3)</translation>
+        <translation>Corrispondenza precedente (Maiusc+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -584,7 +584,7 @@
     <name>LinkCommand</name>
     <message>
         <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
-        <translation>Il comando di collegamento &quot;%1&quot; richiede %2 da %3 a %4, non %5.</translation>
+        <translation>Il comando di collegamento “%1” richiede %2 da %3 a %4, non %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Nessun risultato per &quot;%1&quot;. Fai doppio clic o premi Enter per cercare &quot;%2&quot;.</translation>
+        <translation>Nessun risultato per “%1”. Fai doppio clic o premi Invio per cercare “%2”.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -832,7 +832,7 @@
     <name>TableExport</name>
     <message>
         <source>Could not save the table to “%1”: %2</source>
-        <translation>Impossibile salvare la tavola in «%1»: %2</translation>
+        <translation>Impossibile salvare la tavola in “%1”: %2</translation>
     </message>
     <message>
         <source>Periodic table</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>gas</source>
-        <translation>gas</translation>
+        <translation>gassoso</translation>
     </message>
     <message>
         <source>synthetic</source>
@@ -1164,7 +1164,7 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Ultima disponibile</translation>
+        <translation>Ultima versione</translation>
     </message>
     <message>
         <source>Date</source>

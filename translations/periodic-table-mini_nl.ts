@@ -142,15 +142,15 @@
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
-        <translation>Het bestand &quot;%1&quot; is groter dan %2 en wordt niet gelezen.</translation>
+        <translation>Het bestand “%1” is groter dan %2 en wordt niet gelezen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; gives nothing to read.</source>
-        <translation>Het bestand &quot;%1&quot; geeft niets om te lezen.</translation>
+        <translation>Het bestand “%1” geeft niets om te lezen.</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Kan het bestand &quot;%1&quot; niet lezen: %2</translation>
+        <translation>Kan het bestand “%1” niet lezen: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
-        <translation>De dichtheid wordt alleen over &quot;Alle (tot 103)&quot; getoond.</translation>
+        <translation>De dichtheid wordt alleen over “Alle (tot 103)” getoond.</translation>
     </message>
     <message>
         <source>The enthalpies are not charted.</source>
@@ -584,7 +584,7 @@
     <name>LinkCommand</name>
     <message>
         <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
-        <translation>De koppelingsopdracht &quot;%1&quot; vraagt %2 van %3 tot %4, niet %5.</translation>
+        <translation>De koppelingsopdracht “%1” vraagt %2 van %3 tot %4, niet %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Niets gevonden voor &quot;%1&quot;. Dubbelklik of druk op Enter om naar &quot;%2&quot; te zoeken.</translation>
+        <translation>Niets gevonden voor “%1”. Dubbelklik of druk op Enter om naar “%2” te zoeken.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>gas</source>
-        <translation>gas</translation>
+        <translation>gasvormig</translation>
     </message>
     <message>
         <source>synthetic</source>
@@ -1164,7 +1164,7 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Nieuwste beschikbaar</translation>
+        <translation>Nieuwste versie</translation>
     </message>
     <message>
         <source>Date</source>

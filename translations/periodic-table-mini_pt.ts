@@ -142,15 +142,15 @@
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
-        <translation>O ficheiro &quot;%1&quot; é maior do que %2 e não é lido.</translation>
+        <translation>O ficheiro “%1” é maior do que %2 e não é lido.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; gives nothing to read.</source>
-        <translation>O ficheiro &quot;%1&quot; não dá nada para ler.</translation>
+        <translation>O ficheiro “%1” não dá nada para ler.</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Não é possível ler o ficheiro &quot;%1&quot;: %2</translation>
+        <translation>Não é possível ler o ficheiro “%1”: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
-        <translation>A densidade só é representada em &quot;Todos (até 103)&quot;.</translation>
+        <translation>A densidade só é representada em “Todos (até 103)”.</translation>
     </message>
     <message>
         <source>The enthalpies are not charted.</source>
@@ -584,7 +584,7 @@
     <name>LinkCommand</name>
     <message>
         <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
-        <translation>O comando de ligação &quot;%1&quot; precisa de %2 de %3 a %4, não %5.</translation>
+        <translation>O comando de ligação “%1” precisa de %2 de %3 a %4, não %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Nada encontrado para &quot;%1&quot;. Faça duplo clique ou prima Enter para pesquisar &quot;%2&quot;.</translation>
+        <translation>Nada encontrado para “%1”. Faça duplo clique ou prima Enter para pesquisar “%2”.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -832,7 +832,7 @@
     <name>TableExport</name>
     <message>
         <source>Could not save the table to “%1”: %2</source>
-        <translation>Não foi possível guardar a tabela em «%1»: %2</translation>
+        <translation>Não foi possível guardar a tabela em “%1”: %2</translation>
     </message>
     <message>
         <source>Periodic table</source>
@@ -1164,7 +1164,7 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Última disponível</translation>
+        <translation>Última versão</translation>
     </message>
     <message>
         <source>Date</source>

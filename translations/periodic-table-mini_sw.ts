@@ -142,15 +142,15 @@
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
-        <translation>Filen &quot;%1&quot; är större än %2 och läses inte.</translation>
+        <translation>Filen ”%1” är större än %2 och läses inte.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; gives nothing to read.</source>
-        <translation>Filen &quot;%1&quot; ger inget att läsa.</translation>
+        <translation>Filen ”%1” ger inget att läsa.</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Kan inte läsa filen &quot;%1&quot;: %2</translation>
+        <translation>Kan inte läsa filen ”%1”: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation>Text att söka efter på sidan (Enter: nästa, Shift+Enter: föregående, Esc: stäng)</translation>
+        <translation>Text att söka efter på sidan (Enter: nästa, Skift+Enter: föregående, Esc: stäng)</translation>
     </message>
     <message>
         <source>Find on page</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation>Föregående träff (Shift+F3)</translation>
+        <translation>Föregående träff (Skift+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -584,7 +584,7 @@
     <name>LinkCommand</name>
     <message>
         <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
-        <translation>Länkkommandot &quot;%1&quot; behöver %2 från %3 till %4, inte %5.</translation>
+        <translation>Länkkommandot ”%1” behöver %2 från %3 till %4, inte %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Inget hittades för &quot;%1&quot;. Dubbelklicka eller tryck Enter för att söka efter &quot;%2&quot;.</translation>
+        <translation>Inget hittades för ”%1”. Dubbelklicka eller tryck Enter för att söka efter ”%2”.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>gas</source>
-        <translation>gas</translation>
+        <translation>gasformig</translation>
     </message>
     <message>
         <source>synthetic</source>
@@ -1164,7 +1164,7 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Senaste tillgängliga</translation>
+        <translation>Senaste version</translation>
     </message>
     <message>
         <source>Date</source>
