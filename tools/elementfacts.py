@@ -233,6 +233,36 @@ def load_discovery_events(rows, content=CONTENT):
     return events
 
 
+NAME_GENDERS = ("m", "f", "n")
+
+
+def load_name_genders(facts, content=CONTENT):
+    """{language code: [gender of each element's name, index = Z, 0 unused]} of
+    element_name_genders.csv: the grammatical gender (m, f, n) of the names of element_names.tsv
+    in the languages whose texts agree with the name ("Síra — objevena", "Plata — descubierta")."""
+    path = os.path.join(content, "element_name_genders.csv")
+    rows = read_csv(path)
+    need_columns(rows, ("Z", "symbol"), path)
+    languages = [c for c in rows[0] if c not in ("Z", "symbol")]
+    genders = {code: [""] * (ELEMENT_COUNT + 1) for code in languages}
+    for number, row in enumerate(rows, 2):
+        where = f"{path}:{number}"
+        if not row["Z"].isdigit() or int(row["Z"]) not in facts.elements:
+            raise FactsError(f"{where}: Z '{row['Z']}' is not 1 to {ELEMENT_COUNT}")
+        z = int(row["Z"])
+        if row["symbol"] != facts.symbol(z):
+            raise FactsError(f"{where}: element {z} is {facts.symbol(z)}, not {row['symbol']}")
+        for code in languages:
+            if row[code] not in NAME_GENDERS:
+                raise FactsError(f"{where}: gender '{row[code]}' ({code}) is not m, f or n")
+            genders[code][z] = row[code]
+    for code, column in genders.items():
+        missing = [z for z in range(1, ELEMENT_COUNT + 1) if not column[z]]
+        if missing:
+            raise FactsError(f"{path}: no gender ({code}) for the elements {missing}")
+    return genders
+
+
 def load(content=CONTENT):
     categories = load_categories(content)
     groups = load_graph_groups(categories, content)

@@ -1108,12 +1108,42 @@ Shift se šipkami posune posuvník o 1 K.</translation>
         <translation>%1 — znám od starověku</translation>
     </message>
     <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — známa od starověku</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — známo od starověku</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2</source>
         <translation>%1 — objeven v roce %2</translation>
     </message>
     <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — objevena v roce %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — objeveno v roce %2</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2 by %3</source>
         <translation>%1 — objeven v roce %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — objevena v roce %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
+        <translation>%1 — objeveno v roce %2 (%3)</translation>
     </message>
     <message>
         <source>%1 of %2 known</source>

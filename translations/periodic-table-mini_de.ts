@@ -1108,11 +1108,41 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
         <translation>%1 — seit dem Altertum bekannt</translation>
     </message>
     <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — seit dem Altertum bekannt</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — seit dem Altertum bekannt</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2</source>
         <translation>%1 — entdeckt %2</translation>
     </message>
     <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — entdeckt %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — entdeckt %2</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — entdeckt %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — entdeckt %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
         <translation>%1 — entdeckt %2 von %3</translation>
     </message>
     <message>

@@ -1108,11 +1108,41 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
         <translation>%1 — conocido desde la Antigüedad</translation>
     </message>
     <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — conocida desde la Antigüedad</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — conocido desde la Antigüedad</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2</source>
         <translation>%1 — descubierto en %2</translation>
     </message>
     <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — descubierta en %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — descubierto en %2</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — descubierto en %2 por %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — descubierta en %2 por %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
         <translation>%1 — descubierto en %2 por %3</translation>
     </message>
     <message>

@@ -1108,11 +1108,41 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
         <translation>%1 — connu depuis l&apos;Antiquité</translation>
     </message>
     <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — connu depuis l&apos;Antiquité</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — connu depuis l&apos;Antiquité</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2</source>
         <translation>%1 — découvert en %2</translation>
     </message>
     <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — découvert en %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — découvert en %2</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — découvert en %2 par %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — découvert en %2 par %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
         <translation>%1 — découvert en %2 par %3</translation>
     </message>
     <message>

@@ -1108,11 +1108,41 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
         <translation>%1 — noto fin dall&apos;antichità</translation>
     </message>
     <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — noto fin dall&apos;antichità</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — noto fin dall&apos;antichità</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2</source>
         <translation>%1 — scoperto nel %2</translation>
     </message>
     <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — scoperto nel %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — scoperto nel %2</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — scoperto nel %2 da %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — scoperto nel %2 da %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
         <translation>%1 — scoperto nel %2 da %3</translation>
     </message>
     <message>

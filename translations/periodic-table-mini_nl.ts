@@ -1108,11 +1108,41 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
         <translation>%1 — bekend sinds de oudheid</translation>
     </message>
     <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — bekend sinds de oudheid</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — bekend sinds de oudheid</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2</source>
         <translation>%1 — ontdekt in %2</translation>
     </message>
     <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — ontdekt in %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — ontdekt in %2</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — ontdekt in %2 door %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — ontdekt in %2 door %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
         <translation>%1 — ontdekt in %2 door %3</translation>
     </message>
     <message>

@@ -1108,11 +1108,41 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
         <translation>%1 — conhecido desde a Antiguidade</translation>
     </message>
     <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — conhecida desde a Antiguidade</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — conhecido desde a Antiguidade</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2</source>
         <translation>%1 — descoberto em %2</translation>
     </message>
     <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — descoberta em %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — descoberto em %2</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — descoberto em %2 por %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — descoberta em %2 por %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
         <translation>%1 — descoberto em %2 por %3</translation>
     </message>
     <message>

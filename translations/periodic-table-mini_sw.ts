@@ -1108,11 +1108,41 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
         <translation>%1 — känt sedan antiken</translation>
     </message>
     <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — känt sedan antiken</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — känt sedan antiken</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2</source>
         <translation>%1 — upptäckt %2</translation>
     </message>
     <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — upptäckt %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — upptäckt %2</translation>
+    </message>
+    <message>
         <source>%1 — discovered %2 by %3</source>
+        <translation>%1 — upptäckt %2 av %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — upptäckt %2 av %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
         <translation>%1 — upptäckt %2 av %3</translation>
     </message>
     <message>
