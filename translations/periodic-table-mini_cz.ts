@@ -979,7 +979,7 @@
     </message>
     <message>
         <source>synthetic</source>
-        <translation>syntetický</translation>
+        <translation>syntetické</translation>
     </message>
     <message>
         <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>

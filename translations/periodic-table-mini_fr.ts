@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free to use and to pass on, as it is, without any warranty.</source>
-        <translation>Libre d&apos;utilisation et de diffusion, tel quel, sans aucune garantie.</translation>
+        <translation>Libre d’utilisation et de diffusion, tel quel, sans aucune garantie.</translation>
     </message>
     <message>
         <source>Distributed as part of the Roamsuite project</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>More display modes</source>
-        <translation>Autres modes d&apos;affichage</translation>
+        <translation>Autres modes d’affichage</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Element of the atom</source>
-        <translation>Élément de l&apos;atome</translation>
+        <translation>Élément de l’atome</translation>
     </message>
 </context>
 <context>
@@ -256,15 +256,15 @@
     </message>
     <message>
         <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Symbole d&apos;élément &apos;%1&apos; inconnu à la position %2.</translation>
+        <translation>Symbole d’élément &apos;%1&apos; inconnu à la position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Le nombre à la position %1 ne suit rien qu&apos;il puisse compter.</translation>
+        <translation>Le nombre à la position %1 ne suit rien qu’il puisse compter.</translation>
     </message>
     <message>
         <source>The formula holds too many atoms.</source>
-        <translation>La formule contient trop d&apos;atomes.</translation>
+        <translation>La formule contient trop d’atomes.</translation>
     </message>
 </context>
 <context>
@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>below 0 (no stable negative ion)</source>
-        <translation>en dessous de 0 (pas d&apos;ion négatif stable)</translation>
+        <translation>en dessous de 0 (pas d’ion négatif stable)</translation>
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation>(nombre de masse de l&apos;isotope à la plus longue durée de vie)</translation>
+        <translation>(nombre de masse de l’isotope à la plus longue durée de vie)</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation>La masse molaire d&apos;après les masses atomiques standard</translation>
+        <translation>La masse molaire d’après les masses atomiques standard</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>Open the page of %1</source>
-        <translation>Ouvrir la page de l&apos;élément %1</translation>
+        <translation>Ouvrir la page de l’élément %1</translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Rien n&apos;a été trouvé pour « %1 ». Double-cliquez ou appuyez sur Entrée pour rechercher « %2 ».</translation>
+        <translation>Rien n’a été trouvé pour « %1 ». Double-cliquez ou appuyez sur Entrée pour rechercher « %2 ».</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -798,11 +798,11 @@
     <name>StateList</name>
     <message>
         <source>elements liquid, gas or near melting or boiling</source>
-        <translation>éléments liquides, gazeux ou proches de la fusion ou de l&apos;ébullition</translation>
+        <translation>éléments liquides, gazeux ou proches de la fusion ou de l’ébullition</translation>
     </message>
     <message>
         <source>within 50 K of melting or boiling</source>
-        <translation>à 50 K au plus de la fusion ou de l&apos;ébullition</translation>
+        <translation>à 50 K au plus de la fusion ou de l’ébullition</translation>
     </message>
     <message>
         <source>melting point %1 K</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>boiling point %1 K</source>
-        <translation>point d&apos;ébullition %1 K</translation>
+        <translation>point d’ébullition %1 K</translation>
     </message>
 </context>
 <context>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>melting and boiling points estimated</source>
-        <translation>points de fusion et d&apos;ébullition estimés</translation>
+        <translation>points de fusion et d’ébullition estimés</translation>
     </message>
     <message>
         <source>melting point estimated</source>
@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>boiling point estimated</source>
-        <translation>point d&apos;ébullition estimé</translation>
+        <translation>point d’ébullition estimé</translation>
     </message>
     <message>
         <source>More</source>
@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation>Énergie d&apos;ionisation</translation>
+        <translation>Énergie d’ionisation</translation>
     </message>
     <message>
         <source>Electron affinity</source>
@@ -1019,7 +1019,7 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
-        <translation>%1 est au-dessus de 6000 K, la plus haute température de l&apos;échelle.</translation>
+        <translation>%1 est au-dessus de 6000 K, la plus haute température de l’échelle.</translation>
     </message>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
@@ -1105,17 +1105,17 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
-        <translation>%1 — connu depuis l&apos;Antiquité</translation>
+        <translation>%1 — connu depuis l’Antiquité</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
         <comment>feminine name</comment>
-        <translation>%1 — connu depuis l&apos;Antiquité</translation>
+        <translation>%1 — connu depuis l’Antiquité</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
         <comment>neuter name</comment>
-        <translation>%1 — connu depuis l&apos;Antiquité</translation>
+        <translation>%1 — connu depuis l’Antiquité</translation>
     </message>
     <message>
         <source>%1 — discovered %2</source>
@@ -1167,14 +1167,14 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>leave the timeline for the display mode shown before</source>
-        <translation>quitter la chronologie pour le mode d&apos;affichage précédent</translation>
+        <translation>quitter la chronologie pour le mode d’affichage précédent</translation>
     </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
-        <translation>Aucun serveur de mise à jour n&apos;est configuré. Pour rechercher de nouvelles versions, définissez UpdateServerHost dans la section [Main] de %1.</translation>
+        <translation>Aucun serveur de mise à jour n’est configuré. Pour rechercher de nouvelles versions, définissez UpdateServerHost dans la section [Main] de %1.</translation>
     </message>
     <message>
         <source>Waiting for the update server %1…</source>
@@ -1182,7 +1182,7 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>Waiting for the version history…</source>
-        <translation>Attente de l&apos;historique des versions…</translation>
+        <translation>Attente de l’historique des versions…</translation>
     </message>
     <message>
         <source>New version check</source>

@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>No ionisation energies are known for element %1.</source>
-        <translation>Non sono note energie di ionizzazione per l’elemento %1.</translation>
+        <translation>Non sono note energie di ionizzazione per l&apos;elemento %1.</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation>non è stato possibile codificare l’immagine</translation>
+        <translation>non è stato possibile codificare l&apos;immagine</translation>
     </message>
     <message>
         <source>the drawing could not be started</source>
