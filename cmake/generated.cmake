@@ -18,6 +18,7 @@ set(pt_facts_inputs
     ${CMAKE_SOURCE_DIR}/content/elements.csv
     ${CMAKE_SOURCE_DIR}/content/categories.csv
     ${CMAKE_SOURCE_DIR}/content/graph_groups.csv
+    ${CMAKE_SOURCE_DIR}/content/element_name_genders.csv
     ${CMAKE_SOURCE_DIR}/tools/elementfacts.py
     ${CMAKE_SOURCE_DIR}/tools/gen_facts_header.py)
 add_custom_command(OUTPUT ${pt_facts_header}

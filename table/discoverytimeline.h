@@ -25,10 +25,15 @@ int knownCount(int year);
 
 // "Antiquity" for the first year of the timeline, the year in digits for any other.
 QString yearText(int year);
+// The grammatical gender of element z's name in the language of languageCode ("cz"): 'f', 'n'
+// or 'm', from the facts tables; 'm' for a language whose hints need no agreement and for any
+// number that is not an atomic number.
+char nameGender(const QString &languageCode, int z);
 // The hint of a tile on the timeline: "Iron — known since antiquity", "Neon — discovered 1898
 // by William Ramsay, Morris Travers", or without the discoverers where none is named. An empty
-// name gives the symbol in its place.
-QString toolTip(int z, const QString &name);
+// name gives the symbol in its place. gender ('m', 'f', 'n': nameGender) picks the wording that
+// agrees with the name, as in Czech "Síra — objevena v roce 1669".
+QString toolTip(int z, const QString &name, char gender = 'm');
 
 // colour blended most of the way toward background: a tile of an element not yet discovered.
 QColor fadedColour(const QColor &colour, const QColor &background);

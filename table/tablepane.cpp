@@ -344,8 +344,11 @@ void TablePane::paintTimeline(int year)
 
 void TablePane::showDiscoveryToolTips()
 {
-    for (int z = 1; z <= ElementCount; ++z)
-        m_grid->setTileToolTip(z, DiscoveryTimeline::toolTip(z, m_state.ElementNames[z]));
+    const QString language = Utility::LanguageCode(m_state.CurrentLanguage);
+    for (int z = 1; z <= ElementCount; ++z) {
+        m_grid->setTileToolTip(
+            z, DiscoveryTimeline::toolTip(z, m_state.ElementNames[z], DiscoveryTimeline::nameGender(language, z)));
+    }
 }
 
 void TablePane::followBackCaption()

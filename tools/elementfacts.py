@@ -202,6 +202,67 @@ def load_elements(categories, content=CONTENT):
     return elements
 
 
+def people(row):
+    """The discoverers of a row of elements.csv, in order."""
+    return [p.strip() for p in row.get("discoverers", "").split(";") if p.strip()]
+
+
+def load_discovery_events(rows, content=CONTENT):
+    """{Z: [events]} of discovery_events.csv, each step ordered by year: the steps of a discovery
+    that took more than one, each with its year, what happened and the people of that step.
+    rows are the rows of elements.csv by Z. The first step's year must be the year elements.csv
+    gives (the year an element was first recognised) and every person named must be among the
+    element's discoverers."""
+    path = os.path.join(content, "discovery_events.csv")
+    events = {}
+    for number, row in enumerate(read_csv(path), 2):
+        z = int(row["Z"])
+        if z not in rows:
+            raise FactsError(f"{path}:{number}: no element {z}")
+        named = [p.strip() for p in row["people"].split(";") if p.strip()]
+        strangers = [p for p in named if p not in people(rows[z])]
+        if strangers:
+            raise FactsError(f"{path}:{number}: {', '.join(strangers)} not among "
+                             f"the discoverers of element {z} in elements.csv")
+        events.setdefault(z, []).append({"year": row["year"], "event": row["event"], "people": named})
+    for z, steps in events.items():
+        steps.sort(key=lambda e: int(e["year"]))
+        if steps[0]["year"] != rows[z]["discovery_year"]:
+            raise FactsError(f"{path}: the first step of element {z} is in "
+                             f"{steps[0]['year']}, elements.csv gives {rows[z]['discovery_year']}")
+    return events
+
+
+NAME_GENDERS = ("m", "f", "n")
+
+
+def load_name_genders(facts, content=CONTENT):
+    """{language code: [gender of each element's name, index = Z, 0 unused]} of
+    element_name_genders.csv: the grammatical gender (m, f, n) of the names of element_names.tsv
+    in the languages whose texts agree with the name ("Síra — objevena", "Plata — descubierta")."""
+    path = os.path.join(content, "element_name_genders.csv")
+    rows = read_csv(path)
+    need_columns(rows, ("Z", "symbol"), path)
+    languages = [c for c in rows[0] if c not in ("Z", "symbol")]
+    genders = {code: [""] * (ELEMENT_COUNT + 1) for code in languages}
+    for number, row in enumerate(rows, 2):
+        where = f"{path}:{number}"
+        if not row["Z"].isdigit() or int(row["Z"]) not in facts.elements:
+            raise FactsError(f"{where}: Z '{row['Z']}' is not 1 to {ELEMENT_COUNT}")
+        z = int(row["Z"])
+        if row["symbol"] != facts.symbol(z):
+            raise FactsError(f"{where}: element {z} is {facts.symbol(z)}, not {row['symbol']}")
+        for code in languages:
+            if row[code] not in NAME_GENDERS:
+                raise FactsError(f"{where}: gender '{row[code]}' ({code}) is not m, f or n")
+            genders[code][z] = row[code]
+    for code, column in genders.items():
+        missing = [z for z in range(1, ELEMENT_COUNT + 1) if not column[z]]
+        if missing:
+            raise FactsError(f"{path}: no gender ({code}) for the elements {missing}")
+    return genders
+
+
 def load(content=CONTENT):
     categories = load_categories(content)
     groups = load_graph_groups(categories, content)

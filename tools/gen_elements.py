@@ -48,6 +48,19 @@ SOURCES = {
     "hand": ("H", "decided by hand where the sources disagree; the reason is given below"),
 }
 SOURCE_ORDER = ["pymatgen", "libelemental", "periodictable", "kalzium", "bodr", "ase", "hand"]
+# The page that names every source in full; the tags of the element pages link to it.
+SOURCES_PAGE = "sources.htm"
+# What the precedence of sources is for each kind of value, as the sources page states it.
+PRECEDENCE = [
+    ("Atomic weights", "the current standard atomic weights of IUPAC (CIAAW 2021, with the 2023 "
+                       "revisions of gadolinium, lutetium and zirconium), as reviewed values; for an "
+                       "element without a stable isotope, the mass number of its longest-lived isotope"),
+    ("Ionisation energies and electron affinities", "NIST-grade measurements, as reviewed values where "
+                                                    "the tables give older ones; then the tables"),
+    ("Melting and boiling points, densities", "CRC Handbook values, as reviewed values where the tables "
+                                               "disagree or are out of date; then the tables"),
+    ("Every other value", "a reviewed value first; then a value on which two of the tables agree"),
+]
 
 ORDINALS = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"]
 YEAR_S = 365.2422 * 86400.0
@@ -210,6 +223,55 @@ def write_bytes(path, data):
 # ---------------------------------------------------------------------------
 # element pages
 # ---------------------------------------------------------------------------
+def source_link(key, up="../"):
+    """The tag of a source, linked to its row on the sources page."""
+    tag = SOURCES[key][0]
+    return f'<a href="{up}{SOURCES_PAGE}#{tag}">{E(tag)}</a>'
+
+
+# Sources of the override files that are no published work: the data tables themselves, which the
+# sources page names above, and reviews against them.
+NOT_WORKS = ("reviewed against", "the layout of this table", "pymatgen", "libelemental", "Kalzium",
+             "Blue Obelisk", "ASE ")
+
+
+def reviewed_works(content=CONTENT):
+    """The works the reviewed values of the override files cite, each once, in alphabetical order."""
+    works = set()
+    for name in ("overrides.csv", "isotope_overrides.csv"):
+        for row in read_csv(os.path.join(content, name)):
+            for work in row["source"].split("; "):
+                work = work.strip()
+                if work and not work.startswith(NOT_WORKS):
+                    works.add(work)
+    return sorted(works, key=str.casefold)
+
+
+def sources_page(content=CONTENT):
+    """The page that names in full each source the element pages cite by its tag."""
+    b = ["<p>The element pages name the source of each value by a tag in brackets, such as "
+         "[PM, LE]: several tags mean that those sources agree. This page names each source in "
+         "full. The values come from the data tables below; where they disagree or are out of date, "
+         "a value was reviewed by hand against a published work, and the element's page gives the "
+         "value's reason and source under &ldquo;Values decided by hand&rdquo;.</p>",
+         "<h2>The data tables</h2>",
+         '<table class="props" cellspacing="0" cellpadding="3">']
+    for n, key in enumerate(SOURCE_ORDER):
+        tag, name = SOURCES[key]
+        if key == "hand":
+            name = "reviewed by hand against a published work (listed below) where the tables disagree or are out of date"
+        shade = ' bgcolor="#f4f6fa"' if n % 2 else ""
+        b.append(f'<tr{shade}><td valign="top"{NOWRAP}><a name="{E(tag)}"></a><b>{E(tag)}</b></td>'
+                 f'<td valign="top">{E(name)}</td></tr>')
+    b.append("</table>")
+    b.append("<h2>Which source comes first</h2>")
+    b.append("<ul>" + "".join(f"<li><b>{E(what)}:</b> {E(rule)}.</li>" for what, rule in PRECEDENCE) + "</ul>")
+    b.append("<h2>Works cited by the reviewed values</h2>")
+    b.append("<ul>" + "".join(f"<li>{E(work)}</li>" for work in reviewed_works(content)) + "</ul>")
+    b.append('<p class="small"><a href="idx_byan.htm">The elements by atomic number</a></p>')
+    return htmlpage.page("Sources of the facts", "\n".join(b))
+
+
 class Refs:
     """Collects the sources a page cites, in a fixed order, with footnotes for hand values."""
 
@@ -240,13 +302,13 @@ class Refs:
                 self.hand_used.append((column, self.hand_reasons[column]))
         if not keys:
             return ""
-        return ", ".join(SOURCES[k][0] for k in keys)
+        return ", ".join(source_link(k) for k in keys)
 
     def footer(self):
         parts = ["<h2>Sources</h2>", '<table class="props" cellspacing="0" cellpadding="2">']
         for k in SOURCE_ORDER:
             if k in self.used:
-                parts.append(f'<tr><td valign="top"><b>{SOURCES[k][0]}</b></td><td>{E(SOURCES[k][1])}</td></tr>')
+                parts.append(f'<tr><td valign="top"><b>{source_link(k)}</b></td><td>{E(SOURCES[k][1])}</td></tr>')
         parts.append("</table>")
         if self.hand_used:
             parts.append("<p>Values decided by hand:</p><ul>")
@@ -293,7 +355,19 @@ def isotope_name(row_name, a):
     return f"{row_name.lower()}-{a}"
 
 
-def element_page(row, isotopes, bio_links, allotropes):
+def discovery_steps_text(name, steps, place, link):
+    """One sentence for a discovery of several steps: what was done in which year by whom."""
+    parts = []
+    for n, step in enumerate(steps):
+        where = f" ({E(place)})" if n == 0 and place else ""
+        part = f"{E(step['event'])} in {E(step['year'])}{where}"
+        if step["people"]:
+            part += " by " + join_names([link(p) for p in step["people"]])
+        parts.append(part)
+    return f"{E(name)} was " + ", and ".join(parts) + "."
+
+
+def element_page(row, isotopes, bio_links, allotropes, steps=()):
     z = int(row["Z"])
     name, sym = row["name"], row["symbol"]
     cat = FACTS.category_of[int(row["Z"])]
@@ -480,18 +554,18 @@ def element_page(row, isotopes, bio_links, allotropes):
     year = row["discovery_year"]
     persons = [p.strip() for p in row["discoverers"].split(";") if p.strip()]
     insts = [p.strip() for p in row["discovery_institutions"].split(";") if p.strip()]
-    linked = []
-    for p in persons:
-        if p in bio_links:
-            linked.append(f'<a href="../biography/{E(bio_links[p])}.htm">{E(p)}</a>')
-        else:
-            linked.append(E(p))
+    def person_link(p):
+        return f'<a href="../biography/{E(bio_links[p])}.htm">{E(p)}</a>' if p in bio_links else E(p)
+
+    linked = [person_link(p) for p in persons]
     dsrc = refs.cite(row["discovery_src"], "discovery_year") if (year or persons) else ""
     for col in ("discoverers", "discovery_place", "discovery_institutions"):
         if col in hand_reasons:
             refs.cite("hand", col)
     if year == "ancient":
         text = f"{E(name)} has been known since antiquity; who first obtained it is not recorded."
+    elif year and steps:
+        text = discovery_steps_text(name, steps, row["discovery_place"], person_link)
     elif year:
         text = f"{E(name)} was discovered in {E(year)}"
         if row["discovery_place"]:
@@ -833,6 +907,7 @@ def generate(out_dir):
     isotopes = read_csv(os.path.join(CONTENT, "isotopes.csv"))
     bio_links = read_biographies(os.path.join(CONTENT, "biographies.tsv"))
     allotropes = read_allotropes(os.path.join(CONTENT, "allotropes.txt"))
+    events = elementfacts.load_discovery_events({int(r["Z"]): r for r in elements}, CONTENT)
     by_z = {}
     for r in isotopes:
         by_z.setdefault(int(r["Z"]), []).append(r)
@@ -849,10 +924,11 @@ def generate(out_dir):
     for r in elements:
         z = int(r["Z"])
         write_bytes(os.path.join(out_dir, "elements", f"{z}.htm"),
-                    element_page(r, by_z.get(z, []), bio_links, allotropes))
+                    element_page(r, by_z.get(z, []), bio_links, allotropes, events.get(z, ())))
         if by_z.get(z):
             write_bytes(os.path.join(out_dir, "isotope", f"{z}.htm"), isotope_page(r, by_z[z]))
     write_bytes(os.path.join(out_dir, "idx_tableview.htm"), tableview_page(elements))
+    write_bytes(os.path.join(out_dir, SOURCES_PAGE), sources_page())
 
 
 def main(argv=None):

@@ -20,6 +20,9 @@ From content/elements.csv, content/categories.csv and content/graph_groups.csv
                           ion is not stable (ElectronAffinityIsNegative true: "<0" in the table)
   DiscoveryYear           the year of the discovery, 0 for the elements known since antiquity
   Discoverers             the discoverers in UTF-8, separated by "; " (empty where none is named)
+  NameGenderLanguages, NameGenders
+                          the language codes of content/element_name_genders.csv and, per
+                          language, the grammatical gender ('m', 'f', 'n') of each element's name
   MeltingPointIsEstimate, BoilingPointIsEstimate
                           true where the element data file carries a published estimate (1 to 96
                           without a measured value)
@@ -145,8 +148,12 @@ def element_arrays(facts):
     }
 
 
-def header_text(facts):
+def header_text(facts, content=elementfacts.CONTENT):
     count = elementfacts.ELEMENT_COUNT
+    genders = elementfacts.load_name_genders(facts, content)
+    gender_languages = [quoted(code) for code in genders]
+    gender_rows = ",\n".join("    {{\n" + wrapped(["0"] + [f"'{g}'" for g in column[1:]], "        ") + "\n    }}"
+                             for column in genders.values())
     categories = [facts.categories[c] for c in range(1, elementfacts.CATEGORY_COUNT + 1)]
     symbols = [quoted("")] + [quoted(facts.symbol(z)) for z in range(1, count + 1)]
     members = ["0"] + [str(facts.category_of[z]) for z in range(1, count + 1)]
@@ -267,6 +274,13 @@ inline constexpr std::array<const char *, ElementCount + 1> Discoverers = {{
 {wrapped(e["discoverers"])}
 }};
 
+// The languages whose texts agree with the grammatical gender of an element's name, and per
+// language the gender of each name ('m', 'f' or 'n'; index = atomic number, 0 unused).
+inline constexpr std::array<const char *, {len(genders)}> NameGenderLanguages = {{{{ {", ".join(gender_languages)} }}}};
+inline constexpr std::array<std::array<char, ElementCount + 1>, {len(genders)}> NameGenders = {{{{
+{gender_rows}
+}}}};
+
 }} // namespace ElementFacts
 """
 
@@ -283,7 +297,7 @@ def main(argv=None):
                 raise elementfacts.FactsError(f"graph group {number} charts category {group.category}: "
                                               "the graph selects a group's elements by the category "
                                               "of the same number")
-        text = header_text(facts)
+        text = header_text(facts, args.content)
     except (elementfacts.FactsError, OSError, ValueError) as error:
         print(f"gen_facts_header: {error}", file=sys.stderr)
         return 1

@@ -82,28 +82,11 @@ def load_elements(content, path=None):
     return elements
 
 
-def load_discovery_events(content, elements):
-    """{Z: [events]} of discovery_events.csv: the steps of a discovery that took more than one,
-    each with its year and the people of that step. The first step's year must be the year
-    elements.csv gives (the year an element was first recognised) and every person named must
-    be among the element's discoverers."""
-    path = os.path.join(content, "discovery_events.csv")
-    events = {}
-    with open(path, encoding="utf-8", newline="") as f:
-        for number, row in enumerate(csv.DictReader(f), 2):
-            z = int(row["Z"])
-            people = [p.strip() for p in row["people"].split(";") if p.strip()]
-            strangers = [p for p in people if p not in elements[z]["people"]]
-            if strangers:
-                raise SourceError(f"discovery_events.csv:{number}: {', '.join(strangers)} not among "
-                                  f"the discoverers of element {z} in elements.csv")
-            events.setdefault(z, []).append({"year": row["year"], "event": row["event"], "people": people})
-    for z, steps in events.items():
-        first = min(steps, key=lambda e: int(e["year"]))
-        if first["year"] != elements[z]["discovery_year"]:
-            raise SourceError(f"discovery_events.csv: the first step of element {z} is in "
-                              f"{first['year']}, elements.csv gives {elements[z]['discovery_year']}")
-    return events
+def load_events(content, elements):
+    try:
+        return elementfacts.load_discovery_events(elements, content)
+    except elementfacts.FactsError as error:
+        raise SourceError(str(error)) from None
 
 
 def load_glossary(content):
@@ -234,7 +217,7 @@ class Site:
     def __init__(self, content, elements_csv=None):
         self.elements = load_elements(content, elements_csv)
         self.facts = elementfacts.load(content)
-        self.events = load_discovery_events(content, self.elements)
+        self.events = load_events(content, self.elements)
         self.glossary = load_glossary(content)
         self.people = load_biographies(content)
         self.allotropes = load_allotropes(content)

@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>an atomic number</source>
-        <translation>atomové číslo</translation>
+        <translation>protonové číslo</translation>
     </message>
     <message>
         <source>a property number</source>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>Atomic Radius (Bohr)</source>
-        <translation>Bohrův poloměr</translation>
+        <translation>Atomový poloměr (Bohr)</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
-        <translation>Pro "%1" nebylo nic nalezeno. Poklepáním nebo klávesou Enter vyhledáte "%2".</translation>
+        <translation>Pro „%1“ nebylo nic nalezeno. Poklepáním nebo klávesou Enter vyhledáte „%2“.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>synthetic</source>
-        <translation>syntetický</translation>
+        <translation>syntetické</translation>
     </message>
     <message>
         <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
@@ -1151,6 +1151,36 @@ Shift se šipkami posune posuvník o 1 K.</translation>
         <source>leave the timeline for the display mode shown before</source>
         <translation>opustit časovou osu a vrátit předchozí režim zobrazení</translation>
     </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — známa od starověku</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — známo od starověku</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — objevena v roce %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — objeveno v roce %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — objevena v roce %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
+        <translation>%1 — objeveno v roce %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
@@ -1176,7 +1206,7 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Nejnovější dostupná</translation>
+        <translation>Nejnovější verze</translation>
     </message>
     <message>
         <source>Date</source>

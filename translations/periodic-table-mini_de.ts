@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation>Text, der auf der Seite gesucht wird (Enter: nächster, Shift+Enter: vorheriger, Esc: schließen)</translation>
+        <translation>Text, der auf der Seite gesucht wird (Eingabe: nächster, Umschalt+Eingabe: vorheriger, Esc: schließen)</translation>
     </message>
     <message>
         <source>Find on page</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation>Vorheriger Treffer (Shift+F3)</translation>
+        <translation>Vorheriger Treffer (Umschalt+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>A chemical formula: element symbols with their counts, groups in ( ) or [ ], hydrates after ·, * or . (Enter calculates)</source>
-        <translation>Eine chemische Formel: Elementsymbole mit ihrer Anzahl, Gruppen in ( ) oder [ ], Hydrate nach ·, * oder . (Enter berechnet)</translation>
+        <translation>Eine chemische Formel: Elementsymbole mit ihrer Anzahl, Gruppen in ( ) oder [ ], Hydrate nach ·, * oder . (Eingabetaste berechnet)</translation>
     </message>
     <message>
         <source>Chemical formula</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>The elements of the formula; click a name, or press Enter, to open its page</source>
-        <translation>Die Elemente der Formel; einen Namen anklicken oder Enter drücken, um seine Seite zu öffnen</translation>
+        <translation>Die Elemente der Formel; einen Namen anklicken oder die Eingabetaste drücken, um seine Seite zu öffnen</translation>
     </message>
     <message>
         <source>Composition</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
-        <translation>Für "%1" wurde nichts gefunden. Doppelklicken oder Enter drücken, um nach "%2" zu suchen.</translation>
+        <translation>Für „%1“ wurde nichts gefunden. Doppelklicken oder die Eingabetaste drücken, um nach „%2“ zu suchen.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>within 50 K of melting or boiling</source>
-        <translation>höchstens 50 K vom Schmelz- oder Siedepunkt</translation>
+        <translation>höchstens 50 K vom Schmelz- oder Siedepunkt entfernt</translation>
     </message>
     <message>
         <source>melting point %1 K</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>gas</source>
-        <translation>Gas</translation>
+        <translation>gasförmig</translation>
     </message>
     <message>
         <source>synthetic</source>
@@ -1003,7 +1003,7 @@
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F and press Enter.
 Shift with the arrow keys moves the slider by 1 K.</source>
-        <translation>Eine Temperatur eingeben, z. B. 310, 310 K, 37 °C oder 98,6 F, und Enter drücken.
+        <translation>Eine Temperatur eingeben, z. B. 310, 310 K, 37 °C oder 98,6 F, und die Eingabetaste drücken.
 Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     </message>
     <message>
@@ -1151,6 +1151,36 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
         <source>leave the timeline for the display mode shown before</source>
         <translation>die Zeitleiste verlassen und die vorige Darstellung zeigen</translation>
     </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — seit dem Altertum bekannt</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — seit dem Altertum bekannt</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — entdeckt %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — entdeckt %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — entdeckt %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
+        <translation>%1 — entdeckt %2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
@@ -1176,7 +1206,7 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Neueste verfügbar</translation>
+        <translation>Neueste Version</translation>
     </message>
     <message>
         <source>Date</source>

@@ -142,15 +142,15 @@
     <name>ErrorTexts</name>
     <message>
         <source>The file "%1" is larger than %2 and is not read.</source>
-        <translation>El archivo "%1" ocupa más de %2 y no se lee.</translation>
+        <translation>El archivo «%1» ocupa más de %2 y no se lee.</translation>
     </message>
     <message>
         <source>The file "%1" gives nothing to read.</source>
-        <translation>El archivo "%1" no da nada que leer.</translation>
+        <translation>El archivo «%1» no da nada que leer.</translation>
     </message>
     <message>
         <source>Cannot read the file "%1": %2</source>
-        <translation>No se puede leer el archivo "%1": %2</translation>
+        <translation>No se puede leer el archivo «%1»: %2</translation>
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation>Texto que buscar en la página (Enter: siguiente, Shift+Enter: anterior, Esc: cerrar)</translation>
+        <translation>Texto que buscar en la página (Intro: siguiente, Mayús+Intro: anterior, Esc: cerrar)</translation>
     </message>
     <message>
         <source>Find on page</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation>Coincidencia anterior (Shift+F3)</translation>
+        <translation>Coincidencia anterior (Mayús+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -592,7 +592,7 @@
     <name>LinkCommand</name>
     <message>
         <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
-        <translation>La orden de enlace "%1" necesita %2 de %3 a %4, no %5.</translation>
+        <translation>La orden de enlace «%1» necesita %2 de %3 a %4, no %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
-        <translation>No se encontró nada para "%1". Haga doble clic o pulse Enter para buscar "%2".</translation>
+        <translation>No se encontró nada para «%1». Haga doble clic o pulse Intro para buscar «%2».</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -806,11 +806,11 @@
     <name>StateList</name>
     <message>
         <source>elements liquid, gas or near melting or boiling</source>
-        <translation>elementos líquidos, gaseosos o a punto de fundirse o hervir</translation>
+        <translation>elementos líquidos, gaseosos o cerca de su punto de fusión o de ebullición</translation>
     </message>
     <message>
         <source>within 50 K of melting or boiling</source>
-        <translation>a menos de 50 K de la fusión o la ebullición</translation>
+        <translation>a menos de 50 K de su punto de fusión o de ebullición</translation>
     </message>
     <message>
         <source>melting point %1 K</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>gas</source>
-        <translation>gas</translation>
+        <translation>gaseoso</translation>
     </message>
     <message>
         <source>synthetic</source>
@@ -1151,6 +1151,36 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
         <source>leave the timeline for the display mode shown before</source>
         <translation>salir de la cronología al modo de visualización anterior</translation>
     </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — conocida desde la Antigüedad</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — conocido desde la Antigüedad</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — descubierta en %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — descubierto en %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — descubierta en %2 por %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
+        <translation>%1 — descubierto en %2 por %3</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
@@ -1176,7 +1206,7 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Última disponible</translation>
+        <translation>Última versión</translation>
     </message>
     <message>
         <source>Date</source>

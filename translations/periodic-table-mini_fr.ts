@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free to use and to pass on, as it is, without any warranty.</source>
-        <translation>Libre d'utilisation et de diffusion, tel quel, sans aucune garantie.</translation>
+        <translation>Libre d’utilisation et de diffusion, tel quel, sans aucune garantie.</translation>
     </message>
     <message>
         <source>Distributed as part of the Roamsuite project</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>More display modes</source>
-        <translation>Autres modes d'affichage</translation>
+        <translation>Autres modes d’affichage</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Element of the atom</source>
-        <translation>Élément de l'atome</translation>
+        <translation>Élément de l’atome</translation>
     </message>
 </context>
 <context>
@@ -256,15 +256,15 @@
     </message>
     <message>
         <source>Unknown element symbol '%1' at position %2.</source>
-        <translation>Symbole d'élément '%1' inconnu à la position %2.</translation>
+        <translation>Symbole d’élément '%1' inconnu à la position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
-        <translation>Le nombre à la position %1 ne suit rien qu'il puisse compter.</translation>
+        <translation>Le nombre à la position %1 ne suit rien qu’il puisse compter.</translation>
     </message>
     <message>
         <source>The formula holds too many atoms.</source>
-        <translation>La formule contient trop d'atomes.</translation>
+        <translation>La formule contient trop d’atomes.</translation>
     </message>
 </context>
 <context>
@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>below 0 (no stable negative ion)</source>
-        <translation>en dessous de 0 (pas d'ion négatif stable)</translation>
+        <translation>en dessous de 0 (pas d’ion négatif stable)</translation>
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation>(nombre de masse de l'isotope à la plus longue durée de vie)</translation>
+        <translation>(nombre de masse de l’isotope à la plus longue durée de vie)</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation>Texte à rechercher dans la page (Enter : suivant, Shift+Enter : précédent, Esc : fermer)</translation>
+        <translation>Texte à rechercher dans la page (Entrée : suivant, Maj+Entrée : précédent, Échap : fermer)</translation>
     </message>
     <message>
         <source>Find on page</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation>Occurrence précédente (Shift+F3)</translation>
+        <translation>Occurrence précédente (Maj+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation>La masse molaire d'après les masses atomiques standard</translation>
+        <translation>La masse molaire d’après les masses atomiques standard</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>Open the page of %1</source>
-        <translation>Ouvrir la page de l'élément %1</translation>
+        <translation>Ouvrir la page de l’élément %1</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>Atomic Radius (Bohr)</source>
-        <translation>Rayon de Bohr</translation>
+        <translation>Rayon atomique (Bohr)</translation>
     </message>
     <message>
         <source>Covalent Radius</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
-        <translation>Rien n'a été trouvé pour "%1". Double-cliquez ou appuyez sur Enter pour rechercher "%2".</translation>
+        <translation>Rien n’a été trouvé pour « %1 ». Double-cliquez ou appuyez sur Entrée pour rechercher « %2 ».</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -806,11 +806,11 @@
     <name>StateList</name>
     <message>
         <source>elements liquid, gas or near melting or boiling</source>
-        <translation>éléments liquides, gazeux ou proches de la fusion ou de l'ébullition</translation>
+        <translation>éléments liquides, gazeux ou proches de la fusion ou de l’ébullition</translation>
     </message>
     <message>
         <source>within 50 K of melting or boiling</source>
-        <translation>à 50 K au plus de la fusion ou de l'ébullition</translation>
+        <translation>à 50 K au plus de la fusion ou de l’ébullition</translation>
     </message>
     <message>
         <source>melting point %1 K</source>
@@ -818,7 +818,7 @@
     </message>
     <message>
         <source>boiling point %1 K</source>
-        <translation>point d'ébullition %1 K</translation>
+        <translation>point d’ébullition %1 K</translation>
     </message>
 </context>
 <context>
@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>melting and boiling points estimated</source>
-        <translation>points de fusion et d'ébullition estimés</translation>
+        <translation>points de fusion et d’ébullition estimés</translation>
     </message>
     <message>
         <source>melting point estimated</source>
@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>boiling point estimated</source>
-        <translation>point d'ébullition estimé</translation>
+        <translation>point d’ébullition estimé</translation>
     </message>
     <message>
         <source>More</source>
@@ -911,7 +911,7 @@
     </message>
     <message>
         <source>Ionisation energy</source>
-        <translation>Énergie d'ionisation</translation>
+        <translation>Énergie d’ionisation</translation>
     </message>
     <message>
         <source>Electron affinity</source>
@@ -1027,7 +1027,7 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>%1 is above 6000 K, the highest temperature of the scale.</source>
-        <translation>%1 est au-dessus de 6000 K, la plus haute température de l'échelle.</translation>
+        <translation>%1 est au-dessus de 6000 K, la plus haute température de l’échelle.</translation>
     </message>
     <message>
         <source>Type a temperature such as 310, 310 K, 37 °C or 98.6 F.</source>
@@ -1117,7 +1117,7 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
-        <translation>%1 — connu depuis l'Antiquité</translation>
+        <translation>%1 — connu depuis l’Antiquité</translation>
     </message>
     <message>
         <source>%1 — discovered %2</source>
@@ -1149,14 +1149,44 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>leave the timeline for the display mode shown before</source>
-        <translation>quitter la chronologie pour le mode d'affichage précédent</translation>
+        <translation>quitter la chronologie pour le mode d’affichage précédent</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — connu depuis l’Antiquité</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — connu depuis l’Antiquité</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — découvert en %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — découvert en %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — découvert en %2 par %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
+        <translation>%1 — découvert en %2 par %3</translation>
     </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
     <message>
         <source>No update server has been set up. To check for new versions, set UpdateServerHost in the [Main] section of %1.</source>
-        <translation>Aucun serveur de mise à jour n'est configuré. Pour rechercher de nouvelles versions, définissez UpdateServerHost dans la section [Main] de %1.</translation>
+        <translation>Aucun serveur de mise à jour n’est configuré. Pour rechercher de nouvelles versions, définissez UpdateServerHost dans la section [Main] de %1.</translation>
     </message>
     <message>
         <source>Waiting for the update server %1…</source>
@@ -1164,7 +1194,7 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>Waiting for the version history…</source>
-        <translation>Attente de l'historique des versions…</translation>
+        <translation>Attente de l’historique des versions…</translation>
     </message>
     <message>
         <source>New version check</source>
@@ -1176,7 +1206,7 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Dernière disponible</translation>
+        <translation>Dernière version</translation>
     </message>
     <message>
         <source>Date</source>

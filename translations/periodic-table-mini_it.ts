@@ -142,15 +142,15 @@
     <name>ErrorTexts</name>
     <message>
         <source>The file "%1" is larger than %2 and is not read.</source>
-        <translation>Il file "%1" è più grande di %2 e non viene letto.</translation>
+        <translation>Il file “%1” è più grande di %2 e non viene letto.</translation>
     </message>
     <message>
         <source>The file "%1" gives nothing to read.</source>
-        <translation>Il file "%1" non dà nulla da leggere.</translation>
+        <translation>Il file “%1” non dà nulla da leggere.</translation>
     </message>
     <message>
         <source>Cannot read the file "%1": %2</source>
-        <translation>Impossibile leggere il file "%1": %2</translation>
+        <translation>Impossibile leggere il file “%1”: %2</translation>
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Density is charted over "All (up to 103)" only.</source>
-        <translation>La densità è rappresentata solo per "Tutti (fino a 103)".</translation>
+        <translation>La densità è rappresentata solo per “Tutti (fino a 103)”.</translation>
     </message>
     <message>
         <source>The enthalpies are not charted.</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>No ionisation energies are known for element %1.</source>
-        <translation>Non sono note energie di ionizzazione per l’elemento %1.</translation>
+        <translation>Non sono note energie di ionizzazione per l'elemento %1.</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation>Testo da cercare nella pagina (Enter: successivo, Shift+Enter: precedente, Esc: chiudi)</translation>
+        <translation>Testo da cercare nella pagina (Invio: successivo, Maiusc+Invio: precedente, Esc: chiudi)</translation>
     </message>
     <message>
         <source>Find on page</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation>Corrispondenza precedente (Shift+F3)</translation>
+        <translation>Corrispondenza precedente (Maiusc+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -592,7 +592,7 @@
     <name>LinkCommand</name>
     <message>
         <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
-        <translation>Il comando di collegamento "%1" richiede %2 da %3 a %4, non %5.</translation>
+        <translation>Il comando di collegamento “%1” richiede %2 da %3 a %4, non %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
-        <translation>Nessun risultato per "%1". Fai doppio clic o premi Enter per cercare "%2".</translation>
+        <translation>Nessun risultato per “%1”. Fai doppio clic o premi Invio per cercare “%2”.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -840,7 +840,7 @@
     <name>TableExport</name>
     <message>
         <source>Could not save the table to “%1”: %2</source>
-        <translation>Impossibile salvare la tavola in «%1»: %2</translation>
+        <translation>Impossibile salvare la tavola in “%1”: %2</translation>
     </message>
     <message>
         <source>Periodic table</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation>non è stato possibile codificare l’immagine</translation>
+        <translation>non è stato possibile codificare l'immagine</translation>
     </message>
     <message>
         <source>the drawing could not be started</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>gas</source>
-        <translation>gas</translation>
+        <translation>gassoso</translation>
     </message>
     <message>
         <source>synthetic</source>
@@ -1151,6 +1151,36 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
         <source>leave the timeline for the display mode shown before</source>
         <translation>lasciare la cronologia per la modalità di visualizzazione precedente</translation>
     </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — noto fin dall'antichità</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — noto fin dall'antichità</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — scoperto nel %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — scoperto nel %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — scoperto nel %2 da %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
+        <translation>%1 — scoperto nel %2 da %3</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
@@ -1176,7 +1206,7 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Ultima disponibile</translation>
+        <translation>Ultima versione</translation>
     </message>
     <message>
         <source>Date</source>

@@ -142,15 +142,15 @@
     <name>ErrorTexts</name>
     <message>
         <source>The file "%1" is larger than %2 and is not read.</source>
-        <translation>Het bestand "%1" is groter dan %2 en wordt niet gelezen.</translation>
+        <translation>Het bestand “%1” is groter dan %2 en wordt niet gelezen.</translation>
     </message>
     <message>
         <source>The file "%1" gives nothing to read.</source>
-        <translation>Het bestand "%1" geeft niets om te lezen.</translation>
+        <translation>Het bestand “%1” geeft niets om te lezen.</translation>
     </message>
     <message>
         <source>Cannot read the file "%1": %2</source>
-        <translation>Kan het bestand "%1" niet lezen: %2</translation>
+        <translation>Kan het bestand “%1” niet lezen: %2</translation>
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Density is charted over "All (up to 103)" only.</source>
-        <translation>De dichtheid wordt alleen over "Alle (tot 103)" getoond.</translation>
+        <translation>De dichtheid wordt alleen over “Alle (tot 103)” getoond.</translation>
     </message>
     <message>
         <source>The enthalpies are not charted.</source>
@@ -592,7 +592,7 @@
     <name>LinkCommand</name>
     <message>
         <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
-        <translation>De koppelingsopdracht "%1" vraagt %2 van %3 tot %4, niet %5.</translation>
+        <translation>De koppelingsopdracht “%1” vraagt %2 van %3 tot %4, niet %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
-        <translation>Niets gevonden voor "%1". Dubbelklik of druk op Enter om naar "%2" te zoeken.</translation>
+        <translation>Niets gevonden voor “%1”. Dubbelklik of druk op Enter om naar “%2” te zoeken.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>gas</source>
-        <translation>gas</translation>
+        <translation>gasvormig</translation>
     </message>
     <message>
         <source>synthetic</source>
@@ -1151,6 +1151,36 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
         <source>leave the timeline for the display mode shown before</source>
         <translation>de tijdlijn verlaten en de vorige weergave tonen</translation>
     </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — bekend sinds de oudheid</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — bekend sinds de oudheid</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — ontdekt in %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — ontdekt in %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — ontdekt in %2 door %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
+        <translation>%1 — ontdekt in %2 door %3</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
@@ -1176,7 +1206,7 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Nieuwste beschikbaar</translation>
+        <translation>Nieuwste versie</translation>
     </message>
     <message>
         <source>Date</source>

@@ -142,15 +142,15 @@
     <name>ErrorTexts</name>
     <message>
         <source>The file "%1" is larger than %2 and is not read.</source>
-        <translation>O ficheiro "%1" é maior do que %2 e não é lido.</translation>
+        <translation>O ficheiro “%1” é maior do que %2 e não é lido.</translation>
     </message>
     <message>
         <source>The file "%1" gives nothing to read.</source>
-        <translation>O ficheiro "%1" não dá nada para ler.</translation>
+        <translation>O ficheiro “%1” não dá nada para ler.</translation>
     </message>
     <message>
         <source>Cannot read the file "%1": %2</source>
-        <translation>Não é possível ler o ficheiro "%1": %2</translation>
+        <translation>Não é possível ler o ficheiro “%1”: %2</translation>
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Density is charted over "All (up to 103)" only.</source>
-        <translation>A densidade só é representada em "Todos (até 103)".</translation>
+        <translation>A densidade só é representada em “Todos (até 103)”.</translation>
     </message>
     <message>
         <source>The enthalpies are not charted.</source>
@@ -592,7 +592,7 @@
     <name>LinkCommand</name>
     <message>
         <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
-        <translation>O comando de ligação "%1" precisa de %2 de %3 a %4, não %5.</translation>
+        <translation>O comando de ligação “%1” precisa de %2 de %3 a %4, não %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
-        <translation>Nada encontrado para "%1". Faça duplo clique ou prima Enter para pesquisar "%2".</translation>
+        <translation>Nada encontrado para “%1”. Faça duplo clique ou prima Enter para pesquisar “%2”.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -840,7 +840,7 @@
     <name>TableExport</name>
     <message>
         <source>Could not save the table to “%1”: %2</source>
-        <translation>Não foi possível guardar a tabela em «%1»: %2</translation>
+        <translation>Não foi possível guardar a tabela em “%1”: %2</translation>
     </message>
     <message>
         <source>Periodic table</source>
@@ -1151,6 +1151,36 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
         <source>leave the timeline for the display mode shown before</source>
         <translation>sair da cronologia para o modo de visualização anterior</translation>
     </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — conhecida desde a Antiguidade</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — conhecido desde a Antiguidade</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — descoberta em %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — descoberto em %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — descoberta em %2 por %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
+        <translation>%1 — descoberto em %2 por %3</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
@@ -1176,7 +1206,7 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Última disponível</translation>
+        <translation>Última versão</translation>
     </message>
     <message>
         <source>Date</source>

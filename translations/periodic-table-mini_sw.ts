@@ -142,15 +142,15 @@
     <name>ErrorTexts</name>
     <message>
         <source>The file "%1" is larger than %2 and is not read.</source>
-        <translation>Filen "%1" är större än %2 och läses inte.</translation>
+        <translation>Filen ”%1” är större än %2 och läses inte.</translation>
     </message>
     <message>
         <source>The file "%1" gives nothing to read.</source>
-        <translation>Filen "%1" ger inget att läsa.</translation>
+        <translation>Filen ”%1” ger inget att läsa.</translation>
     </message>
     <message>
         <source>Cannot read the file "%1": %2</source>
-        <translation>Kan inte läsa filen "%1": %2</translation>
+        <translation>Kan inte läsa filen ”%1”: %2</translation>
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
-        <translation>Text att söka efter på sidan (Enter: nästa, Shift+Enter: föregående, Esc: stäng)</translation>
+        <translation>Text att söka efter på sidan (Enter: nästa, Skift+Enter: föregående, Esc: stäng)</translation>
     </message>
     <message>
         <source>Find on page</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation>Föregående träff (Shift+F3)</translation>
+        <translation>Föregående träff (Skift+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -592,7 +592,7 @@
     <name>LinkCommand</name>
     <message>
         <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
-        <translation>Länkkommandot "%1" behöver %2 från %3 till %4, inte %5.</translation>
+        <translation>Länkkommandot ”%1” behöver %2 från %3 till %4, inte %5.</translation>
     </message>
     <message>
         <source>an atomic number</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
-        <translation>Inget hittades för "%1". Dubbelklicka eller tryck Enter för att söka efter "%2".</translation>
+        <translation>Inget hittades för ”%1”. Dubbelklicka eller tryck Enter för att söka efter ”%2”.</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>gas</source>
-        <translation>gas</translation>
+        <translation>gasformig</translation>
     </message>
     <message>
         <source>synthetic</source>
@@ -1151,6 +1151,36 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
         <source>leave the timeline for the display mode shown before</source>
         <translation>lämna tidslinjen och visa det förra visningsläget</translation>
     </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>feminine name</comment>
+        <translation>%1 — känt sedan antiken</translation>
+    </message>
+    <message>
+        <source>%1 — known since antiquity</source>
+        <comment>neuter name</comment>
+        <translation>%1 — känt sedan antiken</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>feminine name</comment>
+        <translation>%1 — upptäckt %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2</source>
+        <comment>neuter name</comment>
+        <translation>%1 — upptäckt %2</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>feminine name</comment>
+        <translation>%1 — upptäckt %2 av %3</translation>
+    </message>
+    <message>
+        <source>%1 — discovered %2 by %3</source>
+        <comment>neuter name</comment>
+        <translation>%1 — upptäckt %2 av %3</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheckWindow</name>
@@ -1176,7 +1206,7 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Senaste tillgängliga</translation>
+        <translation>Senaste version</translation>
     </message>
     <message>
         <source>Date</source>

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks every link of every page in a data folder.
 
-A link must either lead to a page or file that exists inside the data folder,
+A link must either lead to a page or file that exists inside the data folder (and to a
+place on it that its "#name" names, where it names one),
 or be one of the program's link commands with a valid argument:
     electron:Z  atomicradius:Z  flash:Z  ion:Z     Z = atomic number 1 to 118
     dm:D          D = display mode digit 0 to 9, nothing after it
@@ -146,7 +147,22 @@ def link_problem(data, folder, href):
         return "leads outside the data folder"
     if not os.path.isfile(resolved):
         return "no such page"
+    fragment = href.split("#", 1)[1] if "#" in href else ""
+    if fragment and fragment not in anchors(resolved):
+        return f"no anchor '{fragment}' on that page"
     return None
+
+
+ANCHORS = {}
+
+
+def anchors(path):
+    """The names and ids a page gives its places (<a name="...">, id="..."), read once."""
+    if path not in ANCHORS:
+        with open(path, "rb") as f:
+            text = f.read().decode("latin-1")
+        ANCHORS[path] = set(re.findall(r'\b(?:name|id)="([^"]+)"', text))
+    return ANCHORS[path]
 
 
 def main():

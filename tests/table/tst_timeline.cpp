@@ -45,6 +45,8 @@ private Q_SLOTS:
     void readableInLightAndDarkPalettes_data();
     void readableInLightAndDarkPalettes();
     void languageChangeRetranslatesThePanel();
+    void toolTipsAgreeWithTheGenderOfTheName_data();
+    void toolTipsAgreeWithTheGenderOfTheName();
 
 private:
     TablePane *pane() const { return m_window->tablePane(); }
@@ -468,6 +470,44 @@ void TestTimeline::languageChangeRetranslatesThePanel()
     QVERIFY(!tile(26)->toolTip().startsWith(QStringLiteral("Iron")));
     QCOMPARE(moreModes()->itemText(moreModes()->count() - 1),
              QCoreApplication::translate("TablePane", "Discovery timeline"));
+    m_window.reset();
+}
+
+void TestTimeline::toolTipsAgreeWithTheGenderOfTheName_data()
+{
+    // Languages by number: 5 Português, 6 Español, 8 Čeština.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("hint");
+    const auto year = [](int z) {
+        return QString::number(discoveryYears()[z]);
+    };
+    QTest::newRow("cz masculine, antiquity") << 8 << 6 << QStringLiteral("Uhlík — znám od starověku");
+    QTest::newRow("cz masculine, dated") << 8 << 8 << QStringLiteral("Kyslík — objeven v roce %1").arg(year(8));
+    QTest::newRow("cz feminine, antiquity") << 8 << 16 << QStringLiteral("Síra — známa od starověku");
+    QTest::newRow("cz feminine, soft ending") << 8 << 29 << QStringLiteral("Měď — známa od starověku");
+    QTest::newRow("cz feminine, dated") << 8 << 78 << QStringLiteral("Platina — objevena v roce %1").arg(year(78));
+    QTest::newRow("cz neuter, antiquity") << 8 << 26 << QStringLiteral("Železo — známo od starověku");
+    QTest::newRow("cz neuter, -ium") << 8 << 2 << QStringLiteral("Helium — objeveno v roce %1").arg(year(2));
+    QTest::newRow("es feminine") << 6 << 47 << QStringLiteral("Plata — conocida desde la Antigüedad");
+    QTest::newRow("es masculine") << 6 << 26 << QStringLiteral("Hierro — conocido desde la Antigüedad");
+    QTest::newRow("pt feminine") << 5 << 47 << QStringLiteral("Prata — conhecida desde a Antiguidade");
+    QTest::newRow("pt masculine") << 5 << 29 << QStringLiteral("Cobre — conhecido desde a Antiguidade");
+}
+
+void TestTimeline::toolTipsAgreeWithTheGenderOfTheName()
+{
+    QFETCH(int, language);
+    QFETCH(int, z);
+    QFETCH(QString, hint);
+    m_window.reset();
+    FixtureFolder shipped;
+    shipped.copyShippedData();
+    m_window = std::make_unique<MainWindow>(shipped.programFolder());
+    m_window->loadLanguage(language);
+    pane()->showTimeline();
+    // The hint begins with the name and its verb; the discoverers, where named, follow.
+    QVERIFY2(symbol(z)->toolTip().startsWith(hint), qPrintable(symbol(z)->toolTip()));
     m_window.reset();
 }
 
