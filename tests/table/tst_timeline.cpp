@@ -507,7 +507,7 @@ void TestTimeline::toolTipsAgreeWithTheGenderOfTheName()
     m_window->loadLanguage(language);
     pane()->showTimeline();
     // The hint begins with the name and its verb; the discoverers, where named, follow.
-    QVERIFY2(symbol(z)->toolTip().startsWith(hint), qPrintable(symbol(z)->toolTip()));
+    QVERIFY2(tile(z)->toolTip().startsWith(hint), qPrintable(tile(z)->toolTip()));
     m_window.reset();
 }
 
