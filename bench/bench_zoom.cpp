@@ -55,6 +55,24 @@ void BM_RecolourAndRepaint(benchmark::State &state)
 }
 BENCHMARK(BM_RecolourAndRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The same recolour painted the way the screen gets it: the event loop paints what the recolour
+// asked to be updated, and nothing else.
+void BM_RecolourOnScreen(benchmark::State &state)
+{
+    const int times = int(state.range(0));
+    MainWindow &window = windowAt(QSize(798 * times, 608 * times));
+    window.showPage(0);
+    QApplication::processEvents();
+    const int modes[] = {int(DisplayMode::MeltingPoint), int(DisplayMode::BoilingPoint)};
+    int i = 0;
+    for (auto _ : state) {
+        window.setDisplayMode(modes[i++ & 1]);
+        QApplication::processEvents();
+    }
+    state.counters["scale"] = window.interfaceScale();
+}
+BENCHMARK(BM_RecolourOnScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // One zoom step (out and back in turn) and the whole window painted, in a window larger than
 // designed: the pane, the header and the page text change size.
 void BM_ZoomStepAndRepaint(benchmark::State &state)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Resident memory after the first paint and the time to it, of the program beside a trivial Qt
 # Widgets window: each started RUNS times (default 9) in turn, in a fresh process, on the offscreen
-# platform. Prints the medians and the ratios program / trivial.
+# platform. Prints the medians and the ratios program / trivial. PT_STARTUP_SMAPS=FILE (with RUNS 1)
+# keeps the last process's /proc/self/smaps in FILE.
 #   bench/startup-memory.sh [BUILD_FOLDER] [RUNS]     BUILD_FOLDER defaults to build-release
 set -euo pipefail
 cd "$(dirname "$0")/.."

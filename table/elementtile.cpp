@@ -77,10 +77,6 @@ ElementTile::ElementTile(int z, const QString &symbol, const QFont &numberFont, 
     m_symbol.designFont = symbolFont;
     m_symbol.designBox = DesignSymbolBox;
     m_symbol.centred = true;
-    // The grid repaints a change of many tiles as one rectangle of its own, and Qt leaves the
-    // children it takes for opaque out of their parent's repaint: the tile, which covers its
-    // whole rectangle, must not say so.
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 bool ElementTile::takeLook(const QColor &colour, QPalette::ColorRole textRole)

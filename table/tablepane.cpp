@@ -194,10 +194,8 @@ void TablePane::setDisplayMode(int mode)
 void TablePane::paintMode(DisplayMode mode)
 {
     const QPalette::ColorRole textRole = modeTextRole(mode);
-    m_grid->recolour([&] {
-        for (int z = 1; z <= ElementCount; ++z)
-            m_grid->paintTile(z, modeColour(mode, z), textRole);
-    });
+    for (int z = 1; z <= ElementCount; ++z)
+        m_grid->paintTile(z, modeColour(mode, z), textRole);
 }
 
 QColor TablePane::modeColour(DisplayMode mode, int z) const
@@ -283,11 +281,9 @@ void TablePane::dynamicClicked()
     m_temperature->show();
     m_temperature->raise();
     coverStateStrip(m_temperature, m_dynamic, true);
-    m_grid->recolour([this] {
-        for (int z = LastElementWithState + 1; z <= ElementCount; ++z)
-            m_grid->setTileColour(z, Silver);
-        paintStates(m_temperature->temperature());
-    });
+    for (int z = LastElementWithState + 1; z <= ElementCount; ++z)
+        m_grid->setTileColour(z, Silver);
+    paintStates(m_temperature->temperature());
 }
 
 void TablePane::temperatureChanged()
@@ -299,13 +295,11 @@ void TablePane::temperatureChanged()
 void TablePane::paintStates(double kelvin)
 {
     const ElementDataTable &data = m_state.ElementData();
-    m_grid->recolour([&] {
-        for (int z = 1; z <= LastElementWithState; ++z) {
-            const Phase phase = phaseOf(z, kelvin, data);
-            m_grid->setTileColour(z, phaseColour(phase));
-            m_grid->setTilePhase(z, phase);
-        }
-    });
+    for (int z = 1; z <= LastElementWithState; ++z) {
+        const Phase phase = phaseOf(z, kelvin, data);
+        m_grid->setTileColour(z, phaseColour(phase));
+        m_grid->setTilePhase(z, phase);
+    }
     m_states->showStates(kelvin);
 }
 
@@ -326,17 +320,15 @@ void TablePane::paintTimeline(int year)
 {
     const QColor background = palette().color(QPalette::Window);
     const QPalette::ColorRole knownRole = modeTextRole(m_tileMode);
-    m_grid->recolour([&] {
-        for (int z = 1; z <= ElementCount; ++z) {
-            const QColor colour = modeColour(m_tileMode, z);
-            if (DiscoveryTimeline::isKnownIn(z, year)) {
-                m_grid->paintTile(z, colour, knownRole);
-            } else {
-                const QColor faded = DiscoveryTimeline::fadedColour(colour, background);
-                m_grid->paintTile(z, faded, readableTextRole(faded));
-            }
+    for (int z = 1; z <= ElementCount; ++z) {
+        const QColor colour = modeColour(m_tileMode, z);
+        if (DiscoveryTimeline::isKnownIn(z, year)) {
+            m_grid->paintTile(z, colour, knownRole);
+        } else {
+            const QColor faded = DiscoveryTimeline::fadedColour(colour, background);
+            m_grid->paintTile(z, faded, readableTextRole(faded));
         }
-    });
+    }
     // The legend shows what happens to a tile, on one known since antiquity (iron).
     const QColor sample = modeColour(m_tileMode, LegendSampleElement);
     m_timeline->setSwatchColours(sample, DiscoveryTimeline::fadedColour(sample, background));

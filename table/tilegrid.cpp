@@ -236,44 +236,23 @@ void TileGrid::paintTile(int z, const QColor &colour, QPalette::ColorRole textRo
 
 void TileGrid::setTileLook(int z, const QColor &colour, QPalette::ColorRole role)
 {
+    // One update of the tile repaints its colour, number and symbol; the event loop paints the
+    // updates of a whole-table change together.
     ElementTile *tile = m_tiles[z];
-    if (!tile->takeLook(colour, role))
-        return;
-    if (m_recolouring)
-        m_recoloured |= tile->geometry();
-    else
+    if (tile->takeLook(colour, role))
         tile->update();
-}
-
-void TileGrid::recolour(const std::function<void()> &paint)
-{
-    if (m_recolouring) {
-        paint();
-        return;
-    }
-    m_recolouring = true;
-    m_recoloured = QRect();
-    paint();
-    m_recolouring = false;
-    // The tiles lie in the grid: repainting this rectangle of it repaints them (ElementTile).
-    if (!m_recoloured.isEmpty())
-        update(m_recoloured);
 }
 
 void TileGrid::paintDefaultColours()
 {
-    recolour([this] {
-        for (int z = 1; z <= ElementCount; ++z)
-            setTileColour(z, m_defaultColours[z]);
-    });
+    for (int z = 1; z <= ElementCount; ++z)
+        setTileColour(z, m_defaultColours[z]);
 }
 
 void TileGrid::setTextRole(QPalette::ColorRole textRole)
 {
-    recolour([this, textRole] {
-        for (int z = 1; z <= ElementCount; ++z)
-            paintTile(z, m_tiles[z]->brushColor(), textRole);
-    });
+    for (int z = 1; z <= ElementCount; ++z)
+        paintTile(z, m_tiles[z]->brushColor(), textRole);
 }
 
 void TileGrid::setLabelsVisible(int z, bool visible)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "store/elementdata.h"
 #include "table/physicalstate.h"
 #include "table/typeahead.h"
@@ -43,10 +41,6 @@ public:
     // The colour the tile of z has by design: the colour of its category.
     QColor defaultColour(int z) const { return isAtomicNumber(z) ? m_defaultColours[z] : QColor(); }
     void paintDefaultColours();
-    // Runs paint, which recolours many tiles, and then repaints the tiles it changed as one
-    // rectangle of the grid: the updates of a hundred tiles one by one make a region of a hundred
-    // rectangles, far slower to paint through.
-    void recolour(const std::function<void()> &paint);
     void setTextRole(QPalette::ColorRole textRole);
     void setLabelsVisible(int z, bool visible);
 
@@ -91,8 +85,8 @@ private:
     QString symbolToolTip(int z) const;
     void announceDescription(int z);
     void setTileTextPalette();
-    // Gives tile z its colour and the colour role of its number and symbol, and repaints it (or
-    // leaves it to the recolouring in progress) when either changed.
+    // Gives tile z its colour and the colour role of its number and symbol, and repaints it when
+    // either changed.
     void setTileLook(int z, const QColor &colour, QPalette::ColorRole role);
     QString stateText(int z) const;
     QString phaseWord(Phase phase) const;
@@ -119,9 +113,6 @@ private:
     QLabel *m_lanthanides = nullptr;
     QLabel *m_actinides = nullptr;
     int m_focusElement = 1;
-    bool m_recolouring = false;
-    // The part of the grid the recolouring in progress changed.
-    QRect m_recoloured;
     ElementTypeAhead m_typeAhead;
     QElapsedTimer m_typingClock;
 };

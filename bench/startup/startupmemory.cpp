@@ -7,7 +7,9 @@
 // pages of mapped files (libraries, fonts), and the time from the launch to the first paint of
 // the first window (the wall-clock time in nanoseconds that the caller passes in PT_LAUNCH_NS;
 // from entering main() without it).
-// bench/startup-memory.sh runs both in turn and prints the medians and their ratios.
+// bench/startup-memory.sh runs both in turn and prints the medians and their ratios. With
+// PT_STARTUP_SMAPS set to a file name, the process's /proc/self/smaps is copied there right after the
+// figures are taken, to see which mappings the resident memory lies in.
 
 #include "../benchsupport.h"
 
@@ -134,6 +136,13 @@ int main(int argc, char **argv)
 
     std::printf("rss_kib=%ld heap_kib=%ld file_kib=%ld first_paint_ms=%lld\n", statusKib("VmRSS:"), heapInUseKib(),
                 statusKib("RssFile:"), static_cast<long long>(firstPaintMs));
+    // After the figures, which reading the mappings would disturb.
+    if (const QString smaps = qEnvironmentVariable("PT_STARTUP_SMAPS"); !smaps.isEmpty()) {
+        QFile mappings(QStringLiteral("/proc/self/smaps"));
+        QFile copy(smaps);
+        if (mappings.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+            copy.write(mappings.readAll());
+    }
     setErrorReporter(nullptr);
     return 0;
 }
