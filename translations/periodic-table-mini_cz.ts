@@ -141,23 +141,23 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file "%1" is larger than %2 and is not read.</source>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
         <translation>Soubor „%1“ je větší než %2 a nečte se.</translation>
     </message>
     <message>
-        <source>The file "%1" gives nothing to read.</source>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
         <translation>Soubor „%1“ nedává nic ke čtení.</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Soubor „%1“ nelze přečíst: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ není platné celé číslo</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ není platné desetinné číslo</translation>
     </message>
     <message>
@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>nejde o soubor, ale o složku, zařízení nebo rouru</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -235,8 +242,8 @@
         <translation>Vzorec končí příliš brzy, za pozicí %1.</translation>
     </message>
     <message>
-        <source>Unexpected '%1' at position %2.</source>
-        <translation>Neočekávaný znak '%1' na pozici %2.</translation>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>Neočekávaný znak &apos;%1&apos; na pozici %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +262,8 @@
         <translation>Prázdné závorky na pozici %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol '%1' at position %2.</source>
-        <translation>Neznámá značka prvku '%1' na pozici %2.</translation>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Neznámá značka prvku &apos;%1&apos; na pozici %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +329,16 @@
         <translation>Prvek - protonové číslo [značka]</translation>
     </message>
     <message>
-        <source>Melting Point ('C)</source>
-        <translation>Teplota tání ('C)</translation>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Teplota tání (&apos;C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Teplota tání (K)</translation>
     </message>
     <message>
-        <source>Boiling Point ('C)</source>
-        <translation>Teplota varu ('C)</translation>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Teplota varu (&apos;C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +349,7 @@
         <translation>Atomový poloměr (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over "All (up to 103)" only.</source>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
         <translation>Hustota se zobrazuje jen pro „Vše (do 103)“.</translation>
     </message>
     <message>
@@ -572,7 +579,7 @@
         <translation>Soubor &lt;b&gt;%1&lt;/b&gt; nebyl nalezen.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
         <translation>Soubor &lt;b&gt;%1&lt;/b&gt; není stránkou programu.</translation>
     </message>
     <message>
@@ -591,7 +598,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
         <translation>Příkaz odkazu „%1“ potřebuje %2 od %3 do %4, ne %5.</translation>
     </message>
     <message>
@@ -748,6 +755,13 @@
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>„%1“ je zařízení nebo roura, ne soubor. Zvolte soubor nebo nový název.</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -766,7 +780,7 @@
         <translation>Podobná slova</translation>
     </message>
     <message>
-        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Pro „%1“ nebylo nic nalezeno. Poklepáním nebo klávesou Enter vyhledáte „%2“.</translation>
     </message>
     <message>
@@ -1278,20 +1292,6 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: počet stránek %2</translation>
-    </message>
-</context>
-<context>
-    <name>FileWriter</name>
-    <message>
-        <source>it is not a file but a folder, a device or a pipe</source>
-        <translation>nejde o soubor, ale o složku, zařízení nebo rouru</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialog</name>
-    <message>
-        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
-        <translation>„%1“ je zařízení nebo roura, ne soubor. Zvolte soubor nebo nový název.</translation>
     </message>
 </context>
 </TS>

@@ -141,23 +141,23 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file "%1" is larger than %2 and is not read.</source>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
         <translation>Die Datei „%1“ ist größer als %2 und wird nicht gelesen.</translation>
     </message>
     <message>
-        <source>The file "%1" gives nothing to read.</source>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
         <translation>Die Datei „%1“ liefert nichts zum Lesen.</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
     </message>
     <message>
@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>es ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -235,8 +242,8 @@
         <translation>Die Formel endet zu früh, nach Position %1.</translation>
     </message>
     <message>
-        <source>Unexpected '%1' at position %2.</source>
-        <translation>Unerwartetes '%1' an Position %2.</translation>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>Unerwartetes &apos;%1&apos; an Position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +262,8 @@
         <translation>Leere Klammern an Position %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol '%1' at position %2.</source>
-        <translation>Unbekanntes Elementsymbol '%1' an Position %2.</translation>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Unbekanntes Elementsymbol &apos;%1&apos; an Position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +329,16 @@
         <translation>Element - Ordnungszahl [Symbol]</translation>
     </message>
     <message>
-        <source>Melting Point ('C)</source>
-        <translation>Schmelzpunkt ('C)</translation>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Schmelzpunkt (&apos;C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Schmelzpunkt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point ('C)</source>
-        <translation>Siedepunkt ('C)</translation>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Siedepunkt (&apos;C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +349,7 @@
         <translation>Atomradius (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over "All (up to 103)" only.</source>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
         <translation>Die Dichte wird nur über „Alle (bis 103)“ dargestellt.</translation>
     </message>
     <message>
@@ -572,7 +579,7 @@
         <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
         <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; ist keine Seite des Programms.</translation>
     </message>
     <message>
@@ -591,7 +598,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
         <translation>Der Verweisbefehl „%1“ braucht %2 von %3 bis %4, nicht %5.</translation>
     </message>
     <message>
@@ -748,6 +755,13 @@
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>„%1“ ist ein Gerät oder eine Pipe, keine Datei. Eine Datei oder einen neuen Namen wählen.</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -766,7 +780,7 @@
         <translation>Ähnliche Wörter</translation>
     </message>
     <message>
-        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Für „%1“ wurde nichts gefunden. Doppelklicken oder die Eingabetaste drücken, um nach „%2“ zu suchen.</translation>
     </message>
     <message>
@@ -1278,20 +1292,6 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 Seiten</translation>
-    </message>
-</context>
-<context>
-    <name>FileWriter</name>
-    <message>
-        <source>it is not a file but a folder, a device or a pipe</source>
-        <translation>es ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialog</name>
-    <message>
-        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
-        <translation>„%1“ ist ein Gerät oder eine Pipe, keine Datei. Eine Datei oder einen neuen Namen wählen.</translation>
     </message>
 </context>
 </TS>

@@ -141,24 +141,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file "%1" is larger than %2 and is not read.</source>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
         <translation>El archivo «%1» ocupa más de %2 y no se lee.</translation>
     </message>
     <message>
-        <source>The file "%1" gives nothing to read.</source>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
         <translation>El archivo «%1» no da nada que leer.</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>No se puede leer el archivo «%1»: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' no es un número entero válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' no es un número decimal válido</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; no es un número decimal válido</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>no es un archivo sino una carpeta, un dispositivo o una tubería</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -235,8 +242,8 @@
         <translation>La fórmula termina demasiado pronto, tras la posición %1.</translation>
     </message>
     <message>
-        <source>Unexpected '%1' at position %2.</source>
-        <translation>'%1' inesperado en la posición %2.</translation>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inesperado en la posición %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +262,8 @@
         <translation>Paréntesis vacíos en la posición %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol '%1' at position %2.</source>
-        <translation>Símbolo de elemento '%1' desconocido en la posición %2.</translation>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Símbolo de elemento &apos;%1&apos; desconocido en la posición %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +329,16 @@
         <translation>Elemento - número atómico [símbolo]</translation>
     </message>
     <message>
-        <source>Melting Point ('C)</source>
-        <translation>Punto de fusión ('C)</translation>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Punto de fusión (&apos;C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Punto de fusión (K)</translation>
     </message>
     <message>
-        <source>Boiling Point ('C)</source>
-        <translation>Punto de ebullición ('C)</translation>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Punto de ebullición (&apos;C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +349,7 @@
         <translation>Radio atómico (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over "All (up to 103)" only.</source>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
         <translation>La densidad solo se representa en «Todos (hasta 103)».</translation>
     </message>
     <message>
@@ -572,7 +579,7 @@
         <translation>No se ha encontrado el archivo &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
         <translation>El archivo &lt;b&gt;%1&lt;/b&gt; no es una página del programa.</translation>
     </message>
     <message>
@@ -591,7 +598,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
         <translation>La orden de enlace «%1» necesita %2 de %3 a %4, no %5.</translation>
     </message>
     <message>
@@ -748,6 +755,13 @@
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>«%1» es un dispositivo o una tubería, no un archivo. Elija un archivo o un nombre nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -766,7 +780,7 @@
         <translation>Palabras similares</translation>
     </message>
     <message>
-        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>No se encontró nada para «%1». Haga doble clic o pulse Intro para buscar «%2».</translation>
     </message>
     <message>
@@ -1278,20 +1292,6 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 páginas</translation>
-    </message>
-</context>
-<context>
-    <name>FileWriter</name>
-    <message>
-        <source>it is not a file but a folder, a device or a pipe</source>
-        <translation>no es un archivo sino una carpeta, un dispositivo o una tubería</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialog</name>
-    <message>
-        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
-        <translation>«%1» es un dispositivo o una tubería, no un archivo. Elija un archivo o un nombre nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -141,23 +141,23 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file "%1" is larger than %2 and is not read.</source>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
         <translation>Le fichier « %1 » dépasse %2 et n’est pas lu.</translation>
     </message>
     <message>
-        <source>The file "%1" gives nothing to read.</source>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
         <translation>Le fichier « %1 » ne donne rien à lire.</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Impossible de lire le fichier « %1 » : %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n’est pas un nombre entier valide</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>« %1 » n’est pas un nombre décimal valide</translation>
     </message>
     <message>
@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>ce n’est pas un fichier mais un dossier, un périphérique ou un tube</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -235,8 +242,8 @@
         <translation>La formule se termine trop tôt, après la position %1.</translation>
     </message>
     <message>
-        <source>Unexpected '%1' at position %2.</source>
-        <translation>'%1' inattendu à la position %2.</translation>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inattendu à la position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +262,8 @@
         <translation>Parenthèses vides à la position %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol '%1' at position %2.</source>
-        <translation>Symbole d’élément '%1' inconnu à la position %2.</translation>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Symbole d’élément &apos;%1&apos; inconnu à la position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +329,16 @@
         <translation>Élément - numéro atomique [symbole]</translation>
     </message>
     <message>
-        <source>Melting Point ('C)</source>
-        <translation>Point de fusion ('C)</translation>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Point de fusion (&apos;C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Point de fusion (K)</translation>
     </message>
     <message>
-        <source>Boiling Point ('C)</source>
-        <translation>Point d’ébullition ('C)</translation>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Point d’ébullition (&apos;C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +349,7 @@
         <translation>Rayon atomique (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over "All (up to 103)" only.</source>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
         <translation>La masse volumique n’est tracée que pour « Tous (jusqu’à 103) ».</translation>
     </message>
     <message>
@@ -513,7 +520,7 @@
     <name>HtmlView</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
@@ -572,7 +579,7 @@
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; est introuvable.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; n’est pas une page du programme.</translation>
     </message>
     <message>
@@ -591,7 +598,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
         <translation>La commande de lien « %1 » attend %2 de %3 à %4, pas %5.</translation>
     </message>
     <message>
@@ -645,7 +652,7 @@
     <name>MolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
-        <translation>&amp;Formule :</translation>
+        <translation>&amp;Formule&#xa0;:</translation>
     </message>
     <message>
         <source>for example CuSO4·5H2O</source>
@@ -748,6 +755,13 @@
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>« %1 » est un périphérique ou un tube, pas un fichier. Choisissez un fichier ou un nouveau nom.</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -766,8 +780,8 @@
         <translation>Mots semblables</translation>
     </message>
     <message>
-        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
-        <translation>Rien n’a été trouvé pour « %1 ». Double-cliquez ou appuyez sur Entrée pour rechercher « %2 ».</translation>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <translation>Rien n’a été trouvé pour «&#xa0;%1&#xa0;». Double-cliquez ou appuyez sur Entrée pour rechercher «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -1278,20 +1292,6 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1 : %2 pages</translation>
-    </message>
-</context>
-<context>
-    <name>FileWriter</name>
-    <message>
-        <source>it is not a file but a folder, a device or a pipe</source>
-        <translation>ce n’est pas un fichier mais un dossier, un périphérique ou un tube</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialog</name>
-    <message>
-        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
-        <translation>« %1 » est un périphérique ou un tube, pas un fichier. Choisissez un fichier ou un nouveau nom.</translation>
     </message>
 </context>
 </TS>

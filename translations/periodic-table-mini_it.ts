@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free to use and to pass on, as it is, without any warranty.</source>
-        <translation>Libero da usare e da passare ad altri, così com'è, senza alcuna garanzia.</translation>
+        <translation>Libero da usare e da passare ad altri, così com&apos;è, senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>Distributed as part of the Roamsuite project</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Element of the atom</source>
-        <translation>Elemento dell'atomo</translation>
+        <translation>Elemento dell&apos;atomo</translation>
     </message>
 </context>
 <context>
@@ -141,24 +141,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file "%1" is larger than %2 and is not read.</source>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
         <translation>Il file “%1” è più grande di %2 e non viene letto.</translation>
     </message>
     <message>
-        <source>The file "%1" gives nothing to read.</source>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
         <translation>Il file “%1” non dà nulla da leggere.</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Impossibile leggere il file “%1”: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' non è un numero intero valido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un numero intero valido</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' non è un numero decimale valido</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; non è un numero decimale valido</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>non è un file ma una cartella, un dispositivo o una pipe</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -235,8 +242,8 @@
         <translation>La formula finisce troppo presto, dopo la posizione %1.</translation>
     </message>
     <message>
-        <source>Unexpected '%1' at position %2.</source>
-        <translation>'%1' inatteso alla posizione %2.</translation>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inatteso alla posizione %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +262,8 @@
         <translation>Parentesi vuote alla posizione %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol '%1' at position %2.</source>
-        <translation>Simbolo di elemento '%1' sconosciuto alla posizione %2.</translation>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Simbolo di elemento &apos;%1&apos; sconosciuto alla posizione %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -291,7 +298,7 @@
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation>(numero di massa dell'isotopo più longevo)</translation>
+        <translation>(numero di massa dell&apos;isotopo più longevo)</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -322,16 +329,16 @@
         <translation>Elemento - numero atomico [simbolo]</translation>
     </message>
     <message>
-        <source>Melting Point ('C)</source>
-        <translation>Punto di fusione ('C)</translation>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Punto di fusione (&apos;C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Punto di fusione (K)</translation>
     </message>
     <message>
-        <source>Boiling Point ('C)</source>
-        <translation>Punto di ebollizione ('C)</translation>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Punto di ebollizione (&apos;C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +349,7 @@
         <translation>Raggio atomico (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over "All (up to 103)" only.</source>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
         <translation>La densità è rappresentata solo per “Tutti (fino a 103)”.</translation>
     </message>
     <message>
@@ -359,7 +366,7 @@
     </message>
     <message>
         <source>No ionisation energies are known for element %1.</source>
-        <translation>Non sono note energie di ionizzazione per l'elemento %1.</translation>
+        <translation>Non sono note energie di ionizzazione per l&apos;elemento %1.</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -572,7 +579,7 @@
         <translation>Il file &lt;b&gt;%1&lt;/b&gt; non è stato trovato.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
         <translation>Il file &lt;b&gt;%1&lt;/b&gt; non è una pagina del programma.</translation>
     </message>
     <message>
@@ -591,7 +598,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
         <translation>Il comando di collegamento “%1” richiede %2 da %3 a %4, non %5.</translation>
     </message>
     <message>
@@ -748,6 +755,13 @@
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>«%1» è un dispositivo o una pipe, non un file. Scegli un file o un nuovo nome.</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -766,7 +780,7 @@
         <translation>Parole simili</translation>
     </message>
     <message>
-        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Nessun risultato per “%1”. Fai doppio clic o premi Invio per cercare “%2”.</translation>
     </message>
     <message>
@@ -806,11 +820,11 @@
     <name>StateList</name>
     <message>
         <source>elements liquid, gas or near melting or boiling</source>
-        <translation>elementi liquidi, gassosi o vicini alla fusione o all'ebollizione</translation>
+        <translation>elementi liquidi, gassosi o vicini alla fusione o all&apos;ebollizione</translation>
     </message>
     <message>
         <source>within 50 K of melting or boiling</source>
-        <translation>entro 50 K dalla fusione o dall'ebollizione</translation>
+        <translation>entro 50 K dalla fusione o dall&apos;ebollizione</translation>
     </message>
     <message>
         <source>melting point %1 K</source>
@@ -848,7 +862,7 @@
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation>non è stato possibile codificare l'immagine</translation>
+        <translation>non è stato possibile codificare l&apos;immagine</translation>
     </message>
     <message>
         <source>the drawing could not be started</source>
@@ -927,7 +941,7 @@
     </message>
     <message>
         <source>colour the table by a further property</source>
-        <translation>colora la tavola secondo un'altra proprietà</translation>
+        <translation>colora la tavola secondo un&apos;altra proprietà</translation>
     </message>
     <message>
         <source>Discovery timeline</source>
@@ -995,7 +1009,7 @@
     </message>
     <message>
         <source>open the whole table in your web browser</source>
-        <translation>apri l'intera tavola nel browser web</translation>
+        <translation>apri l&apos;intera tavola nel browser web</translation>
     </message>
 </context>
 <context>
@@ -1117,7 +1131,7 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
-        <translation>%1 — noto fin dall'antichità</translation>
+        <translation>%1 — noto fin dall&apos;antichità</translation>
     </message>
     <message>
         <source>%1 — discovered %2</source>
@@ -1154,12 +1168,12 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>%1 — known since antiquity</source>
         <comment>feminine name</comment>
-        <translation>%1 — noto fin dall'antichità</translation>
+        <translation>%1 — noto fin dall&apos;antichità</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
         <comment>neuter name</comment>
-        <translation>%1 — noto fin dall'antichità</translation>
+        <translation>%1 — noto fin dall&apos;antichità</translation>
     </message>
     <message>
         <source>%1 — discovered %2</source>
@@ -1278,20 +1292,6 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 pagine</translation>
-    </message>
-</context>
-<context>
-    <name>FileWriter</name>
-    <message>
-        <source>it is not a file but a folder, a device or a pipe</source>
-        <translation>non è un file ma una cartella, un dispositivo o una pipe</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialog</name>
-    <message>
-        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
-        <translation>«%1» è un dispositivo o una pipe, non un file. Scegli un file o un nuovo nome.</translation>
     </message>
 </context>
 </TS>

@@ -141,24 +141,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file "%1" is larger than %2 and is not read.</source>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
         <translation>Het bestand “%1” is groter dan %2 en wordt niet gelezen.</translation>
     </message>
     <message>
-        <source>The file "%1" gives nothing to read.</source>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
         <translation>Het bestand “%1” geeft niets om te lezen.</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Kan het bestand “%1” niet lezen: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is geen geldig geheel getal</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' is geen geldig decimaal getal</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is geen geldig decimaal getal</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>het is geen bestand maar een map, een apparaat of een pipe</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -235,8 +242,8 @@
         <translation>De formule eindigt te vroeg, na positie %1.</translation>
     </message>
     <message>
-        <source>Unexpected '%1' at position %2.</source>
-        <translation>Onverwacht '%1' op positie %2.</translation>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>Onverwacht &apos;%1&apos; op positie %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +262,8 @@
         <translation>Lege haakjes op positie %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol '%1' at position %2.</source>
-        <translation>Onbekend elementsymbool '%1' op positie %2.</translation>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Onbekend elementsymbool &apos;%1&apos; op positie %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +329,16 @@
         <translation>Element - atoomnummer [symbool]</translation>
     </message>
     <message>
-        <source>Melting Point ('C)</source>
-        <translation>Smeltpunt ('C)</translation>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Smeltpunt (&apos;C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Smeltpunt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point ('C)</source>
-        <translation>Kookpunt ('C)</translation>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Kookpunt (&apos;C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +349,7 @@
         <translation>Atoomstraal (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over "All (up to 103)" only.</source>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
         <translation>De dichtheid wordt alleen over “Alle (tot 103)” getoond.</translation>
     </message>
     <message>
@@ -572,7 +579,7 @@
         <translation>Het bestand &lt;b&gt;%1&lt;/b&gt; is niet gevonden.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
         <translation>Het bestand &lt;b&gt;%1&lt;/b&gt; is geen pagina van het programma.</translation>
     </message>
     <message>
@@ -591,7 +598,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
         <translation>De koppelingsopdracht “%1” vraagt %2 van %3 tot %4, niet %5.</translation>
     </message>
     <message>
@@ -677,7 +684,7 @@
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation>De molaire massa uit de standaardatoommassa's</translation>
+        <translation>De molaire massa uit de standaardatoommassa&apos;s</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -748,6 +755,13 @@
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>„%1” is een apparaat of een pipe, geen bestand. Kies een bestand of een nieuwe naam.</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -766,7 +780,7 @@
         <translation>Vergelijkbare woorden</translation>
     </message>
     <message>
-        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Niets gevonden voor “%1”. Dubbelklik of druk op Enter om naar “%2” te zoeken.</translation>
     </message>
     <message>
@@ -1277,21 +1291,7 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     </message>
     <message>
         <source>%1: %2 pages</source>
-        <translation>%1: %2 pagina's</translation>
-    </message>
-</context>
-<context>
-    <name>FileWriter</name>
-    <message>
-        <source>it is not a file but a folder, a device or a pipe</source>
-        <translation>het is geen bestand maar een map, een apparaat of een pipe</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialog</name>
-    <message>
-        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
-        <translation>„%1” is een apparaat of een pipe, geen bestand. Kies een bestand of een nieuwe naam.</translation>
+        <translation>%1: %2 pagina&apos;s</translation>
     </message>
 </context>
 </TS>

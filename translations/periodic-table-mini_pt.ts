@@ -141,24 +141,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file "%1" is larger than %2 and is not read.</source>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
         <translation>O ficheiro “%1” é maior do que %2 e não é lido.</translation>
     </message>
     <message>
-        <source>The file "%1" gives nothing to read.</source>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
         <translation>O ficheiro “%1” não dá nada para ler.</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Não é possível ler o ficheiro “%1”: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' não é um número inteiro válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' não é um número decimal válido</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; não é um número decimal válido</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>não é um ficheiro mas uma pasta, um dispositivo ou um pipe</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -235,8 +242,8 @@
         <translation>A fórmula termina cedo demais, depois da posição %1.</translation>
     </message>
     <message>
-        <source>Unexpected '%1' at position %2.</source>
-        <translation>'%1' inesperado na posição %2.</translation>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>&apos;%1&apos; inesperado na posição %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +262,8 @@
         <translation>Parênteses vazios na posição %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol '%1' at position %2.</source>
-        <translation>Símbolo de elemento '%1' desconhecido na posição %2.</translation>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Símbolo de elemento &apos;%1&apos; desconhecido na posição %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +329,16 @@
         <translation>Elemento - número atómico [símbolo]</translation>
     </message>
     <message>
-        <source>Melting Point ('C)</source>
-        <translation>Ponto de fusão ('C)</translation>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Ponto de fusão (&apos;C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Ponto de fusão (K)</translation>
     </message>
     <message>
-        <source>Boiling Point ('C)</source>
-        <translation>Ponto de ebulição ('C)</translation>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Ponto de ebulição (&apos;C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +349,7 @@
         <translation>Raio atómico (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over "All (up to 103)" only.</source>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
         <translation>A densidade só é representada em “Todos (até 103)”.</translation>
     </message>
     <message>
@@ -572,7 +579,7 @@
         <translation>O ficheiro &lt;b&gt;%1&lt;/b&gt; não foi encontrado.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
         <translation>O ficheiro &lt;b&gt;%1&lt;/b&gt; não é uma página do programa.</translation>
     </message>
     <message>
@@ -591,7 +598,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
         <translation>O comando de ligação “%1” precisa de %2 de %3 a %4, não %5.</translation>
     </message>
     <message>
@@ -748,6 +755,13 @@
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>«%1» é um dispositivo ou um pipe, não um ficheiro. Escolha um ficheiro ou um nome novo.</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -766,7 +780,7 @@
         <translation>Palavras semelhantes</translation>
     </message>
     <message>
-        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Nada encontrado para “%1”. Faça duplo clique ou prima Enter para pesquisar “%2”.</translation>
     </message>
     <message>
@@ -1278,20 +1292,6 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 páginas</translation>
-    </message>
-</context>
-<context>
-    <name>FileWriter</name>
-    <message>
-        <source>it is not a file but a folder, a device or a pipe</source>
-        <translation>não é um ficheiro mas uma pasta, um dispositivo ou um pipe</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialog</name>
-    <message>
-        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
-        <translation>«%1» é um dispositivo ou um pipe, não um ficheiro. Escolha um ficheiro ou um nome novo.</translation>
     </message>
 </context>
 </TS>

@@ -141,24 +141,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file "%1" is larger than %2 and is not read.</source>
+        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
         <translation>Filen ”%1” är större än %2 och läses inte.</translation>
     </message>
     <message>
-        <source>The file "%1" gives nothing to read.</source>
+        <source>The file &quot;%1&quot; gives nothing to read.</source>
         <translation>Filen ”%1” ger inget att läsa.</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Kan inte läsa filen ”%1”: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' är inte ett giltigt heltal</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; är inte ett giltigt heltal</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' är inte ett giltigt decimaltal</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; är inte ett giltigt decimaltal</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -221,6 +221,13 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>it is not a file but a folder, a device or a pipe</source>
+        <translation>det är ingen fil utan en mapp, en enhet eller ett rör</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>No atomic weight is known for %1 (position %2).</source>
@@ -235,8 +242,8 @@
         <translation>Formeln slutar för tidigt, efter position %1.</translation>
     </message>
     <message>
-        <source>Unexpected '%1' at position %2.</source>
-        <translation>Oväntat '%1' på position %2.</translation>
+        <source>Unexpected &apos;%1&apos; at position %2.</source>
+        <translation>Oväntat &apos;%1&apos; på position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -255,8 +262,8 @@
         <translation>Tomma parenteser på position %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol '%1' at position %2.</source>
-        <translation>Okänt kemiskt tecken '%1' på position %2.</translation>
+        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
+        <translation>Okänt kemiskt tecken &apos;%1&apos; på position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -322,16 +329,16 @@
         <translation>Grundämne - atomnummer [symbol]</translation>
     </message>
     <message>
-        <source>Melting Point ('C)</source>
-        <translation>Smältpunkt ('C)</translation>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Smältpunkt (&apos;C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Smältpunkt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point ('C)</source>
-        <translation>Kokpunkt ('C)</translation>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Kokpunkt (&apos;C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -342,7 +349,7 @@
         <translation>Atomradie (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over "All (up to 103)" only.</source>
+        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
         <translation>Densiteten visas bara över ”Alla (till 103)”.</translation>
     </message>
     <message>
@@ -572,7 +579,7 @@
         <translation>Filen &lt;b&gt;%1&lt;/b&gt; hittades inte.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
         <translation>Filen &lt;b&gt;%1&lt;/b&gt; är inte en av programmets sidor.</translation>
     </message>
     <message>
@@ -591,7 +598,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
+        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
         <translation>Länkkommandot ”%1” behöver %2 från %3 till %4, inte %5.</translation>
     </message>
     <message>
@@ -748,6 +755,13 @@
     </message>
 </context>
 <context>
+    <name>SaveDialog</name>
+    <message>
+        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
+        <translation>”%1” är en enhet eller ett rör, inte en fil. Välj en fil eller ett nytt namn.</translation>
+    </message>
+</context>
+<context>
     <name>SearchPane</name>
     <message>
         <source>&amp;word forms</source>
@@ -766,7 +780,7 @@
         <translation>Liknande ord</translation>
     </message>
     <message>
-        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
         <translation>Inget hittades för ”%1”. Dubbelklicka eller tryck Enter för att söka efter ”%2”.</translation>
     </message>
     <message>
@@ -1278,20 +1292,6 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 sidor</translation>
-    </message>
-</context>
-<context>
-    <name>FileWriter</name>
-    <message>
-        <source>it is not a file but a folder, a device or a pipe</source>
-        <translation>det är ingen fil utan en mapp, en enhet eller ett rör</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialog</name>
-    <message>
-        <source>“%1” is a device or a pipe, not a file. Choose a file or a new name.</source>
-        <translation>”%1” är en enhet eller ett rör, inte en fil. Välj en fil eller ett nytt namn.</translation>
     </message>
 </context>
 </TS>
