@@ -480,6 +480,12 @@ void WordSearch::noteNear(QByteArrayView line)
     if (!colonAt || colonAt == line.data())
         return;
     const qsizetype colon = colonAt - line.data();
+    // Most words are too much longer or shorter to be near any query word.
+    const bool nearInLength = std::any_of(m_matchers.cbegin(), m_matchers.cend(), [colon](const Matcher &matcher) {
+        return matcher.nearLimit > 0 && matcher.hits == 0 && std::abs(colon - matcher.text.size()) <= matcher.nearLimit;
+    });
+    if (!nearInLength)
+        return;
     const QByteArrayView word = line.first(colon);
     // The index is sorted by word: most lines repeat the word before them.
     const bool sameAsBefore = m_nearWordRead && sameWord(word, m_nearWord);
