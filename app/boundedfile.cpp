@@ -110,6 +110,14 @@ void BoundedFile::close()
         QIODevice::close();
 }
 
+bool BoundedFile::reset()
+{
+    if (m_fd < 0 || m_status != Status::Ok || ::lseek(m_fd, 0, SEEK_SET) != 0)
+        return false;
+    m_consumed = 0;
+    return true;
+}
+
 qint64 BoundedFile::readData(char *data, qint64 maxSize)
 {
     if (m_fd < 0 || m_status != Status::Ok)

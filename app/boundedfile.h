@@ -34,6 +34,8 @@ public:
     bool open(OpenMode mode) override;
     void close() override;
     bool isSequential() const override { return true; }
+    // Starts reading from the file's beginning again, with the whole limit.
+    bool reset() override;
 
     Status status() const { return m_status; }
     QString path() const { return m_path; }

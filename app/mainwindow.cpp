@@ -148,6 +148,7 @@ QSize MainWindow::availableInside() const
 void MainWindow::fitToScreen()
 {
     const QSize available = availableInside();
+    m_fittedFrame = frameMargin();
     const double fit =
         InterfaceScale::screenFit(screen() ? screen()->availableGeometry().size() : QSize(), frameMargin());
     if (fit == m_screenFit && (fit == 1 || size().boundedTo(available) == size()))
@@ -302,6 +303,14 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     if (!m_resizingForZoom && size() != m_zoomedSize)
         m_userSize = size();
     layoutFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager's frame arrives as a move of the inside: fit again with it.
+    if (isVisible() && frameMargin() != m_fittedFrame)
+        fitToScreen();
 }
 
 template <typename Pane> void MainWindow::wirePane(Pane *pane)

@@ -126,6 +126,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void buildFrame();
@@ -189,6 +190,8 @@ private:
     double m_interfaceScale = 1;
     // What the screen allows the design to be drawn at (1 where it fits, see screenFit).
     double m_screenFit = 1;
+    // The frame the last fit allowed for; a window manager tells it some time after the showing.
+    QSize m_fittedFrame;
     // The size the user gave the window, which a zoom back to 100 % returns to.
     QSize m_userSize;
     // The size the zoom gave the window last.

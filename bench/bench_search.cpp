@@ -135,6 +135,8 @@ qsizetype readLineOnce()
 
 const QString OneWord = QStringLiteral("iron");
 const QString ThreeWords = QStringLiteral("iron metal gas");
+// A word that finds nothing: the index is read a second time for its near spellings.
+const QString MisspeltWord = QStringLiteral("oxigen");
 // A typical prefix, and the broadest one: "s" begins the most index words.
 const QString Prefix = QStringLiteral("catalys*");
 const QString BroadPrefix = QStringLiteral("s*");
@@ -186,6 +188,14 @@ void BM_SearchThreeWordsWordForms(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(searchFolder().indexFile).size());
 }
 BENCHMARK(BM_SearchThreeWordsWordForms)->Unit(benchmark::kMillisecond);
+
+void BM_SearchMisspeltWord(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchOnce(MisspeltWord));
+    state.SetBytesProcessed(state.iterations() * QFileInfo(searchFolder().indexFile).size());
+}
+BENCHMARK(BM_SearchMisspeltWord)->Unit(benchmark::kMillisecond);
 
 // The same file read line by line with no matching: the floor a search can reach.
 void BM_PlainLineRead(benchmark::State &state)

@@ -8,6 +8,7 @@
 #include "store/titles.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -397,9 +398,6 @@ void WordSearch::run(QIODevice &index, const Progress &progress)
     QByteArrayView line;
     QByteArray lowered;
     int shownLetter = -1;
-    m_nearWordRead = false;
-    const bool nearWanted = std::any_of(m_matchers.cbegin(), m_matchers.cend(),
-                                        [](const Matcher &matcher) { return matcher.nearLimit > 0; });
     if (m_words.isEmpty()) {
         // Nothing to find and nothing to show: the index is still read to its end.
         while (reader.next(line)) {
@@ -410,8 +408,6 @@ void WordSearch::run(QIODevice &index, const Progress &progress)
     while (reader.next(line)) {
         if (line.isEmpty())
             continue;
-        if (nearWanted)
-            noteNear(line);
         const auto first = static_cast<unsigned char>(line.front());
         if (firstBytes[first]) {
             const auto *colonAt = static_cast<const char *>(std::memchr(line.data(), ':', size_t(line.size())));
@@ -458,7 +454,29 @@ void WordSearch::run(QIODevice &index, const Progress &progress)
                 progress(letter);
         }
     }
+    findNearWords(index);
     gatherSuggestions();
+}
+
+void WordSearch::findNearWords(QIODevice &index)
+{
+    // Comparing every index word with a query word costs more than the search itself: only the
+    // query words that found nothing, and whose related words leave room, are looked for so, in a
+    // second read of the index.
+    bool wanted = false;
+    for (Matcher &matcher : m_matchers) {
+        matcher.nearWanted = matcher.nearLimit > 0 && matcher.hits == 0 && matcher.related.size() < SuggestionLimit;
+        wanted = wanted || matcher.nearWanted;
+    }
+    if (!wanted || !index.reset())
+        return;
+    m_nearWordRead = false;
+    LineReader reader(index);
+    QByteArrayView line;
+    while (reader.next(line)) {
+        if (!line.isEmpty())
+            noteNear(line);
+    }
 }
 
 void WordSearch::noteRelated(Matcher &matcher, QByteArrayView word, QByteArrayView line, qsizetype colon)
@@ -480,6 +498,12 @@ void WordSearch::noteNear(QByteArrayView line)
     if (!colonAt || colonAt == line.data())
         return;
     const qsizetype colon = colonAt - line.data();
+    // Most words are too much longer or shorter to be near any query word.
+    const bool nearInLength = std::any_of(m_matchers.cbegin(), m_matchers.cend(), [colon](const Matcher &matcher) {
+        return matcher.nearWanted && std::abs(colon - matcher.text.size()) <= matcher.nearLimit;
+    });
+    if (!nearInLength)
+        return;
     const QByteArrayView word = line.first(colon);
     // The index is sorted by word: most lines repeat the word before them.
     const bool sameAsBefore = m_nearWordRead && sameWord(word, m_nearWord);
@@ -491,7 +515,7 @@ void WordSearch::noteNear(QByteArrayView line)
     }
     QByteArray page;
     for (Matcher &matcher : m_matchers) {
-        if (matcher.nearLimit == 0 || matcher.hits > 0)
+        if (!matcher.nearWanted)
             continue;
         if (!sameAsBefore)
             matcher.lastDistance = editDistance(m_nearWord, matcher.text, matcher.nearLimit);

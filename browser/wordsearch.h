@@ -58,7 +58,8 @@ struct SearchSuggestion
 
 // One search over the word index "word:folder\page.ext", one line per word and page, sorted by
 // word. Lines are compared after lower-casing A to Z only; a query word matches a line whose word
-// is exactly that word. Nothing of the index is kept: it is read once from start to end.
+// is exactly that word. Nothing of the index is kept: it is read from start to end, a second
+// time only to look for near words (below).
 //
 // Two ways to find more than the exact word:
 // - A query word ending in "*" (with at least one character before it) matches every index word
@@ -69,9 +70,9 @@ struct SearchSuggestion
 // many of its forms the page holds, so that "found for every query word" keeps its meaning.
 //
 // While it reads, the search also notes the index words related to each query word (words that
-// begin with it and its word forms, whether or not word forms are switched on) and the index words
-// a few typing errors away from it (nearWordLimit()); for a query word that found nothing they
-// become suggestions().
+// begin with it and its word forms, whether or not word forms are switched on). For a query word
+// that found nothing they become suggestions(), followed by the index words a few typing errors
+// away from it (nearWordLimit()), which a second read of the index looks for when there is room.
 class WordSearch
 {
 public:
@@ -117,7 +118,8 @@ public:
     // "catalysts: 19 pages", "catalysis: 1 page", in the interface language.
     static QString suggestionText(const SearchSuggestion &suggestion);
 
-    // Reads index to its end. A page name of an element group that is not a whole number raises
+    // Reads index to its end, and once more from its start (reset()) for near words when a query
+    // word found nothing. A page name of an element group that is not a whole number raises
     // AppError with the conversion message; what was found up to that line stays in groups().
     // Lines whose page name is empty, or names an atomic number outside 1 to 118, are skipped.
     void run(QIODevice &index, const Progress &progress = {});
@@ -147,6 +149,8 @@ private:
         QHash<QByteArray, QSet<QByteArray>> related;
         // Index words a few edits away: 0 when the query word is not looked for so.
         int nearLimit = 0;
+        // Whether the second read looks for near words for it.
+        bool nearWanted = false;
         // near index word -> its distance and the pages it is on
         QHash<QByteArray, QPair<int, QSet<QByteArray>>> near;
         // The distance of the index word read last (m_nearWord).
@@ -165,6 +169,9 @@ private:
     void noteRelated(Matcher &matcher, QByteArrayView word, QByteArrayView line, qsizetype colon);
     // Notes the line's word for each query word without hits that it is near to.
     void noteNear(QByteArrayView line);
+    // The second read, from the index's start (QIODevice::reset()), when a query word wants near
+    // words; none are looked for on a device that cannot start again.
+    void findNearWords(QIODevice &index);
     void gatherSuggestions();
 
     QList<QByteArray> m_words;

@@ -6,6 +6,7 @@
 #include "app/tags.h"
 #include "table/tableartwork.h"
 #include "table/tablecontrols.h"
+#include "table/wrappingcombobox.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -82,10 +83,11 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     m_moreBox = more;
     more->setObjectName(QStringLiteral("gbDMMore"));
     more->setGeometry(onPage(301, 340, 102, 72));
-    m_factModes = new QComboBox(more);
+    m_factModes = new WrappingComboBox(more);
     m_factModes->setObjectName(QStringLiteral("cbDMMore"));
     setAccessibleNameTr(m_factModes, QT_TRANSLATE_NOOP("AccessibleName", "More display modes"));
-    m_factModes->setGeometry(4, 18, 94, 22);
+    // Two lines high: most languages need two for the longer modes' names.
+    m_factModes->setGeometry(4, 18, 94, 34);
     static_assert(FactModeEntries == 4);
     m_factModes->addItems(QStringList(FactModeEntries));
     // After the modes, set apart: the timeline, a view of its own over the present colours.
@@ -157,8 +159,7 @@ void DisplayModeBar::retranslate()
     m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
     showPlaceholderReadably();
     m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
-    // The chosen entry shows whole in the closed list where the smallest face allows.
-    m_factModes->setFont(fittingFont(11, 8, false, factModes, m_factModes->width() - 24));
+    m_factModes->setFont(paneFont(11));
     // The open list shows its entries whole, wider than the box if need be.
     m_factModes->view()->setMinimumWidth(m_factModes->view()->sizeHintForColumn(0) + 8);
     showLegend(m_shownMode);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QButtonGroup;
-class QComboBox;
+class WrappingComboBox;
 class QGroupBox;
 class QLabel;
 class QToolButton;
@@ -50,7 +50,7 @@ private:
     QButtonGroup *m_modeGroup = nullptr;
     QList<QToolButton *> m_modeButtons;
     // The modes from 6 on, beside the box of buttons; no entry chosen while a button is pressed.
-    QComboBox *m_factModes = nullptr;
+    WrappingComboBox *m_factModes = nullptr;
     bool m_settingPalette = false;
     // The entry of the list that holds the mode, -1 while a button holds it.
     int m_chosenFactEntry = -1;

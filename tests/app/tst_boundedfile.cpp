@@ -23,6 +23,7 @@ private Q_SLOTS:
     void wholeFile();
     void missingIsFileNotFound();
     void streamStopsAtTheLimit();
+    void resetReadsAgainFromTheStart();
 
 private:
     QTemporaryDir m_dir;
@@ -129,6 +130,24 @@ void TestBoundedFile::streamStopsAtTheLimit()
         QCOMPARE(error.message(), BoundedFile::tooLargeMessage(endless.path(), Limit));
     }
     QCOMPARE(endless.status(), Status::TooLarge);
+}
+
+void TestBoundedFile::resetReadsAgainFromTheStart()
+{
+    // Each read from the start may take the whole limit again; a file that failed stays failed.
+    writeFile(path("half the limit"), QByteArray(Limit / 2 + 1, 'b'));
+    BoundedFile file(path("half the limit"), Limit);
+    QVERIFY(!file.reset());
+    QVERIFY(file.open());
+    for (int round = 0; round < 3; ++round) {
+        QCOMPARE(file.readAll().size(), Limit / 2 + 1);
+        QVERIFY(file.reset());
+    }
+    BoundedFile endless(QStringLiteral("/proc/self/pagemap"), Limit);
+    QVERIFY(endless.open());
+    static_cast<QIODevice &>(endless).readAll();
+    QCOMPARE(endless.status(), Status::TooLarge);
+    QVERIFY(!endless.reset());
 }
 
 QTEST_GUILESS_MAIN(TestBoundedFile)

@@ -466,12 +466,18 @@ void TestInterfaceScale::windowFitsASmallScreen()
 {
     // The window is drawn smaller than designed, with its minimum, until all of it is on the
     // screen; a zoom cannot take it past the screen's edges.
+    // Offscreen, the screen named so; on a real display any screen too small for the window as
+    // designed (tools/with-x11.sh --size 700x500 makes one).
     QScreen *small = nullptr;
     for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == QLatin1String("small"))
+        const QSize area = screen->availableGeometry().size();
+        if (screen->name() == QLatin1String("small") ||
+            (!small && (area.width() < InterfaceScale::DesignMinimum.width() ||
+                        area.height() < InterfaceScale::DesignMinimum.height())))
             small = screen;
     }
-    QVERIFY(small);
+    if (!small)
+        QSKIP("every screen holds the window as designed");
     MainWindow window(m_fixture->programFolder());
     window.setScreen(small);
     window.move(small->availableGeometry().topLeft());
@@ -482,13 +488,14 @@ void TestInterfaceScale::windowFitsASmallScreen()
         return window.frameGeometry().width() <= area.width() && window.frameGeometry().height() <= area.height() &&
                window.minimumWidth() <= area.width() && window.minimumHeight() <= area.height();
     };
-    QVERIFY2(fits(), qPrintable(QStringLiteral("%1x%2 min %3x%4 in %5x%6")
-                                    .arg(window.frameGeometry().width())
-                                    .arg(window.frameGeometry().height())
-                                    .arg(window.minimumWidth())
-                                    .arg(window.minimumHeight())
-                                    .arg(area.width())
-                                    .arg(area.height())));
+    // A window manager tells the frame it draws only after the window is shown.
+    QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("%1x%2 min %3x%4 in %5x%6")
+                                        .arg(window.frameGeometry().width())
+                                        .arg(window.frameGeometry().height())
+                                        .arg(window.minimumWidth())
+                                        .arg(window.minimumHeight())
+                                        .arg(area.width())
+                                        .arg(area.height())));
     QVERIFY(window.interfaceScale() < 1);
     QCOMPARE(window.pcMain->height(), window.height());
     QCOMPARE(window.pcMain->width() + window.wbMain->width(), window.width());

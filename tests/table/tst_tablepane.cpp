@@ -12,6 +12,7 @@
 #include "table/physicalstate.h"
 #include "table/tablepane.h"
 #include "table/tileflash.h"
+#include "table/wrappingcombobox.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -1226,6 +1227,27 @@ void TestTablePane::paneAsksForPagesAndHelp()
     QCOMPARE(pages.size(), 3);
 }
 
+namespace {
+
+// Each entry of the further modes and the placeholder show whole in the closed list, in the
+// part of it the style leaves for text, at a readable size.
+void chosenModesFit(WrappingComboBox &list)
+{
+    const int chosen = list.currentIndex();
+    for (int i = -1; i < 4; ++i) {
+        list.setCurrentIndex(i);
+        const WrappingComboBox::Shown shown = list.shown();
+        const QRect box = list.textRect();
+        const QRect needed = QFontMetrics(shown.font).boundingRect(box, WrappingComboBox::TextFlags, shown.lines);
+        QVERIFY2(shown.font.pixelSize() >= 8, qPrintable(shown.lines));
+        QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(), qPrintable(shown.lines));
+        QVERIFY2(shown.lines.count(QLatin1Char('\n')) <= 1, qPrintable(shown.lines));
+    }
+    list.setCurrentIndex(chosen);
+}
+
+} // namespace
+
 void TestTablePane::textsFollowTheLanguage_data()
 {
     QTest::addColumn<int>("language");
@@ -1288,15 +1310,12 @@ void TestTablePane::textsFollowTheLanguage()
     QVERIFY(name->geometry().left() > control<QLabel>("lElementNameCaption")->geometry().right());
     QVERIFY2(name->width() >= QFontMetrics(name->font()).horizontalAdvance(QStringLiteral("Praseodymium (Pr)")),
              qPrintable(control<QLabel>("lElementNameCaption")->text()));
-    // The chosen entry of the further modes shows whole in the closed list.
-    for (int i = 0; i < 4; ++i) {
-        QVERIFY2(QFontMetrics(moreModes->font()).horizontalAdvance(moreModes->itemText(i)) <= moreModes->width() - 24,
-                 qPrintable(moreModes->itemText(i)));
-    }
+    chosenModesFit(*control<WrappingComboBox>("cbDMMore"));
 
     m_window->loadLanguage(0);
     QCoreApplication::processEvents();
     QCOMPARE(texts(), english);
+    chosenModesFit(*control<WrappingComboBox>("cbDMMore"));
     QCOMPARE(control<QLabel>("lElementName")->geometry(), englishName);
 }
 
