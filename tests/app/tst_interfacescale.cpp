@@ -255,7 +255,10 @@ void TestInterfaceScale::zoomKeys()
 {
     MainWindow window(m_fixture->programFolder());
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The zoom keys are the window's shortcuts: they act once the window manager has made it the
+    // active window, which on a real X server under load may take a moment after it shows.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     // From the design size the window grows with the zoom, and comes back.
     for (int step = 0; step < 5; ++step)
         QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
