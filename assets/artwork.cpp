@@ -1,6 +1,7 @@
 #include "assets/artwork.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -269,7 +270,11 @@ QImage flag(int languageNumber)
 {
     static const char *const codes[] = {"uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"};
     const int n = (languageNumber >= 0 && languageNumber <= 8) ? languageNumber : 0;
-    QImage image(QStringLiteral(":/flags/%1.png").arg(QString::fromLatin1(codes[n])));
+    // The flags are PNG pictures of our own: read by the built-in reader alone, as asking every
+    // image plugin whether it knows the format would load them all.
+    QImageReader reader(QStringLiteral(":/flags/%1.png").arg(QString::fromLatin1(codes[n])), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (!image.isNull())
         return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image = canvas(16, 16);
