@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 
@@ -22,8 +23,11 @@ SplashWindow::SplashWindow(QWidget *parent)
     title->setFont(bold);
     auto *date = new QLabel(QStringLiteral("July 15th 2006"), this);
     date->setObjectName(QStringLiteral("Label2"));
+    // Grey text straight on the picture: a label fills no background of its own.
+    QPalette grey = title->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     for (QLabel *label : {title, date}) {
-        label->setStyleSheet(QStringLiteral("color: #808080; background: transparent;"));
+        label->setPalette(grey);
         label->adjustSize();
     }
     title->move(600 - title->width() - 12, 153 - title->height() - date->height() - 10);
