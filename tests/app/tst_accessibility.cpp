@@ -2,6 +2,9 @@
 // keys that move between its areas.
 #include "app/mainwindow.h"
 
+#include "app/focusring.h"
+#include "app/palettes.h"
+
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
 #include "support/testsupport.h"
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +49,8 @@ private Q_SLOTS:
     void rolesFitTheControls();
     void listsAreLabelled_data();
     void listsAreLabelled();
+    void buttonFocusStandsOut_data();
+    void buttonFocusStandsOut();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -396,6 +402,55 @@ void TestAccessibility::listsAreLabelled()
     useLanguage(*m_window, 3);
     QCOMPARE(labels().size(), 1);
     QVERIFY(labels().constFirst() != english);
+}
+
+void TestAccessibility::buttonFocusStandsOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dark");
+    for (const char *name : {"bByName", "bAbout", "sbLanguage", "sbDMDefault", "sbDMBP", "sbDynamic"}) {
+        QTest::addRow("%s, light", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s, dark", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+// The button with the keyboard focus has a ring of at least 3 : 1 against its face and the
+// window all round; a click leaves the look as it was.
+void TestAccessibility::buttonFocusStandsOut()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark ? darkFusionPalette() : QApplication::style()->standardPalette());
+    m_window->showPage(0);
+    auto *button = m_window->findChild<QAbstractButton *>(name);
+    QVERIFY(button && button->isVisible());
+    const QImage unfocused = button->grab().toImage();
+    m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus(Qt::TabFocusReason);
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    const QColor face = button->palette().color(QPalette::Button);
+    const QColor window = button->palette().color(QPalette::Window);
+    const int w = focused.width();
+    const int h = focused.height();
+    const QPoint edges[] = {{0, h / 2}, {1, h / 2}, {w - 1, h / 2}, {w - 2, h / 2},
+                            {w / 2, 0}, {w / 2, 1}, {w / 2, h - 1}, {w / 2, h - 2}};
+    for (const QPoint &at : edges) {
+        const QColor ring = focused.pixelColor(at);
+        QVERIFY2(contrastRatio(ring, face) >= 3.0 && contrastRatio(ring, window) >= 3.0,
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(ring.name()).arg(at.x()).arg(at.y())));
+    }
+
+    // A click puts the focus there without the ring.
+    if (button->focusPolicy() & Qt::ClickFocus) {
+        m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus(Qt::TabFocusReason);
+        button->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(button->grab().toImage(), unfocused);
+    }
+    button->clearFocus();
+    QCOMPARE(button->grab().toImage(), unfocused);
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestAccessibility)
