@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void listsAreLabelled();
     void buttonFocusStandsOut_data();
     void buttonFocusStandsOut();
+    void languageButtonIsHeardRenamed();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -451,6 +453,51 @@ void TestAccessibility::buttonFocusStandsOut()
     button->clearFocus();
     QCOMPARE(button->grab().toImage(), unfocused);
     QApplication::setPalette(before);
+}
+
+namespace {
+
+// The names the language button has each time the focus comes to it: what a screen reader hears.
+class FocusNameRecorder : public QObject
+{
+public:
+    using QObject::QObject;
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            names.append(accessibleName(static_cast<QWidget *>(watched)));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// Choosing a language from the keyboard: the focus comes back to the button under the new
+// language's name, never under the old one.
+void TestAccessibility::languageButtonIsHeardRenamed()
+{
+    auto *button = m_window->findChild<QAbstractButton *>(QStringLiteral("sbLanguage"));
+    auto *menu = m_window->findChild<QMenu *>(QStringLiteral("puLanguage"));
+    button->setFocus(Qt::TabFocusReason);
+    FocusNameRecorder recorder;
+    button->installEventFilter(&recorder);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTRY_VERIFY(menu->isVisible());
+    // English, French, then German.
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("Deutsch"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(accessibleName(button), QStringLiteral("Deutsch"));
+    QTRY_COMPARE(m_window->focusWidget(), button);
+    QVERIFY(!recorder.names.isEmpty());
+    QVERIFY2(!recorder.names.contains(QStringLiteral("English")), qPrintable(recorder.names.join(u',')));
+    QCOMPARE(recorder.names.constLast(), QStringLiteral("Deutsch"));
 }
 
 QTEST_MAIN(TestAccessibility)
