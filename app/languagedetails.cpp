@@ -113,11 +113,25 @@ void MainWindow::buildLanguageMenu()
         setTag(action, item.language);
         connect(action, &QAction::triggered, this, [this, action] { guarded([&] { languageChosen(action); }); });
     }
+    // Closed without a choice: the button has its name still. (A choice comes after the close.)
+    connect(puLanguage, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { returnFocusToLanguageButton(); }, Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::returnFocusToLanguageButton()
+{
+    if (!m_languageFocusPending)
+        return;
+    m_languageFocusPending = false;
+    sbLanguage->setFocus(Qt::PopupFocusReason);
 }
 
 void MainWindow::languageChosen(QObject *sender)
 {
     loadLanguage(Tag(sender));
+    returnFocusToLanguageButton();
 }
 
 void MainWindow::retranslateInterface()
@@ -132,6 +146,12 @@ void MainWindow::retranslateInterface()
 
 void MainWindow::languageButtonClicked()
 {
+    // The keyboard comes back to the button once the chosen language has renamed it, so that a
+    // screen reader hears the new name and never the old one first: while the menu is open the
+    // button does not hold the window's focus, which the closing menu would give back at once.
+    m_languageFocusPending = sbLanguage->hasFocus();
+    if (m_languageFocusPending)
+        sbLanguage->clearFocus();
     const QRect frame = frameGeometry();
     puLanguage->popup(QPoint(frame.left() + 690, frame.top() + 140));
 }

@@ -4,6 +4,7 @@
 #include "app/accessibleroles.h"
 #include "app/errors.h"
 #include "app/exportactions.h"
+#include "app/focusring.h"
 #include "app/iconset.h"
 #include "app/interfacescale.h"
 #include "app/pagecontrol.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     installAccessibleRoles();
+    FocusRing::install();
     buildFrame();
     guarded([this] { runSetUp(); });
 }

@@ -158,6 +158,8 @@ private:
     // A control of the panes or the header bar by its name.
     QWidget *findControl(const QString &name) const;
     void buildLanguageMenu();
+    // Gives the keyboard back to the language button after its menu, once, where it had it.
+    void returnFocusToLanguageButton();
     // The texts of the window that come from the built-in translations, in the language in force.
     void retranslateInterface();
     void navigateData(const QString &relativePath);
@@ -180,6 +182,8 @@ private:
     QString m_programFolderOverride;
     AboutWindow *m_about = nullptr;
     bool m_selectingPageFromCode = false;
+    // The language button had the keyboard when its menu opened.
+    bool m_languageFocusPending = false;
     bool m_shownOnce = false;
     // Whether loadSettings ran: settings that were never read are never written back.
     bool m_settingsLoaded = false;

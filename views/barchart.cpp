@@ -4,7 +4,9 @@
 #include "app/filewriter.h"
 #include "app/savedialog.h"
 #include "views/barseries.h"
+#include "views/chartaccessible.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QHelpEvent>
@@ -44,25 +46,54 @@ BarChart::BarChart(QWidget *parent) : QWidget(parent), Series1(new BarSeries(thi
     setObjectName(QStringLiteral("graphMain"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(Series1, &BarSeries::changed, this, qOverload<>(&QWidget::update));
+    connect(Series1, &BarSeries::changed, this, [this] {
+        update();
+        announceChange();
+    });
+    ChartAccessible::installFactory();
+}
+
+void BarChart::announceChange()
+{
+    // A chart is filled bar by bar: one announcement once it is complete, and only while a screen
+    // reader listens.
+    if (!QAccessible::isActive() || m_announcing)
+        return;
+    m_announcing = true;
+    QMetaObject::invokeMethod(
+        this, [this] { sendAnnouncement(); }, Qt::QueuedConnection);
+}
+
+void BarChart::sendAnnouncement()
+{
+    m_announcing = false;
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
 
 void BarChart::setLeftAxisTitle(const QString &title)
 {
     m_leftTitle = title;
     update();
+    announceChange();
 }
 
 void BarChart::setBottomAxisTitle(const QString &title)
 {
     m_bottomTitle = title;
     update();
+    announceChange();
 }
 
 void BarChart::setEmptyText(const QString &text)
 {
     m_emptyText = text;
     update();
+    announceChange();
 }
 
 QString BarChart::labelText(int index) const
@@ -177,6 +208,18 @@ int BarChart::labelRows() const
     return layout().labelRows;
 }
 
+QRect BarChart::columnRect(int index) const
+{
+    const int n = int(Series1->count());
+    if (index < 0 || index >= n)
+        return {};
+    const QRect plot = layout().plot;
+    const double pitch = double(plot.width()) / n;
+    const int left = int(std::lround(plot.left() + pitch * index));
+    const int right = int(std::lround(plot.left() + pitch * (index + 1)));
+    return QRect(left, plot.top(), std::max(1, right - left), plot.height());
+}
+
 int BarChart::barAt(const QPoint &position) const
 {
     const int n = int(Series1->count());
@@ -284,10 +327,13 @@ void BarChart::paintEvent(QPaintEvent *)
     p.restore();
 }
 
-QString BarChart::defaultToolTip(int index) const
+BarChart::PointText BarChart::pointText(int index) const
 {
-    const BarSeries::Point &point = Series1->points().at(index);
-    return labelText(index) + QStringLiteral(": ") + QString::number(point.value, 'g', 15);
+    if (index < 0 || index >= Series1->count())
+        return {};
+    if (m_pointText)
+        return m_pointText(index);
+    return {labelText(index), QString::number(Series1->points().at(index).value, 'g', 15)};
 }
 
 bool BarChart::event(QEvent *event)
@@ -300,7 +346,8 @@ bool BarChart::event(QEvent *event)
             event->ignore();
             return true;
         }
-        QToolTip::showText(help->globalPos(), m_toolTipText ? m_toolTipText(index) : defaultToolTip(index), this,
+        const PointText text = pointText(index);
+        QToolTip::showText(help->globalPos(), text.label + QStringLiteral(": ") + text.value, this,
                            barRect(index).toAlignedRect().adjusted(-2, -2000, 2, 2000));
         return true;
     }

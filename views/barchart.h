@@ -30,15 +30,24 @@ public:
     void setEmptyText(const QString &text);
     QString emptyText() const { return m_emptyText; }
 
-    // Text of the tooltip of bar index; by default the bar's label and value.
-    using ToolTipText = std::function<QString(int index)>;
-    void setToolTipText(ToolTipText text) { m_toolTipText = std::move(text); }
+    // What a bar stands for and its value, in words: its tooltip reads "label: value", and a
+    // screen reader reads them as a row of the chart's table. By default the bar's label and value.
+    struct PointText
+    {
+        QString label;
+        QString value;
+    };
+    using PointTextFunction = std::function<PointText(int index)>;
+    void setPointText(PointTextFunction text) { m_pointText = std::move(text); }
+    PointText pointText(int index) const;
 
     // The bar under a point of the widget, or -1.
     int barAt(const QPoint &position) const;
     // The rectangle of bar index in widget coordinates, on whole pixels with at least one pixel
     // between neighbours where the pitch allows (empty for a bar of value 0).
     QRectF barRect(int index) const;
+    // The whole column of bar index in the plot area, where pointing finds the bar.
+    QRect columnRect(int index) const;
     // The plot area inside the axes.
     QRect plotRect() const;
     AxisScale valueScale() const;
@@ -62,6 +71,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Tells assistive technology that the bars, the titles or the empty chart's text changed.
+    void announceChange();
+    void sendAnnouncement();
     struct Layout
     {
         QRect plot;
@@ -72,12 +84,12 @@ private:
     };
     Layout layout() const;
     QString labelText(int index) const;
-    QString defaultToolTip(int index) const;
     double valueToY(const Layout &l, double value) const;
     QRectF barRect(const Layout &l, int index) const;
 
     QString m_leftTitle;
     QString m_bottomTitle;
     QString m_emptyText;
-    ToolTipText m_toolTipText;
+    PointTextFunction m_pointText;
+    bool m_announcing = false;
 };

@@ -56,7 +56,7 @@ GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(paren
     m_chart = new BarChart(this);
     m_chart->setGeometry(0, 0, 407, 471);
     m_chart->setBottomAxisTitle(QCoreApplication::translate("GraphPane", "Element - Atomic Number [Symbol]"));
-    m_chart->setToolTipText([this](int index) { return barToolTip(index); });
+    m_chart->setPointText([this](int index) { return barText(index); });
     connect(m_chart, &BarChart::barClicked, this, [this](int index) { guarded([&] { barClicked(index); }); });
 
     m_propertyList = new QComboBox(this);
@@ -188,26 +188,29 @@ void GraphPane::chart(const GraphContent &content)
     m_charted = true;
 }
 
-QString GraphPane::barToolTip(int index) const
+BarChart::PointText GraphPane::barText(int index) const
 {
     if (index < 0 || index >= m_content.points.size())
-        return QString();
+        return {};
     const GraphPoint &point = m_content.points.at(index);
     const QString &name = isAtomicNumber(point.element) ? m_state.ElementNames[point.element] : QString();
-    QString text = QString::number(point.element) + u' ';
+    BarChart::PointText text;
+    text.label = QString::number(point.element) + u' ';
     if (!name.isEmpty())
-        text += name + QStringLiteral(" (") + ElementSymbol(point.element) + u')';
+        text.label += name + QStringLiteral(" (") + ElementSymbol(point.element) + u')';
     else
-        text += ElementSymbol(point.element);
+        text.label += ElementSymbol(point.element);
     if (point.ionisation > 0)
-        text += u' ' + point.label;
-    if (!point.valueText.isEmpty())
-        return text + QStringLiteral(": ") + point.valueText;
-    text += QStringLiteral(": ") + QString::number(point.value, 'g', 15);
+        text.label += u' ' + point.label;
+    if (!point.valueText.isEmpty()) {
+        text.value = point.valueText;
+        return text;
+    }
+    text.value = QString::number(point.value, 'g', 15);
     if (!m_content.unit.isEmpty())
-        text += u' ' + m_content.unit;
+        text.value += u' ' + m_content.unit;
     if (point.estimated)
-        text += QStringLiteral(" (") + QCoreApplication::translate("GraphPane", "estimated") + u')';
+        text.value += QStringLiteral(" (") + QCoreApplication::translate("GraphPane", "estimated") + u')';
     return text;
 }
 

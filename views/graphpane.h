@@ -1,12 +1,12 @@
 #pragma once
 
+#include "views/barchart.h"
 #include "views/graphcontent.h"
 
 #include <QWidget>
 
 struct ProgramState;
 class QComboBox;
-class BarChart;
 class RadioGroup;
 
 // The property graph tab: one property over a group of elements, or one element's successive
@@ -43,7 +43,8 @@ private:
     void chartSelection();
     void chart(const GraphContent &content);
     void barClicked(int index);
-    QString barToolTip(int index) const;
+    // What bar index stands for and its value, for its tooltip and screen readers.
+    BarChart::PointText barText(int index) const;
 
     const ProgramState &m_state;
     GraphContent m_content;

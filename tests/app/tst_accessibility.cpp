@@ -2,6 +2,9 @@
 // keys that move between its areas.
 #include "app/mainwindow.h"
 
+#include "app/focusring.h"
+#include "app/palettes.h"
+
 #include "browser/htmlview.h"
 #include "browser/searchpane.h"
 #include "support/testsupport.h"
@@ -15,7 +18,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +50,9 @@ private Q_SLOTS:
     void rolesFitTheControls();
     void listsAreLabelled_data();
     void listsAreLabelled();
+    void buttonFocusStandsOut_data();
+    void buttonFocusStandsOut();
+    void languageButtonIsHeardRenamed();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -396,6 +404,100 @@ void TestAccessibility::listsAreLabelled()
     useLanguage(*m_window, 3);
     QCOMPARE(labels().size(), 1);
     QVERIFY(labels().constFirst() != english);
+}
+
+void TestAccessibility::buttonFocusStandsOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dark");
+    for (const char *name : {"bByName", "bAbout", "sbLanguage", "sbDMDefault", "sbDMBP", "sbDynamic"}) {
+        QTest::addRow("%s, light", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s, dark", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+// The button with the keyboard focus has a ring of at least 3 : 1 against its face and the
+// window all round; a click leaves the look as it was.
+void TestAccessibility::buttonFocusStandsOut()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark ? darkFusionPalette() : QApplication::style()->standardPalette());
+    m_window->showPage(0);
+    auto *button = m_window->findChild<QAbstractButton *>(name);
+    QVERIFY(button && button->isVisible());
+    const QImage unfocused = button->grab().toImage();
+    m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus(Qt::TabFocusReason);
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    const QColor face = button->palette().color(QPalette::Button);
+    const QColor window = button->palette().color(QPalette::Window);
+    const int w = focused.width();
+    const int h = focused.height();
+    const QPoint edges[] = {{0, h / 2}, {1, h / 2}, {w - 1, h / 2}, {w - 2, h / 2},
+                            {w / 2, 0}, {w / 2, 1}, {w / 2, h - 1}, {w / 2, h - 2}};
+    for (const QPoint &at : edges) {
+        const QColor ring = focused.pixelColor(at);
+        QVERIFY2(contrastRatio(ring, face) >= 3.0 && contrastRatio(ring, window) >= 3.0,
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(ring.name()).arg(at.x()).arg(at.y())));
+    }
+
+    // A click puts the focus there without the ring.
+    if (button->focusPolicy() & Qt::ClickFocus) {
+        m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus(Qt::TabFocusReason);
+        button->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(button->grab().toImage(), unfocused);
+    }
+    button->clearFocus();
+    QCOMPARE(button->grab().toImage(), unfocused);
+    QApplication::setPalette(before);
+}
+
+namespace {
+
+// The names the language button has each time the focus comes to it: what a screen reader hears.
+class FocusNameRecorder : public QObject
+{
+public:
+    using QObject::QObject;
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            names.append(accessibleName(static_cast<QWidget *>(watched)));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// Choosing a language from the keyboard: the focus comes back to the button under the new
+// language's name, never under the old one.
+void TestAccessibility::languageButtonIsHeardRenamed()
+{
+    auto *button = m_window->findChild<QAbstractButton *>(QStringLiteral("sbLanguage"));
+    auto *menu = m_window->findChild<QMenu *>(QStringLiteral("puLanguage"));
+    button->setFocus(Qt::TabFocusReason);
+    FocusNameRecorder recorder;
+    button->installEventFilter(&recorder);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTRY_VERIFY(menu->isVisible());
+    // English, French, then German.
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("Deutsch"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(accessibleName(button), QStringLiteral("Deutsch"));
+    QTRY_COMPARE(m_window->focusWidget(), button);
+    QVERIFY(!recorder.names.isEmpty());
+    QVERIFY2(!recorder.names.contains(QStringLiteral("English")), qPrintable(recorder.names.join(u',')));
+    QCOMPARE(recorder.names.constLast(), QStringLiteral("Deutsch"));
 }
 
 QTEST_MAIN(TestAccessibility)

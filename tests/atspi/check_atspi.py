@@ -15,6 +15,7 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     print("pyatspi is missing (Debian package python3-pyatspi)")
     sys.exit(77)
@@ -42,6 +43,9 @@ def poll(find, seconds=20.0):
     """The first true value find() gives within seconds, or None."""
     deadline = time.monotonic() + seconds
     while True:
+        # Events (focus changes) reach their listeners while the main context turns.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             value = find()
         except Exception:  # the tree changes under the reader
@@ -57,6 +61,9 @@ def walk(node, depth=0):
     if node is None or depth > 40:
         return
     yield node
+    # A table's cells are read through its table interface, not walked.
+    if node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE) and node.childCount > 50:
+        return
     try:
         children = list(node)
     except Exception:
@@ -199,10 +206,80 @@ def check_molar_mass(frame):
     check(message is not None, "the error message is read as text")
 
 
-def check_german(frame):
-    check(poll(lambda: named(frame, pyatspi.ROLE_PUSH_BUTTON, "Eisen (Fe)")), "in German the tile of iron is Eisen (Fe)")
-    check(poll(lambda: named(frame, pyatspi.ROLE_PUSH_BUTTON, "Deutsch")), "the language button is named Deutsch")
+def check_graph(frame):
+    if not check(select_tab(frame, 1), "the graph tab can be chosen"):
+        return
+    chart = poll(lambda: next((node for node in walk(frame) if node.getRole() == pyatspi.ROLE_TABLE
+                               and node.name.startswith("Melting Point") and showing(node)), None))
+    if not check(chart is not None, "the graph is a table named after what it charts"):
+        return
+    table = chart.queryTable()
+    check(table.nRows >= 100 and table.nColumns == 2, "the chart's table has a row per bar, %d" % table.nRows)
+    first = table.getAccessibleAt(0, 0).name
+    value = table.getAccessibleAt(0, 1).name
+    check(first.startswith("1 ") and "(H)" in first and value.endswith(" K"),
+          "the first row reads hydrogen and its melting point, heard %r, %r" % (first, value))
+
+
+# The program is driven as a keyboard user drives it, with real key presses (XTest).
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "100"] + list(names), check=False)
+
+
+def focus_window(pid):
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "Periodic",
+                    "windowactivate", "--sync"], check=False, timeout=20)
+
+
+def choose_german(frame, pid):
+    """Chooses German from the language button's menu with the keyboard: the focus on the button,
+    Space opens the menu, Down three times (English, French, German), Return. What the focus
+    events named on the way, as (role, name)."""
+    button = named(frame, pyatspi.ROLE_PUSH_BUTTON, "English")
+    if not check(button is not None, "the language button is named English"):
+        return []
+    heard = []
+
+    def focused(event):
+        if event.detail1 == 1 and event.source is not None:
+            heard.append((event.source.getRole(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    focus_window(pid)
+    button.queryComponent().grabFocus()
+    poll(lambda: (pyatspi.ROLE_PUSH_BUTTON, "English") in heard, 10)
+    heard.clear()
+    keys("space")
+    # The open menu is heard through the focus of its items: the first Down reaches English. A
+    # Down before the menu is shown goes nowhere; it is pressed again until English is heard.
+    opened = False
+    for _ in range(5):
+        keys("Down")
+        opened = poll(lambda: (pyatspi.ROLE_MENU_ITEM, "English") in heard, 2)
+        if opened:
+            break
+    if check(opened, "the language menu opens from the keyboard, heard %r" % heard):
+        keys("Down", "Down")
+        check(poll(lambda: (pyatspi.ROLE_MENU_ITEM, "Deutsch") in heard, 5), "the menu item Deutsch is heard")
+        keys("Return")
+    check(poll(lambda: named(frame, pyatspi.ROLE_PUSH_BUTTON, "Deutsch")), "the language button is renamed Deutsch")
+    poll(lambda: (pyatspi.ROLE_PUSH_BUTTON, "Deutsch") in heard, 5)
+    pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
+    return heard
+
+
+def check_language_change(frame, pid):
+    events = choose_german(frame, pid)
+    # What the focus named once the menu was left.
+    items = [i for i, (role, _) in enumerate(events) if role == pyatspi.ROLE_MENU_ITEM]
+    after = events[items[-1] + 1:] if items else events
+    heard = [name for role, name in after if role == pyatspi.ROLE_PUSH_BUTTON]
+    check("English" not in heard, "after the menu the focus is never heard on English, heard %r" % heard)
+    check(heard and heard[-1] == "Deutsch", "the focus comes back to the button named Deutsch, heard %r" % heard)
     check(poll(lambda: named(frame, pyatspi.ROLE_TEXT, "Seite")), "the page view is named Seite")
+    check(poll(lambda: named(frame, pyatspi.ROLE_PUSH_BUTTON, "nach Name")), "the index buttons are German")
+    select_tab(frame, 0)
+    check(poll(lambda: named(frame, pyatspi.ROLE_PUSH_BUTTON, "Eisen (Fe)")), "in German the tile of iron is Eisen (Fe)")
 
 
 def run(program, home, checks):
@@ -215,7 +292,7 @@ def run(program, home, checks):
             print("the program's window never reached the accessibility bus")
             return 77 if process.poll() is None else 1
         for step in checks:
-            step(frame)
+            step(frame, process.pid)
     finally:
         process.terminate()
         try:
@@ -231,16 +308,11 @@ def main():
         return 2
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as home:
-        first = [lambda frame: check(frame.getRole() == pyatspi.ROLE_FRAME, "the main window is a frame"),
-                 check_tiles, lambda frame: check_controls(frame, 6), check_molar_mass]
-        status = run(program, home, first)
-        if status:
-            return status
-        # The language chosen in the settings (German) names everything on the bus.
-        os.makedirs(os.path.join(home, "config"), exist_ok=True)
-        with open(os.path.join(home, "config", "vexa_mini.ini"), "w", encoding="ascii") as settings:
-            settings.write("[Main]\r\nLanguage=3\r\n")
-        status = run(program, home, [check_german])
+        steps = [lambda frame, pid: check(frame.getRole() == pyatspi.ROLE_FRAME, "the main window is a frame"),
+                 lambda frame, pid: check_tiles(frame), lambda frame, pid: check_controls(frame, 6),
+                 lambda frame, pid: check_molar_mass(frame), lambda frame, pid: check_graph(frame),
+                 check_language_change]
+        status = run(program, home, steps)
         if status:
             return status
     print("%d failure(s)" % len(failures))

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,9 @@ private Q_SLOTS:
     void ionisationChartAndTheWayBack();
     void barClickOpensElementPage();
     void barToolTipNamesElementAndValue();
+    void chartReadsAsTable();
+    void emptyChartTellsScreenReaders_data();
+    void emptyChartTellsScreenReaders();
     void chartLook();
     void emptyChartSaysWhy_data();
     void emptyChartSaysWhy();
@@ -528,6 +532,115 @@ void TestGraphPane::barToolTipNamesElementAndValue()
     pane->chartIonisation(11);
     QCOMPARE(toolTipAt(chart->barRect(1).center().toPoint()), QStringLiteral("11 Sodium (Na) ->M2+: 2000 kJ/mol"));
     QCOMPARE(chart->barAt(QPoint(2, 2)), -1);
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+namespace {
+
+QString cellName(QAccessibleTableInterface *table, int row, int column)
+{
+    QAccessibleInterface *cell = table->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+}
+
+QList<QAccessible::Event> s_chartEvents;
+
+void recordChartEvent(QAccessibleEvent *event)
+{
+    if (qobject_cast<BarChart *>(event->object()))
+        s_chartEvents.append(event->type());
+}
+
+} // namespace
+
+void TestGraphPane::chartReadsAsTable()
+{
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture);
+    MainWindow window(fixture.programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showPage(1);
+    GraphPane *pane = window.graphPane();
+    BarChart *chart = pane->findChild<BarChart *>("graphMain");
+    pick(pane->findChild<QComboBox *>("cbGraphRange"), 7);
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Table);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Melting Point (K)"));
+    QAccessibleTableInterface *table = face->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), int(chart->Series1->count()));
+    QCOMPARE(table->columnCount(), 2);
+    QCOMPARE(face->childCount(), 2 * table->rowCount());
+    QCOMPARE(table->columnDescription(0), chart->bottomAxisTitle());
+    QCOMPARE(table->columnDescription(1), QStringLiteral("Melting Point (K)"));
+    // The rows read as the tooltips do, in the chart's order.
+    QCOMPARE(cellName(table, 1, 0), QStringLiteral("11 Sodium (Na)"));
+    QCOMPARE(cellName(table, 1, 1), QStringLiteral("1011 K"));
+    QCOMPARE(cellName(table, 5, 1), QStringLiteral("1087 K (estimated)"));
+    QCOMPARE(table->cellAt(table->rowCount(), 0), nullptr);
+    QAccessibleInterface *cell = table->cellAt(1, 1);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->parent(), face);
+    QCOMPARE(face->indexOfChild(cell), 3);
+    QCOMPARE(face->child(3), cell);
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), 1);
+    // A cell lies over its bar, and pointing there finds it.
+    const QRect bar = chart->barRect(1).toAlignedRect();
+    QVERIFY(cell->rect().contains(chart->mapToGlobal(bar.center())));
+    QCOMPARE(face->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+
+    // Charting again renames the table and tells the reader once, not bar by bar.
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordChartEvent);
+    QAccessible::setActive(true);
+    s_chartEvents.clear();
+    pick(pane->findChild<QComboBox *>("cbGraphSelection"), 1);
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(previous);
+    // Events reach a handler only where the platform has a bridge to assistive technology
+    // (tests/atspi hears them through AT-SPI).
+    if (QAccessible::isActive()) {
+        QCOMPARE(s_chartEvents.count(QAccessible::TableModelChanged), 1);
+        QCOMPARE(s_chartEvents.count(QAccessible::NameChanged), 1);
+    }
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Boiling Point (K)"));
+    QCOMPARE(cellName(table, 1, 1), QStringLiteral("2011 K"));
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestGraphPane::emptyChartTellsScreenReaders_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("density over the halogens") << "graph:03-03"
+                                               << "Density is charted over \"All (up to 103)\" only.";
+    QTest::newRow("no ionisation energies") << "ion:12"
+                                            << "No ionisation energies are known for element 12.";
+}
+
+void TestGraphPane::emptyChartTellsScreenReaders()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, text);
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    writeViewData(fixture, {}, {{12, ":12:::"}});
+    MainWindow window(fixture.programFolder());
+    BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
+    window.wbMain->Navigate(link);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart);
+    QCOMPARE(face->tableInterface()->rowCount(), 0);
+    QCOMPARE(face->childCount(), 0);
+    QCOMPARE(face->text(QAccessible::Description), text);
+    QVERIFY(!face->text(QAccessible::Name).isEmpty());
+    // With bars again, the message is gone.
+    window.wbMain->Navigate(QStringLiteral("graph:00-00"));
+    QVERIFY(face->tableInterface()->rowCount() > 0);
+    QCOMPARE(face->text(QAccessible::Description), QString());
     QVERIFY(reporter.errors.isEmpty());
 }
 
