@@ -874,8 +874,9 @@ void TestTablePane::focusRingStaysInsideItsTile()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     // The name box shows the focused element: it names iron before and after.
     moveOver(tile(26));
+    // Focus given by the mouse, so that the button draws no focus ring of its own to lose.
     QWidget *outside = control<QWidget>("sbDMDefault");
-    outside->setFocus(Qt::TabFocusReason);
+    outside->setFocus(Qt::MouseFocusReason);
     const QImage before = pane()->grab().toImage();
     tile(1)->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(tile(1), QStringLiteral("26"));
@@ -902,7 +903,7 @@ void TestTablePane::focusRingStaysInsideItsTile()
     QCOMPARE(QColor(focused.pixel(ring.center().x(), ring.bottom() - 2)), QColor(Qt::white));
     QVERIFY(changedInside > 0);
     // Leaving the table takes the ring away.
-    outside->setFocus(Qt::TabFocusReason);
+    outside->setFocus(Qt::MouseFocusReason);
     QCOMPARE(pane()->grab().toImage(), before);
 }
 
