@@ -27,10 +27,12 @@ add_custom_command(OUTPUT ${pt_facts_header}
     COMMENT "Writing the element facts header")
 add_custom_target(pt-facts-header DEPENDS ${pt_facts_header})
 
-# The data folder beside the program. The stamp records the last complete run; the folder is
-# replaced as a whole, so a page whose source went away goes too.
+# The data folder beside the program; its help pages quote the interface's captions from the
+# translation files. The stamp records the last complete run; the folder is replaced as a whole,
+# so a page whose source went away goes too.
 file(GLOB_RECURSE pt_data_inputs CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/content/*
+    ${CMAKE_SOURCE_DIR}/translations/*.ts
     ${CMAKE_SOURCE_DIR}/tools/*.py)
 list(FILTER pt_data_inputs EXCLUDE REGEX "/tools/facts/|__pycache__")
 set(pt_data_stamp ${CMAKE_BINARY_DIR}/data.stamp)

@@ -17,6 +17,7 @@ import os
 import re
 import sys
 import unicodedata
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import elementfacts  # noqa: E402
@@ -25,6 +26,7 @@ import pagetext  # noqa: E402
 from pagetext import SourceError  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TRANSLATIONS = os.path.join(ROOT, "translations")
 
 LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
 HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
@@ -163,6 +165,25 @@ def load_help(content):
     return pages
 
 
+def load_interface_texts(folder):
+    """The interface's own translations, {code: {(context, source): translation}}, from the Qt
+    translation files periodic-table-mini_<code>.ts; English, the source language, has none."""
+    texts = {"uk": {}}
+    for code in LANGUAGES[1:]:
+        path = os.path.join(folder, f"periodic-table-mini_{code}.ts")
+        if not os.path.exists(path):
+            raise SourceError(f"{path} is missing: the help pages quote the interface's translations")
+        table = {}
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is not None and translation.text and translation.get("type") is None:
+                    table[(name, message.findtext("source"))] = translation.text
+        texts[code] = table
+    return texts
+
+
 def _unique(entries, kind):
     seen = set()
     for e in entries:
@@ -214,7 +235,8 @@ def write(out, relpath, data):
 class Site:
     """Everything the pages need to know about each other."""
 
-    def __init__(self, content, elements_csv=None):
+    def __init__(self, content, elements_csv=None, translations=TRANSLATIONS):
+        self.interface = load_interface_texts(translations)
         self.elements = load_elements(content, elements_csv)
         self.facts = elementfacts.load(content)
         self.events = load_events(content, self.elements)
@@ -255,7 +277,7 @@ class Site:
         return f"[{name}](b:{person['key']})" if person else name
 
     # -- directives of the page texts
-    def expand(self, lines):
+    def expand(self, lines, code="uk"):
         out = []
         for line in lines:
             block = re.fullmatch(r"\{\{ranking (\w+)\}\}", line.strip())
@@ -269,7 +291,10 @@ class Site:
             line = re.sub(r"\{\{colour (\d+)\}\}",
                           lambda m: "{" + self.category(int(m.group(1))).colour + "}", line)
             line = re.sub(r"\{\{graphgroup (\d+)\}\}",
-                          lambda m: self.graph_group(int(m.group(1))).name, line)
+                          lambda m: self.interface_text(code, "GraphPane", self.graph_group(int(m.group(1))).name),
+                          line)
+            line = re.sub(r"\{\{caption (\w+)\|([^{}]+)\}\}",
+                          lambda m: self.interface_text(code, m.group(1), m.group(2)), line)
             line = re.sub(r"\{\{(highest|lowest|known|belowzero) (\w+)\}\}",
                           lambda m: self.column_fact(m.group(1), m.group(2)), line)
             line = re.sub(r"\{\{discovery (ancient|first|latest)\}\}",
@@ -278,6 +303,17 @@ class Site:
                 raise SourceError(f"unknown directive in: {line}")
             out.append(line)
         return out
+
+    def interface_text(self, code, context, source):
+        """A caption of the interface as it shows it in the language: the source text in English,
+        else its translation. A caption the interface does not have is an error."""
+        if code == "uk":
+            if not any(key == (context, source) for table in self.interface.values() for key in table):
+                raise SourceError(f"the interface has no caption '{source}' in {context}")
+            return source
+        if (context, source) not in self.interface[code]:
+            raise SourceError(f"the interface has no caption '{source}' in {context} for '{code}'")
+        return self.interface[code][(context, source)]
 
     def category(self, number):
         if number not in self.facts.categories:
@@ -431,7 +467,7 @@ def allotrope_page(site, entry):
 
 def help_page(site, code, entry):
     linker = site.linker(f"help/{code}")
-    body = pagetext.render(site.expand(entry["text"]), linker)
+    body = pagetext.render(site.expand(entry["text"], code), linker)
     encoding = "cp1250" if code == "cz" else "cp1252"
     return htmlpage.page(entry["title"], body, ACCENT_HELP, encoding)
 
@@ -586,8 +622,8 @@ def title_file(entries):
 
 # ---------------------------------------------------------------- main
 
-def generate(content, out, elements_csv=None):
-    site = Site(content, elements_csv)
+def generate(content, out, elements_csv=None, translations=TRANSLATIONS):
+    site = Site(content, elements_csv, translations)
     written = []
 
     def emit(relpath, data):
@@ -636,10 +672,12 @@ def main():
     parser.add_argument("--content", default=os.path.join(ROOT, "content"))
     parser.add_argument("--elements", help="facts table of the elements "
                         "(default: elements.csv in the content folder)")
+    parser.add_argument("--translations", default=TRANSLATIONS,
+                        help="folder of the interface's translation files (.ts)")
     args = parser.parse_args()
     try:
-        written = generate(args.content, args.out, args.elements)
-    except (SourceError, OSError, KeyError, ValueError) as error:
+        written = generate(args.content, args.out, args.elements, args.translations)
+    except (SourceError, OSError, KeyError, ValueError, ElementTree.ParseError) as error:
         print(f"gen_pages: {error}", file=sys.stderr)
         return 1
     print(f"gen_pages: wrote {len(written)} files to {args.out}")
