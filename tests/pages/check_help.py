@@ -8,11 +8,15 @@
   255 of the 256-step scale, each stop rounded as shown.
 - The directives {{highest}}, {{lowest}}, {{known}}, {{belowzero}} and {{discovery}} of
   tools/gen_pages.py read values such as "<0" and "ancient" the way the pages need them.
+- A translated help page quotes the captions of the graph and table panes as the interface shows
+  them in its language ({{caption Context|Source}}, {{graphgroup N}}): no English caption that has
+  a translation is quoted, bold or a link's text there.
 
 Usage: check_help.py --data DIR        (exit status 1 on a failure). Standard library only.
 """
 
 import argparse
+import html
 import html.parser
 import os
 import sys
@@ -91,6 +95,33 @@ class LegendScales(unittest.TestCase):
                     self.assertLessEqual(abs(float(cell) - stop * top / 255), slack, cell)
 
 
+def help_text(code, page):
+    path = os.path.join(DATA, "help", code, f"{page}.htm")
+    with open(path, "rb") as f:
+        return html.unescape(f.read().decode("cp1250" if code == "cz" else "cp1252"))
+
+
+class QuotedCaptions(unittest.TestCase):
+    # The panes whose captions the help pages name.
+    CONTEXTS = ("GraphPane", "TablePane")
+
+    def test_translated_pages_quote_no_english_caption(self):
+        interface = gen_pages.load_interface_texts(gen_pages.TRANSLATIONS)
+        for code in gen_pages.LANGUAGES[1:]:
+            english = {source for (context, source), text in interface[code].items()
+                       if context in self.CONTEXTS and text != source}
+            self.assertIn("Melting Point", english)
+            for page in gen_pages.HELP_PAGES:
+                text = help_text(code, page)
+                found = [quoted for source in sorted(english)
+                         for quoted in (f'"{source}"', f"<b>{source}</b>", f">{source}</a>") if quoted in text]
+                with self.subTest(language=code, page=page):
+                    self.assertEqual(found, [])
+
+    def test_the_english_page_keeps_the_source_text(self):
+        self.assertIn("<b>X-Axis label</b>", help_text("uk", "graph"))
+
+
 def site_with(rows):
     """A page generator's Site over the given elements only: {z: {column: text}}."""
     site = gen_pages.Site.__new__(gen_pages.Site)
@@ -124,6 +155,15 @@ class Directives(unittest.TestCase):
         for kind, column in [("highest", "density"), ("belowzero", self.AFFINITY)]:
             with self.subTest(kind=kind, column=column), self.assertRaises(SourceError):
                 site.column_fact(kind, column)
+
+    def test_captions(self):
+        site = site_with({})
+        site.interface = {"uk": {}, "de": {("GraphPane", "Density"): "Dichte"}}
+        self.assertEqual(site.interface_text("uk", "GraphPane", "Density"), "Density")
+        self.assertEqual(site.interface_text("de", "GraphPane", "Density"), "Dichte")
+        for code, context, source in [("uk", "GraphPane", "Densty"), ("de", "TablePane", "Density")]:
+            with self.subTest(code=code, context=context), self.assertRaises(SourceError):
+                site.interface_text(code, context, source)
 
     def test_discovery_years(self):
         site = site_with({1: {"discovery_year": "1766"}, 6: {"discovery_year": "ancient"},
