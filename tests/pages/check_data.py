@@ -33,6 +33,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import elementfacts  # noqa: E402
+import gen_pages  # noqa: E402
 
 LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
 
@@ -241,7 +242,12 @@ def check_index_pages(data, facts, problems):
 
 def check_legends(data, facts, problems):
     by_colour = {c.colour: c for c in facts.categories.values()}
+    interface = gen_pages.load_interface_texts(gen_pages.TRANSLATIONS)
     for code in LANGUAGES:
+        # The graph's list as the interface shows it in the page's language.
+        def shown(group):
+            return interface[code].get(("GraphPane", group.name), group.name) if group else "nothing"
+
         rel = f"help/{code}/legend.htm"
         if not os.path.exists(os.path.join(data, rel)):
             continue
@@ -262,9 +268,9 @@ def check_legends(data, facts, problems):
             group = facts.graph_group_of_category(category.number)
             quoted = re.findall(r'"([^"]+)"', row[1]["text"])
             for name in quoted:
-                if group is None or name != group.name:
+                if group is None or name != shown(group):
                     problems.append(f"{rel}: category {category.number} called {name!r}; the graph's "
-                                    f"list calls it {group.name if group else 'nothing'!r}")
+                                    f"list calls it {shown(group)!r}")
         if found != set(facts.categories):
             problems.append(f"{rel}: shows the categories {sorted(found)}, not all {len(facts.categories)}")
 
