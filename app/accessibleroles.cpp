@@ -1,5 +1,7 @@
 #include "app/accessibleroles.h"
 
+#include "table/linklabel.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -50,6 +52,42 @@ private:
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
 };
 
+// A label that works as a link: read as a link named by its text, and followed by its action.
+class LinkLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        if (t == QAccessible::Description && label()->accessibleDescription().isEmpty())
+            return label()->toolTip();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            Q_EMIT label()->activated();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    LinkLabel *label() const { return static_cast<LinkLabel *>(widget()); }
+};
+
 QAccessibleInterface *roleInterface(const QString &className, QObject *object)
 {
     // Asked once for each class up the object's hierarchy: answered for its own class only.
@@ -59,6 +97,8 @@ QAccessibleInterface *roleInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("FitButton"))
         return new SpeedButtonAccessible(static_cast<QAbstractButton *>(object));
+    if (className == QLatin1String("LinkLabel"))
+        return new LinkLabelAccessible(static_cast<LinkLabel *>(object));
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "app/focusring.h"
 
 #include "app/palettes.h"
+#include "table/linklabel.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -17,7 +18,8 @@ constexpr double MarkContrast = 3.0;
 
 bool takesRing(const QObject *object)
 {
-    return qobject_cast<const QPushButton *>(object) || qobject_cast<const QToolButton *>(object);
+    return qobject_cast<const QPushButton *>(object) || qobject_cast<const QToolButton *>(object) ||
+           qobject_cast<const LinkLabel *>(object);
 }
 
 } // namespace
@@ -118,7 +120,11 @@ void FocusRing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(ringColour(parentWidget()->palette()), RingWidth);
+    // A link's ring is drawn in its text's colour, which its box was made to carry.
+    const QWidget *owner = parentWidget();
+    const QColor colour = qobject_cast<const LinkLabel *>(owner) ? owner->palette().color(owner->foregroundRole())
+                                                                 : ringColour(owner->palette());
+    QPen pen(colour, RingWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

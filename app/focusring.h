@@ -2,7 +2,7 @@
 
 #include <QFocusFrame>
 
-// A clear ring around the push or tool button that has the keyboard focus: two pixels of the
+// A clear ring around the push or tool button (or link label) that has the keyboard focus: two pixels of the
 // palette's highlight colour along the button's edge (its text colour where the highlight would
 // not stand out against the button and the window), drawn over the style's own faint mark. It
 // shows while the focus moves by keyboard (Tab, F6, a shortcut, a page change) and goes when a

@@ -8,6 +8,7 @@
 #include "table/categories.h"
 #include "table/elementtile.h"
 #include "table/fitlabel.h"
+#include "table/linklabel.h"
 #include "table/physicalstate.h"
 #include "table/tableartwork.h"
 #include "table/tablecontrols.h"
@@ -137,11 +138,15 @@ void TileGrid::buildNameBox()
     // The legend link in the empty space of periods 1 to 3.
     ShapeWidget *legendBox = makeShape(this, QStringLiteral("Shape2"), QRect(80, 48, 49, 25), LegendColour);
     legendBox->setPenColor(LegendColour);
-    m_legend = makeLabel(this, QStringLiteral("Label8"), QString(), {86, 54});
+    // The link fills its box inside the border, its text in the middle: the focus ring runs
+    // along the box's edge, clear of the text.
+    m_legend = new LinkLabel(this);
+    m_legend->setObjectName(QStringLiteral("Label8"));
+    m_legend->setGeometry(legendBox->geometry().adjusted(1, 1, -1, -1));
+    m_legend->setAlignment(Qt::AlignCenter);
     m_legendFont = m_legend->font();
     setTextColour(m_legend, Qt::black);
-    m_legend->setCursor(Qt::PointingHandCursor);
-    m_legend->installEventFilter(this);
+    connect(m_legend, &LinkLabel::activated, this, [this] { guarded([this] { Q_EMIT legendClicked(); }); });
 }
 
 void TileGrid::wireTile(int z)
@@ -195,7 +200,6 @@ void TileGrid::retranslate()
                           : fittingFont(m_legendFont.pixelSize() > 0 ? m_legendFont.pixelSize() : 11, 7, false,
                                         {legend}, LegendRoom));
     m_legend->setText(legend);
-    m_legend->adjustSize();
     m_legend->setToolTip(tr("what the colours of the tiles mean"));
 }
 
@@ -428,17 +432,6 @@ void TileGrid::tileClicked(int z, Qt::MouseButtons buttons)
 bool TileGrid::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == m_legend) {
-        if (type == QEvent::MouseButtonRelease) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && m_legend->rect().contains(mouse->position().toPoint())) {
-                guarded([this] { Q_EMIT legendClicked(); });
-                return true;
-            }
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
     const int z = Tag(watched);
     if (!isAtomicNumber(z))
         return QWidget::eventFilter(watched, event);

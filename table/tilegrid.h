@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class ElementTile;
+class LinkLabel;
 class QKeyEvent;
 class QLabel;
 struct ProgramState;
@@ -107,7 +108,7 @@ private:
     bool m_standardStates = true;
     QList<QLabel *> m_captions;
     QLabel *m_elementName = nullptr;
-    QLabel *m_legend = nullptr;
+    LinkLabel *m_legend = nullptr;
     QFont m_legendFont;
     QLabel *m_nameCaption = nullptr;
     QLabel *m_lanthanides = nullptr;

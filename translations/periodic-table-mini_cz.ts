@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>Atomic Radius (Bohr)</source>
-        <translation>Atomový poloměr (Bohr)</translation>
+        <translation>Poloměr (Bohr)</translation>
     </message>
     <message>
         <source>Covalent Radius</source>

@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>Atomic Radius (Bohr)</source>
-        <translation>Rayon atomique (Bohr)</translation>
+        <translation>Rayon (Bohr)</translation>
     </message>
     <message>
         <source>Covalent Radius</source>

@@ -256,14 +256,16 @@ void TestAccessibility::f6CyclesTheAreas()
     }
 }
 
-// Tab from a tile goes through the table's own controls (the display modes first), then to the
-// page; never to a control the user cannot see.
+// Tab from a tile goes through the table's own controls (its legend link, then the display
+// modes), then to the page; never to a control the user cannot see.
 void TestAccessibility::tabFromTheTableReachesThePage()
 {
     m_window->showPage(0);
     m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus();
     pressKey(Qt::Key_Down);
     pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label8"));
     pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("sbDMDefault"));
     QStringList visited;

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -36,6 +39,8 @@ private Q_SLOTS:
     void hiddenPanesAreBuiltWhenFirstNeeded_data();
     void hiddenPanesAreBuiltWhenFirstNeeded();
     void molarMassTabOpensElementPages();
+    void headerTextsFitInEveryLanguage_data();
+    void headerTextsFitInEveryLanguage();
 };
 
 namespace {
@@ -275,6 +280,44 @@ void TestMainWindow::molarMassTabOpensElementPages()
     // A new interface language renames the rows.
     window.loadLanguage(3);
     QCOMPARE(tree->topLevelItem(1)->text(MolarMassPane::NameColumn), elementName(8, QStringLiteral("de")));
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestMainWindow::headerTextsFitInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 0; language <= 8; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+// In every language the captions of the header bar's buttons fit inside their frames.
+void TestMainWindow::headerTextsFitInEveryLanguage()
+{
+    QFETCH(int, language);
+    RecordingReporter reporter;
+    FixtureFolder shipped;
+    shipped.copyShippedData();
+    MainWindow window(shipped.programFolder());
+    window.loadLanguage(language);
+    for (const char *name :
+         {"bByName", "byAtomicNumber", "bGlossary", "bDiscoverer", "bBiography", "bDiscoDate", "bAbout"}) {
+        auto *button = window.findChild<QPushButton *>(QString::fromLatin1(name));
+        QVERIFY(button);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        QVERIFY2(needed.width() <= contents.width() && needed.height() <= contents.height(),
+                 qPrintable(button->text()));
+    }
+    for (const char *name : {"sbWebPrevious", "sbWebNext"}) {
+        auto *button = window.findChild<QToolButton *>(QString::fromLatin1(name));
+        QVERIFY(button);
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 2 * frame,
+                 qPrintable(button->text()));
+    }
     QVERIFY(reporter.errors.isEmpty());
 }
 

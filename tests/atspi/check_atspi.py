@@ -26,7 +26,7 @@ CONTROL_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX,
     pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LIST, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TABLE,
     pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SLIDER, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_LABEL,
-    pyatspi.ROLE_DOCUMENT_FRAME, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_CHART, pyatspi.ROLE_IMAGE,
+    pyatspi.ROLE_DOCUMENT_FRAME, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_CHART, pyatspi.ROLE_IMAGE, pyatspi.ROLE_LINK,
 }
 
 failures = []
@@ -161,6 +161,11 @@ def check_tiles(frame):
         text = page_text(frame)
         check(not any(mark in text for mark in ("\ufdd0", "\ufdd1", "\u2029")),
               "the page text holds no marks of the document's structure")
+    legend = named(frame, pyatspi.ROLE_LINK, "Legend")
+    if check(legend is not None, "the table's legend is a link named Legend"):
+        check(legend.getState().contains(pyatspi.STATE_FOCUSABLE), "the legend link takes the keyboard")
+        check(press(legend), "the legend link has a press action")
+        check(poll(lambda: page_text(frame).lstrip().startswith("Legend")), "pressing the legend link opens its page")
 
 
 def check_controls(frame, pages):

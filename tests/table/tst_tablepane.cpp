@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void keyboardWalk_data();
     void keyboardWalk();
     void focusRingStaysInsideItsTile();
+    void legendLinkByKeyboard();
     void keyboardOpensAndTypes_data();
     void keyboardOpensAndTypes();
     void tilesSpeakTheirElement();
@@ -905,6 +907,55 @@ void TestTablePane::focusRingStaysInsideItsTile()
     // Leaving the table takes the ring away.
     outside->setFocus(Qt::MouseFocusReason);
     QCOMPARE(pane()->grab().toImage(), before);
+}
+
+void TestTablePane::legendLinkByKeyboard()
+{
+    // Tab goes from the table's tile to the legend link and on out of the table; Shift+Tab comes
+    // back. On the link Enter, the keypad's Enter and Space open the legend's help page, and the
+    // keyboard's focus shows as a ring inside the link's light box.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *legend = control<QLabel>("Label8");
+    QSignalSpy help(pane(), &TablePane::helpRequested);
+    tile(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), legend);
+    const QPointer<QWidget> ring = legend->findChild<QWidget *>(QStringLiteral("focusRing"));
+    QVERIFY(ring && ring->isVisible());
+    QVERIFY(control<QWidget>("Shape2")->geometry().contains(legend->geometry()));
+    const QRect text = legend->fontMetrics().boundingRect(legend->text());
+    QVERIFY(legend->contentsRect().width() >= text.width());
+
+    QTest::keyClick(legend, Qt::Key_Return);
+    QTest::keyClick(legend, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(legend, Qt::Key_Space);
+    QCOMPARE(help.size(), 3);
+    for (const QList<QVariant> &asked : std::as_const(help))
+        QCOMPARE(asked.at(0).toInt(), 6);
+    // Other keys do nothing there.
+    QTest::keyClick(legend, Qt::Key_A);
+    QTest::keyClick(legend, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(help.size(), 3);
+
+    QCOMPARE(QApplication::focusWidget(), legend);
+    QTest::keyClick(legend, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), tile(1));
+    QTest::keyClick(tile(1), Qt::Key_Tab);
+    QTest::keyClick(legend, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != legend);
+    QVERIFY(!qobject_cast<ElementTile *>(QApplication::focusWidget()));
+    QVERIFY(!ring || !ring->isVisibleTo(legend));
+
+    // Screen readers hear a link named by its text, which their action follows too.
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(legend);
+    QVERIFY(link);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), legend->text());
+    QVERIFY(link->state().focusable);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(help.size(), 4);
+    QVERIFY(m_reporter->errors.isEmpty());
 }
 
 void TestTablePane::keyboardOpensAndTypes_data()

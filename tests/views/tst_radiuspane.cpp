@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 class TestRadiusPane : public QObject
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void kindSwitchWithoutSelection();
     void languageChangeKeepsThePair();
     void labelClickOpensPage();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 };
 
 namespace {
@@ -324,6 +328,52 @@ void TestRadiusPane::labelClickOpensPage()
     QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\3.htm"));
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Lithium (100 pm)"));
     QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas(), before);
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestRadiusPane::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 0; language <= 8; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+// In every language each kind of radius fits the list's box, and each element's line, with its
+// radius of every kind or the word for an unknown one, fits its label beside the picture.
+void TestRadiusPane::textsFitInEveryLanguage()
+{
+    QFETCH(int, language);
+    RecordingReporter reporter;
+    FixtureFolder shipped;
+    shipped.copyShippedData();
+    MainWindow window(shipped.programFolder());
+    window.loadLanguage(language);
+    RadiusPane *pane = window.radiusPane();
+    auto *kinds = pane->findChild<QComboBox *>("cbAtomicRadiusType");
+    QStyleOptionComboBox option;
+    option.initFrom(kinds);
+    const QRect field =
+        kinds->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, kinds);
+    for (int kind = 0; kind < kinds->count(); ++kind)
+        QVERIFY2(kinds->fontMetrics().horizontalAdvance(kinds->itemText(kind)) <= field.width(),
+                 qPrintable(kinds->itemText(kind)));
+
+    const QList<QLabel *> labels{pane->findChild<QLabel *>("lAtomicRadiusA"),
+                                 pane->findChild<QLabel *>("lAtomicRadiusB")};
+    for (int kind = 0; kind < kinds->count(); ++kind) {
+        kinds->setCurrentIndex(kind);
+        Q_EMIT kinds->activated(kind);
+        for (int z = 1; z <= 118; ++z) {
+            pane->compareRadii(z, z);
+            for (QLabel *label : labels) {
+                const QSize needed = label->fontMetrics().size(0, label->text());
+                QVERIFY2(needed.width() <= label->contentsRect().width(), qPrintable(label->text()));
+                QVERIFY2(needed.height() <= label->contentsRect().height(), qPrintable(label->text()));
+                // Nor does it reach past the pane's design width.
+                QVERIFY(label->mapTo(pane, label->rect().topLeft()).x() + needed.width() < 407);
+            }
+        }
+    }
     QVERIFY(reporter.errors.isEmpty());
 }
 

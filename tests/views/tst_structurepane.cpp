@@ -38,6 +38,8 @@ private Q_SLOTS:
     void timerFollowsTheTab();
     void crowdedShellsStayInTheTable();
     void longNamesAreNotCut();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 };
 
 namespace {
@@ -404,6 +406,40 @@ void TestStructurePane::longNamesAreNotCut()
         list->scrollToItem(item);
         const int needed = list->fontMetrics().horizontalAdvance(item->text()) + margins;
         QVERIFY2(list->visualItemRect(item).width() >= needed, qPrintable(item->text()));
+    }
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestStructurePane::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 0; language <= 8; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+// In every language the caption and, for every element, its name and its shells fit their labels
+// below the picture.
+void TestStructurePane::textsFitInEveryLanguage()
+{
+    QFETCH(int, language);
+    RecordingReporter reporter;
+    FixtureFolder shipped;
+    shipped.copyShippedData();
+    MainWindow window(shipped.programFolder());
+    window.loadLanguage(language);
+    StructurePane *pane = window.structurePane();
+    const auto fits = [](const QLabel *label) {
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        return needed.width() <= label->contentsRect().width() && needed.height() <= label->contentsRect().height();
+    };
+    auto *caption = pane->findChild<QLabel *>("Label3");
+    QVERIFY2(fits(caption), qPrintable(caption->text()));
+    for (int z = 1; z <= 118; ++z) {
+        pane->showShells(z);
+        for (const char *name : {"lElectronShellName", "lElectronShellConfig"}) {
+            auto *label = pane->findChild<QLabel *>(name);
+            QVERIFY2(fits(label), qPrintable(label->text()));
+        }
     }
     QVERIFY(reporter.errors.isEmpty());
 }
