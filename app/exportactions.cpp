@@ -1,8 +1,8 @@
 #include "app/exportactions.h"
 
-#include "app/errors.h"
-#include "app/savedialog.h"
-#include "table/tableexport.h"
+#include "core/base/errors.h"
+#include "ui/table/tableexport.h"
+#include "ui/widgets/savedialog.h"
 
 #include <QAction>
 #include <QApplication>

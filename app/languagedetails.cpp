@@ -1,16 +1,16 @@
 #include "app/mainwindow.h"
 
-#include "app/boundedfile.h"
-#include "app/errors.h"
-#include "app/interfacetranslator.h"
-#include "app/tags.h"
-#include "app/utility.h"
-#include "assets/artwork.h"
-#include "store/languagetexts.h"
-#include "table/tablepane.h"
-#include "views/molarmasspane.h"
-#include "views/radiuspane.h"
-#include "views/structurepane.h"
+#include "core/assets/artwork.h"
+#include "core/base/boundedfile.h"
+#include "core/base/errors.h"
+#include "core/base/tags.h"
+#include "core/base/utility.h"
+#include "core/language/interfacetranslator.h"
+#include "core/language/languagetexts.h"
+#include "ui/table/tablepane.h"
+#include "ui/views/molarmasspane.h"
+#include "ui/views/radiuspane.h"
+#include "ui/views/structurepane.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
-#include "app/commandline.h"
-#include "app/elementinfo.h"
-#include "app/errors.h"
 #include "app/mainwindow.h"
-#include "app/messageboxreporter.h"
 #include "app/splash.h"
-#include "app/utility.h"
+#include "core/base/errors.h"
+#include "core/base/utility.h"
+#include "core/cli/commandline.h"
+#include "core/cli/elementinfo.h"
+#include "core/store/elementdata.h"
 #include "elementfacts.h"
-#include "store/elementdata.h"
+#include "ui/widgets/messageboxreporter.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "browser/linkcommandtarget.h"
-#include "browser/linkdispatcher.h"
-#include "store/programstate.h"
+#include "core/browser/linkcommandtarget.h"
+#include "core/browser/linkdispatcher.h"
+#include "core/store/programstate.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,11 +1,10 @@
-#include "app/settings.h"
-
-#include "app/conversions.h"
-#include "app/inifile.h"
-#include "app/interfacescale.h"
 #include "app/mainwindow.h"
-#include "app/tags.h"
-#include "browser/searchpane.h"
+#include "core/base/conversions.h"
+#include "core/base/inifile.h"
+#include "core/base/settingsfile.h"
+#include "core/base/tags.h"
+#include "ui/browser/searchpane.h"
+#include "ui/widgets/interfacescale.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -58,21 +57,6 @@ int integerSetting(const IniFile &ini, const QString &key, int fallback)
 }
 
 } // namespace
-
-QString settingsFilePath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vexa_mini.ini");
-}
-
-QString configuredUpdateServerHost()
-{
-    IniFile ini;
-    ini.load(settingsFilePath());
-    bool found = false;
-    const QString host = ini.value(MainSection, QStringLiteral("UpdateServerHost"), &found);
-    // An empty build setting means that no update server has been set up.
-    return found && !host.trimmed().isEmpty() ? host.trimmed() : QStringLiteral(PT_UPDATE_SERVER_HOST);
-}
 
 void MainWindow::loadSettings()
 {

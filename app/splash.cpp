@@ -1,6 +1,6 @@
 #include "app/splash.h"
 
-#include "assets/artwork.h"
+#include "core/assets/artwork.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "assets/artwork.h"
-#include "extras/cube.h"
-#include "extras/versioncompare.h"
+#include "core/assets/artwork.h"
+#include "core/extras/cube.h"
+#include "core/extras/versioncompare.h"
 
 #include <benchmark/benchmark.h>
 

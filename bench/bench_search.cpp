@@ -1,11 +1,11 @@
 #include "benchsupport.h"
 
-#include "app/errors.h"
 #include "app/mainwindow.h"
-#include "browser/linereader.h"
-#include "browser/searchpane.h"
-#include "browser/wordsearch.h"
-#include "store/programstate.h"
+#include "core/base/errors.h"
+#include "core/base/linereader.h"
+#include "core/browser/wordsearch.h"
+#include "core/store/programstate.h"
+#include "ui/browser/searchpane.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "benchsupport.h"
 
-#include "app/errors.h"
 #include "app/mainwindow.h"
-#include "store/elementdata.h"
+#include "core/base/errors.h"
+#include "core/store/elementdata.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #include "benchsupport.h"
 
-#include "app/errors.h"
 #include "app/mainwindow.h"
-#include "table/colourscale.h"
-#include "table/tablepane.h"
-#include "table/tileflash.h"
+#include "core/base/errors.h"
+#include "core/table/colourscale.h"
+#include "ui/table/tablepane.h"
+#include "ui/table/tileflash.h"
 
 #include <QApplication>
 #include <QSlider>

@@ -1,8 +1,8 @@
 #include "benchsupport.h"
 
-#include "app/errors.h"
 #include "app/mainwindow.h"
-#include "table/tablepane.h"
+#include "core/base/errors.h"
+#include "ui/table/tablepane.h"
 
 #include <QApplication>
 #include <QSlider>

@@ -1,11 +1,11 @@
 #include "benchsupport.h"
 
-#include "app/errors.h"
 #include "app/mainwindow.h"
-#include "views/barchart.h"
-#include "views/graphpane.h"
-#include "views/radiuspane.h"
-#include "views/structurepane.h"
+#include "core/base/errors.h"
+#include "ui/views/barchart.h"
+#include "ui/views/graphpane.h"
+#include "ui/views/radiuspane.h"
+#include "ui/views/structurepane.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,10 +1,10 @@
 #include "benchsupport.h"
 
-#include "app/errors.h"
 #include "app/mainwindow.h"
-#include "browser/htmlview.h"
-#include "table/colourscale.h"
-#include "table/tablepane.h"
+#include "core/base/errors.h"
+#include "core/table/colourscale.h"
+#include "ui/browser/htmlview.h"
+#include "ui/table/tablepane.h"
 
 #include <QApplication>
 

@@ -12,7 +12,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PT_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 set(PT_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 
-# The element facts header, read by store/, table/ and views/.
+# The element facts header, read by core/ and ui/.
 set(pt_facts_header ${PT_GENERATED_DIR}/elementfacts.h)
 set(pt_facts_inputs
     ${CMAKE_SOURCE_DIR}/content/elements.csv

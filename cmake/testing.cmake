@@ -13,7 +13,7 @@ set(PT_TEST_ENVIRONMENT
 function(pt_add_test name)
     cmake_parse_arguments(ARG "OFFSCREEN_ONLY" "" "LIBS" ${ARGN})
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-    target_link_libraries(${name} PRIVATE ptui Qt6::Test pt_testsupport ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE ptapp Qt6::Test pt_testsupport ${ARG_LIBS})
     add_dependencies(${name} pt-data)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

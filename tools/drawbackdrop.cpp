@@ -2,7 +2,7 @@
 // resources: the start then reads the picture rather than drawing it.
 //   pt-draw-backdrop FILE
 
-#include "assets/backdrop.h"
+#include "core/assets/backdrop.h"
 
 #include <QImageWriter>
 

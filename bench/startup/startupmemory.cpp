@@ -13,9 +13,9 @@
 
 #include "../benchsupport.h"
 
-#include "app/errors.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
+#include "core/base/errors.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,13 +2,13 @@
 // keys that move between its areas.
 #include "app/mainwindow.h"
 
-#include "app/focusring.h"
-#include "app/palettes.h"
+#include "core/base/palettes.h"
+#include "ui/widgets/focusring.h"
 
-#include "browser/htmlview.h"
-#include "browser/searchpane.h"
 #include "support/testsupport.h"
-#include "table/tablepane.h"
+#include "ui/browser/htmlview.h"
+#include "ui/browser/searchpane.h"
+#include "ui/table/tablepane.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

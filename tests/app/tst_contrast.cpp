@@ -2,17 +2,17 @@
 // label, button, box, list and page is rendered, and the colour its text is painted in is held
 // against the colour actually behind it in the picture.
 #include "app/mainwindow.h"
-#include "app/palettes.h"
-#include "browser/htmlview.h"
-#include "browser/searchpane.h"
-#include "extras/about.h"
-#include "extras/aslink.h"
-#include "extras/checkversion.h"
+#include "core/base/palettes.h"
 #include "support/testsupport.h"
-#include "table/elementtile.h"
-#include "table/tablepane.h"
-#include "views/molarmasspane.h"
-#include "views/radiuspane.h"
+#include "ui/browser/htmlview.h"
+#include "ui/browser/searchpane.h"
+#include "ui/extras/about.h"
+#include "ui/extras/hyperlinklabel.h"
+#include "ui/extras/versioncheckwindow.h"
+#include "ui/table/elementtile.h"
+#include "ui/table/tablepane.h"
+#include "ui/views/molarmasspane.h"
+#include "ui/views/radiuspane.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

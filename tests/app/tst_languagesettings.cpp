@@ -1,12 +1,12 @@
-#include "app/inifile.h"
 #include "app/mainwindow.h"
+#include "core/base/inifile.h"
 
-#include "app/settings.h"
-#include "app/tags.h"
+#include "core/base/settingsfile.h"
+#include "core/base/tags.h"
 #include "support/testsupport.h"
-#include "views/listbox.h"
-#include "views/radiuspane.h"
-#include "views/structurepane.h"
+#include "ui/views/radiuspane.h"
+#include "ui/views/structurepane.h"
+#include "ui/widgets/listbox.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "app/mainwindow.h"
 
-#include "app/tags.h"
-#include "browser/htmlview.h"
+#include "core/base/tags.h"
 #include "support/factstable.h"
 #include "support/testsupport.h"
-#include "views/molarmasspane.h"
-#include "views/structurepane.h"
+#include "ui/browser/htmlview.h"
+#include "ui/views/molarmasspane.h"
+#include "ui/views/structurepane.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,5 +1,5 @@
-#include "app/iconset.h"
 #include "app/mainwindow.h"
+#include "core/assets/iconset.h"
 #include "support/testsupport.h"
 
 #include <QTabWidget>

@@ -2,7 +2,7 @@
 // undocumented error.
 #include "fuzzsupport.h"
 
-#include "store/elementdata.h"
+#include "core/store/elementdata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,7 +2,7 @@
 // prints as one JSON object per element; and the element lookup of what a user types.
 #include "fuzzsupport.h"
 
-#include "app/elementinfo.h"
+#include "core/cli/elementinfo.h"
 
 #include <QJsonDocument>
 

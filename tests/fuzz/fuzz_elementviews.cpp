@@ -5,13 +5,13 @@
 // read as both data files, which share their line grammar.
 #include "fuzzsupport.h"
 
-#include "store/elementdata.h"
-#include "table/colourscale.h"
-#include "views/chartscale.h"
-#include "views/graphcontent.h"
-#include "views/radiusdisc.h"
-#include "views/shellframe.h"
-#include "views/shelllayout.h"
+#include "core/store/elementdata.h"
+#include "core/table/colourscale.h"
+#include "core/views/chartscale.h"
+#include "core/views/graphcontent.h"
+#include "core/views/radiusdisc.h"
+#include "core/views/shellframe.h"
+#include "core/views/shelllayout.h"
 
 #include <QImage>
 

@@ -4,8 +4,8 @@
 // as UTF-8 and as single bytes.
 #include "fuzzsupport.h"
 
-#include "store/formula.h"
-#include "table/temperaturetext.h"
+#include "core/store/formula.h"
+#include "core/table/temperaturetext.h"
 
 #include <QRegularExpression>
 

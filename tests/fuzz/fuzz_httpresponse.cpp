@@ -4,7 +4,7 @@
 // give the same answer as the whole.
 #include "fuzzsupport.h"
 
-#include "extras/httpresponse.h"
+#include "core/extras/httpresponse.h"
 
 namespace {
 

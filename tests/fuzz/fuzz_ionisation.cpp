@@ -1,7 +1,7 @@
 // The ionisation energy file: ten energies a row at most, documented errors only.
 #include "fuzzsupport.h"
 
-#include "store/elementdata.h"
+#include "core/store/elementdata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

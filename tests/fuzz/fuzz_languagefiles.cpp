@@ -1,7 +1,7 @@
 // The names file and the captions file of a language, in both code pages.
 #include "fuzzsupport.h"
 
-#include "store/languagetexts.h"
+#include "core/language/languagetexts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,8 +3,8 @@
 // the range message of a command. The input is read as UTF-8 and as single bytes.
 #include "fuzzsupport.h"
 
-#include "browser/linkcommand.h"
-#include "store/elementdata.h"
+#include "core/browser/linkcommand.h"
+#include "core/store/elementdata.h"
 
 #include <QRegularExpression>
 

@@ -3,8 +3,8 @@
 // as it is. The same bytes as a picture decode within the size and memory bounds of a page.
 #include "fuzzsupport.h"
 
-#include "browser/pagemarkup.h"
-#include "browser/pagepictures.h"
+#include "core/browser/pagemarkup.h"
+#include "core/browser/pagepictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,8 +2,8 @@
 // written file reads back the values written.
 #include "fuzzsupport.h"
 
-#include "app/conversions.h"
-#include "app/inifile.h"
+#include "core/base/conversions.h"
+#include "core/base/inifile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,7 +2,7 @@
 // after the last ':' dropped; and the lookups of a small title in them.
 #include "fuzzsupport.h"
 
-#include "store/titles.h"
+#include "core/store/titles.h"
 
 #include <QStringList>
 

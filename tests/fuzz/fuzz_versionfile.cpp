@@ -2,8 +2,8 @@
 // page, cut into lines at CR LF, CR or LF; line 1 the latest date, line 2 the latest version.
 #include "fuzzsupport.h"
 
-#include "extras/versioncompare.h"
-#include "store/codepage.h"
+#include "core/extras/versioncompare.h"
+#include "core/language/codepage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

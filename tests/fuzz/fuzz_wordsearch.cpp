@@ -3,11 +3,11 @@
 // then the index.
 #include "fuzzsupport.h"
 
-#include "app/conversions.h"
-#include "browser/linereader.h"
-#include "browser/wordsearch.h"
-#include "store/codepage.h"
-#include "store/elementdata.h"
+#include "core/base/conversions.h"
+#include "core/base/linereader.h"
+#include "core/browser/wordsearch.h"
+#include "core/language/codepage.h"
+#include "core/store/elementdata.h"
 
 #include <QBuffer>
 #include <QSet>

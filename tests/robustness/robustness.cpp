@@ -1,9 +1,9 @@
 #include "robustness.h"
 
 #include "app/mainwindow.h"
-#include "browser/htmlview.h"
-#include "browser/searchpane.h"
-#include "table/tablepane.h"
+#include "ui/browser/htmlview.h"
+#include "ui/browser/searchpane.h"
+#include "ui/table/tablepane.h"
 
 #include <QAbstractButton>
 #include <QApplication>

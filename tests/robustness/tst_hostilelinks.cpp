@@ -3,9 +3,9 @@
 // every list, slider and page within its range.
 #include "app/mainwindow.h"
 
-#include "browser/htmlview.h"
-#include "browser/linkcommand.h"
+#include "core/browser/linkcommand.h"
 #include "robustness.h"
+#include "ui/browser/htmlview.h"
 
 #include <QComboBox>
 #include <QFile>

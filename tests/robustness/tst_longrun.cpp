@@ -2,9 +2,9 @@
 // running for a few seconds, and the memory the program holds does not grow with the frames drawn.
 #include "app/mainwindow.h"
 
-#include "browser/htmlview.h"
-#include "extras/about.h"
 #include "robustness.h"
+#include "ui/browser/htmlview.h"
+#include "ui/extras/about.h"
 
 #include <QElapsedTimer>
 #include <QFile>

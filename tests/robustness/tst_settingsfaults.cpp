@@ -2,14 +2,14 @@
 // program starts, closes without a message, and the file it had is never damaged.
 #include "app/mainwindow.h"
 
-#include "app/boundedfile.h"
-#include "app/inifile.h"
-#include "app/interfacetranslator.h"
-#include "app/tags.h"
+#include "core/base/boundedfile.h"
+#include "core/base/inifile.h"
+#include "core/base/tags.h"
+#include "core/language/interfacetranslator.h"
 #include "robustness.h"
-#include "table/tableexport.h"
-#include "views/barchart.h"
-#include "views/graphpane.h"
+#include "ui/table/tableexport.h"
+#include "ui/views/barchart.h"
+#include "ui/views/graphpane.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/elementdata.h"
+#include "core/store/elementdata.h"
 #include "support/testsupport.h"
 
 #include <QFile>

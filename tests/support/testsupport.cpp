@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/utility.h"
+#include "core/base/utility.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/errors.h"
+#include "core/base/errors.h"
 
 #include <QByteArray>
 #include <QString>

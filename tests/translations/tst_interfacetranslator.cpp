@@ -1,12 +1,12 @@
-#include "app/interfacetranslator.h"
 #include "app/mainwindow.h"
-#include "app/tags.h"
+#include "core/base/tags.h"
+#include "core/language/interfacetranslator.h"
 #include "support/testsupport.h"
 
-#include "browser/searchpane.h"
-#include "store/languagetexts.h"
-#include "views/radiuspane.h"
-#include "views/structurepane.h"
+#include "core/language/languagetexts.h"
+#include "ui/browser/searchpane.h"
+#include "ui/views/radiuspane.h"
+#include "ui/views/structurepane.h"
 
 #include <QAction>
 #include <QComboBox>

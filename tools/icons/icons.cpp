@@ -1,6 +1,6 @@
 // Writes the application icon into a hicolor icon theme folder, one PNG for each size:
 //   pt-icons OUTPUT_FOLDER SIZE...   ->  OUTPUT_FOLDER/hicolor/<n>x<n>/apps/periodic-table-mini.png
-#include "assets/artwork.h"
+#include "core/assets/artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -6,18 +6,18 @@
 // Without --x11 each picture is the widget painted afresh (grab()), offscreen. With --x11, on a
 // real X server (tools/with-x11.sh), each picture is what the server shows on the screen where the
 // widget stands, read back with ImageMagick's import: a repaint that did not happen shows.
-#include "app/errors.h"
 #include "app/mainwindow.h"
-#include "app/palettes.h"
 #include "app/splash.h"
-#include "app/utility.h"
-#include "browser/htmlview.h"
-#include "browser/searchpane.h"
-#include "extras/about.h"
-#include "extras/checkversion.h"
-#include "table/tablepane.h"
-#include "views/molarmasspane.h"
-#include "views/radiuspane.h"
+#include "core/base/errors.h"
+#include "core/base/palettes.h"
+#include "core/base/utility.h"
+#include "ui/browser/htmlview.h"
+#include "ui/browser/searchpane.h"
+#include "ui/extras/about.h"
+#include "ui/extras/versioncheckwindow.h"
+#include "ui/table/tablepane.h"
+#include "ui/views/molarmasspane.h"
+#include "ui/views/radiuspane.h"
 
 #include <QApplication>
 #include <QComboBox>

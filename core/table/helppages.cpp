@@ -1,0 +1,28 @@
+#include "core/table/helppages.h"
+
+#include "core/base/utility.h"
+
+#include <QFileInfo>
+
+namespace HelpPages {
+
+QString page(int index)
+{
+    static const char *const pages[] = {"graph.htm",         "search.htm", "atomicradius.htm",
+                                        "electronshell.htm", "temp.htm",   "legend.htm"};
+    if (index < 1 || index > 6)
+        return {};
+    return QString::fromLatin1(pages[index - 1]);
+}
+
+QString path(const QString &programFolder, int languageNumber, int index)
+{
+    const QString name = page(index);
+    QString localised =
+        programFolder + QStringLiteral("data\\help\\") + Utility::LanguageCode(languageNumber) + u'\\' + name;
+    if (QFileInfo(Utility::nativePath(localised)).isFile())
+        return localised;
+    return programFolder + QStringLiteral("data\\help\\uk\\") + name;
+}
+
+} // namespace HelpPages

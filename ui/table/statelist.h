@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/table/temperaturetext.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListView;
+class QModelIndex;
+class StateChipModel;
+class TemperaturePanel;
+struct ProgramState;
+
+// The strip under the display modes while the tiles show states: the elements within 50 K of
+// melting or boiling at the temperature of the view, those that are liquid and those that are
+// gas, as word-wrapped rows of symbols on their state colours (the names as hints); above
+// them, the message about a temperature typed wrong.
+class StateList : public QWidget
+{
+    Q_OBJECT
+public:
+    StateList(const ProgramState &state, const TemperaturePanel &panel, QWidget *parent);
+
+    // Lists the elements at kelvin, drops the message and shows the strip.
+    void showStates(double kelvin);
+    // Shows message above the list, and the strip; the list stays as it was.
+    void showMessage(const QString &message);
+
+Q_SIGNALS:
+    // A symbol was clicked or chosen with Enter.
+    void elementClicked(int z);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Lists the states at m_kelvin; unless always, only when they differ from those listed.
+    void fill(bool always);
+    void chipChosen(const QModelIndex &index);
+    // The list's accessible name in the interface language.
+    void nameList();
+
+    const ProgramState &m_state;
+    const TemperaturePanel &m_panel;
+    double m_kelvin = 0;
+    StatesNear m_listed;
+    bool m_filled = false;
+    QLabel *m_message = nullptr;
+    StateChipModel *m_chips = nullptr;
+    QListView *m_list = nullptr;
+};

@@ -1,0 +1,225 @@
+#include "ui/views/graphpane.h"
+
+#include "core/base/guardedconnect.h"
+#include "core/browser/linkcommand.h"
+#include "core/store/programstate.h"
+#include "core/views/barseries.h"
+#include "ui/views/barchart.h"
+#include "ui/views/designfont.h"
+#include "ui/widgets/accessiblename.h"
+#include "ui/widgets/helpbutton.h"
+#include "ui/widgets/radiogroup.h"
+
+#include "elementfacts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QToolButton>
+
+namespace {
+
+constexpr int HelpPageGraph = 1;
+
+// The group list's entries as the facts tables name them, marked for translation.
+[[maybe_unused]] constexpr const char *GroupNames[] = {QT_TRANSLATE_NOOP("GraphPane", "All (up to 103)"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Transition Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Alkali Earth Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Halogens"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Non-Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Metalloids"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Noble Gases"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Alkali Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Metals"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Lanthanides"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Actinides"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 1"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 2"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 3"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 4"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 5"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 6"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 7"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "s-block"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "p-block"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "d-block"),
+                                                       QT_TRANSLATE_NOOP("GraphPane", "f-block")};
+
+} // namespace
+
+GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("graphPane"));
+
+    m_chart = new BarChart(this);
+    m_chart->setGeometry(0, 0, 407, 471);
+    m_chart->setBottomAxisTitle(QCoreApplication::translate("GraphPane", "Element - Atomic Number [Symbol]"));
+    m_chart->setPointText([this](int index) { return barText(index); });
+    connect(m_chart, &BarChart::barClicked, this, [this](int index) { guarded([&] { barClicked(index); }); });
+
+    m_propertyList = new QComboBox(this);
+    m_propertyList->setObjectName(QStringLiteral("cbGraphSelection"));
+    setAccessibleLabelTr(m_propertyList, QT_TRANSLATE_NOOP("AccessibleName", "Property"));
+    m_propertyList->addItems(QStringList(GraphPropertyCount));
+    static_assert(GraphPropertyCount == LinkCommand::PropertyCount);
+    static_assert(ElementFacts::GraphGroupCount == LinkCommand::GroupCount);
+    m_propertyList->setGeometry(0, 480, 164, 22);
+
+    m_groupList = new QComboBox(this);
+    m_groupList->setObjectName(QStringLiteral("cbGraphRange"));
+    setAccessibleLabelTr(m_groupList, QT_TRANSLATE_NOOP("AccessibleName", "Elements charted"));
+    // The group list comes from the facts tables under content/ (generated header); group n from 1
+    // to 10 charts category n (5 the metalloids, 8 the post-transition metals), then come the
+    // periods and the blocks.
+    m_groupList->addItems(QStringList(ElementFacts::GraphGroupCount));
+    m_groupList->setGeometry(0, 504, 164, 22);
+    for (QComboBox *list : {m_propertyList, m_groupList}) {
+        list->setCurrentIndex(0);
+        connectGuarded(list, &QComboBox::activated, this, [this] { chartSelection(); });
+    }
+
+    m_temperatureScale = new RadioGroup(QString(), {QString(), QString()}, this);
+    m_temperatureScale->setObjectName(QStringLiteral("rgTemp"));
+    m_temperatureScale->setGeometry(168, 473, 76, 56);
+    m_temperatureScale->setItemIndex(1);
+
+    m_axisLabels = new RadioGroup(QString(), {QString(), QString()}, this);
+    m_axisLabels->setObjectName(QStringLiteral("rgDisplay"));
+    m_axisLabels->setGeometry(248, 473, 124, 56);
+    m_axisLabels->setItemIndex(0);
+    for (RadioGroup *group : {m_temperatureScale, m_axisLabels})
+        connectGuarded(group, &RadioGroup::itemClicked, this, [this] { chartSelection(); });
+
+    QToolButton *help = createHelpButton(this, QStringLiteral("SpeedButton1"), HelpPageGraph,
+                                         [this](int page) { Q_EMIT helpRequested(page); });
+    help->setGeometry(378, 480, 25, 25);
+    applyDesignFont(this);
+    retranslate();
+}
+
+void GraphPane::retranslate()
+{
+    const QStringList properties = {
+        QCoreApplication::translate("GraphPane", "Melting Point"),
+        QCoreApplication::translate("GraphPane", "Boiling Point"),
+        QCoreApplication::translate("GraphPane", "Atomic Radius"),
+        QCoreApplication::translate("GraphPane", "Density"),
+        QCoreApplication::translate("GraphPane", "Enthalpy of Fusion"),
+        QCoreApplication::translate("GraphPane", "Enthalpy of Vaporisation"),
+        // The further facts of the facts tables follow the six fixed entries.
+        QCoreApplication::translate("GraphPane", "Electronegativity"),
+        QCoreApplication::translate("GraphPane", "Electron Affinity"),
+        QCoreApplication::translate("GraphPane", "First Ionisation Energy"),
+        QCoreApplication::translate("GraphPane", "Atomic Weight"),
+    };
+    for (int i = 0; i < properties.size(); ++i)
+        m_propertyList->setItemText(i, properties.at(i));
+    for (int i = 0; i < ElementFacts::GraphGroupCount; ++i)
+        m_groupList->setItemText(i, QCoreApplication::translate("GraphPane", ElementFacts::GraphGroupNames[i]));
+    // The open lists show their entries whole, wider than the boxes if need be.
+    for (QComboBox *list : {m_propertyList, m_groupList})
+        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 8);
+
+    m_temperatureScale->setTitle(QCoreApplication::translate("GraphPane", "Temperature"));
+    m_temperatureScale->item(0)->setText(QCoreApplication::translate("GraphPane", "Celsius"));
+    m_temperatureScale->item(1)->setText(QCoreApplication::translate("GraphPane", "Kelvin"));
+    m_axisLabels->setTitle(QCoreApplication::translate("GraphPane", "X-Axis label"));
+    m_axisLabels->item(0)->setText(QCoreApplication::translate("GraphPane", "Atomic Number"));
+    m_axisLabels->item(1)->setText(QCoreApplication::translate("GraphPane", "Symbol"));
+}
+
+void GraphPane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The chart's titles and texts are worked out with the bars: chart them again.
+        if (m_charted) {
+            if (m_propertyGraph)
+                chartSelection();
+            else
+                chartIonisation(m_ionisationElement);
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void GraphPane::chartProperty(int property, int group)
+{
+    m_propertyList->setCurrentIndex(property);
+    m_groupList->setCurrentIndex(group);
+    chartSelection();
+}
+
+void GraphPane::selectProperty(int property)
+{
+    m_propertyList->setCurrentIndex(property);
+}
+
+void GraphPane::chartSelection()
+{
+    GraphOptions options;
+    options.selection = m_propertyList->currentIndex();
+    options.range = m_groupList->currentIndex();
+    options.celsius = m_temperatureScale->itemIndex() == 0;
+    options.symbolLabels = m_axisLabels->itemIndex() == 1;
+    m_propertyGraph = true;
+    chart(propertyGraph(m_state.ElementData(), m_state.IonisationEnergies(), options));
+}
+
+void GraphPane::chartIonisation(int z)
+{
+    m_propertyGraph = false;
+    m_ionisationElement = z;
+    chart(ionisationGraph(m_state.IonisationEnergies(), z));
+}
+
+void GraphPane::chart(const GraphContent &content)
+{
+    m_chart->Series1->Clear();
+    for (const GraphPoint &point : content.points)
+        m_chart->Series1->Add(point.value, point.label);
+    if (content.leftTitle)
+        m_chart->setLeftAxisTitle(*content.leftTitle);
+    m_chart->setBottomAxisTitle(content.bottomTitle);
+    m_chart->setEmptyText(content.emptyText);
+    m_content = content;
+    m_charted = true;
+}
+
+BarChart::PointText GraphPane::barText(int index) const
+{
+    if (index < 0 || index >= m_content.points.size())
+        return {};
+    const GraphPoint &point = m_content.points.at(index);
+    const QString &name = isAtomicNumber(point.element) ? m_state.ElementNames[point.element] : QString();
+    BarChart::PointText text;
+    text.label = QString::number(point.element) + u' ';
+    if (!name.isEmpty())
+        text.label += name + QStringLiteral(" (") + ElementSymbol(point.element) + u')';
+    else
+        text.label += ElementSymbol(point.element);
+    if (point.ionisation > 0)
+        text.label += u' ' + point.label;
+    if (!point.valueText.isEmpty()) {
+        text.value = point.valueText;
+        return text;
+    }
+    text.value = QString::number(point.value, 'g', 15);
+    if (!m_content.unit.isEmpty())
+        text.value += u' ' + m_content.unit;
+    if (point.estimated)
+        text.value += QStringLiteral(" (") + QCoreApplication::translate("GraphPane", "estimated") + u')';
+    return text;
+}
+
+void GraphPane::barClicked(int index)
+{
+    // The bars of a property graph open their element's page.
+    if (!m_propertyGraph || index < 0 || index >= m_content.points.size())
+        return;
+    const int z = m_content.points.at(index).element;
+    if (isAtomicNumber(z))
+        Q_EMIT pageRequested(m_state.elementPage(z));
+}
