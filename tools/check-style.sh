@@ -15,10 +15,11 @@ fi
 
 [ -f "$folder/compile_commands.json" ] || cmake -S . -B "$folder" >/dev/null
 # The generated sources of the build folder are left out; the headers of the tree are checked
-# through the files that include them.
+# through the files that include them (the header filter names the tree's folders by their whole
+# path, so that the build folder's generated headers stay out).
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-run-clang-tidy -p "$folder" -j "$(nproc)" -quiet \
+run-clang-tidy -p "$folder" -j "$(nproc)" -quiet -header-filter "^$PWD/(app|core|ui|tools|bench|tests)/" \
     "$PWD/(app|core|ui|tools|bench|tests)/" >"$log" 2>&1 || true
 if grep -q 'warning:\|error:' "$log"; then
     grep -A3 'warning:\|error:' "$log" >&2

@@ -10,7 +10,7 @@ class QIODevice;
 class LineReader
 {
 public:
-    explicit LineReader(QIODevice &device, qsizetype blockSize = 256 * 1024);
+    explicit LineReader(QIODevice &device, qsizetype blockSize = qsizetype(256) * 1024);
 
     // The next line, without its ending; false at the end. A read error raises AppError.
     bool next(QByteArrayView &line);

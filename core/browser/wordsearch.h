@@ -157,7 +157,7 @@ private:
         int lastDistance = 0;
     };
     // One slot per group and atomic number 0 to 118.
-    static constexpr size_t NumberedPageSlots = 5 * 119;
+    static constexpr size_t NumberedPageSlots = size_t(5) * 119;
     struct ListedPage
     {
         qsizetype group = 0;

@@ -17,7 +17,7 @@ public:
     enum class State { NeedMore, Complete, Failed };
 
     // The status line and headers may take this much at most.
-    static constexpr qint64 HeaderLimit = 64 * 1024;
+    static constexpr qint64 HeaderLimit = qint64(64) * 1024;
 
     explicit HttpResponseParser(qint64 bodyLimit) : m_bodyLimit(bodyLimit) {}
 

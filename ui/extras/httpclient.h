@@ -31,7 +31,7 @@ public:
 
     static constexpr std::chrono::milliseconds DefaultTimeout{10000};
     // The largest body accepted, in bytes.
-    static constexpr qint64 BodyLimit = 1024 * 1024;
+    static constexpr qint64 BodyLimit = qint64(1024) * 1024;
     // The status line and headers may take this much at most.
     static constexpr qint64 HeaderLimit = HttpResponseParser::HeaderLimit;
 

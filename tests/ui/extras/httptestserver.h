@@ -66,10 +66,10 @@ public:
     }
     static QByteArray status(int code, const QByteArray &reason, const QByteArray &extraHeaders = {})
     {
-        const QByteArray body = reason;
+        // The reason phrase is the body too.
         return "HTTP/1.1 " + QByteArray::number(code) + ' ' + reason +
-               "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extraHeaders +
-               "\r\n" + body;
+               "\r\nContent-Length: " + QByteArray::number(reason.size()) + "\r\nConnection: close\r\n" + extraHeaders +
+               "\r\n" + reason;
     }
 
 private:
