@@ -111,8 +111,8 @@ void MainWindow::buildFrame()
     wbMain = new HtmlView(Panel2);
     wbMain->setBeforeNavigate(
         [this](const QString &url, bool &cancel) { guarded([&] { navigationRequested(url, cancel); }); });
-    connect(wbMain, &HtmlView::commandStateChange, this,
-            [this](int command, bool enabled) { historyStateChanged(command, enabled); });
+    connect(wbMain, &HtmlView::backAvailable, sbWebPrevious, &QToolButton::setEnabled);
+    connect(wbMain, &HtmlView::forwardAvailable, sbWebNext, &QToolButton::setEnabled);
 
     for (QWidget *sheet : {tsMain, tsGraph, tsSearch, tsAtomicRadius, tsAtomicStructure, tsMolarMass}) {
         auto *layout = new QVBoxLayout(sheet);
@@ -482,14 +482,6 @@ void MainWindow::pageChanged()
 {
     if (m_structurePane)
         m_structurePane->setShownOnPage(pcMain->currentIndex() == AtomicStructurePage);
-}
-
-void MainWindow::historyStateChanged(int command, bool enabled)
-{
-    if (command == 1)
-        sbWebNext->setEnabled(enabled);
-    else if (command == 2)
-        sbWebPrevious->setEnabled(enabled);
 }
 
 void MainWindow::historyBackClicked()

@@ -62,7 +62,6 @@ public:
     void runSetUp();
     void pageChanged();
     void navigationRequested(const QString &url, bool &cancel);
-    void historyStateChanged(int command, bool enabled);
     void historyBackClicked();
     void historyForwardClicked();
     void aboutClicked();
