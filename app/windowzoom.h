@@ -39,6 +39,9 @@ public:
     void windowShown();
     // The window enlarged for the zoom in force, or back to the user's size, within the screen.
     void fitWindowToZoom();
+    // On a screen smaller than the design the window, its minimum and its panes are drawn
+    // smaller, so that all of it stays on the screen.
+    void fitToScreen();
 
 Q_SIGNALS:
     // A zoom was set (changed or not): the page text follows it.
@@ -47,9 +50,6 @@ Q_SIGNALS:
     void layoutNeeded();
 
 private:
-    // On a screen smaller than the design the window, its minimum and its panes are drawn
-    // smaller, so that all of it stays on the screen.
-    void fitToScreen();
     void buildKeys();
     // The window's frame around its inside (none before it was first shown).
     QSize frameMargin() const;
