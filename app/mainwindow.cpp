@@ -69,8 +69,7 @@ void MainWindow::wireFrame()
         m_paneCycler->followPageChange(m_ui->pages->changingFromKeyboard());
     });
     for (const auto &[button, page] : ui.indexButtons) {
-        connect(button, &QPushButton::clicked, this,
-                [this, page = page] { guarded([&] { navigateData(page); }); });
+        connect(button, &QPushButton::clicked, this, [this, page = page] { guarded([&] { navigateData(page); }); });
     }
     connect(ui.back, &QToolButton::clicked, ui.pageView, &HtmlView::GoBack);
     connect(ui.forward, &QToolButton::clicked, ui.pageView, &HtmlView::GoForward);
@@ -215,8 +214,6 @@ void MainWindow::preparePane(StructurePane &pane)
     if (m_panesPrepared)
         pane.setElement(1);
 }
-
-void MainWindow::preparePane(MolarMassPane & /*pane*/) {}
 
 void MainWindow::buildPaneOfPage(int index)
 {

@@ -106,7 +106,8 @@ private:
     void preparePane(SearchPane &pane);
     void preparePane(RadiusPane &pane);
     void preparePane(StructurePane &pane);
-    void preparePane(MolarMassPane &pane);
+    // A pane that needs no preparing (the molar-mass calculator).
+    template <typename Pane> void preparePane(Pane & /*pane*/) {}
     // Builds the pane of tab page index, when it is one built on demand.
     void buildPaneOfPage(int index);
 

@@ -23,16 +23,16 @@ struct MainWindowFrame
 {
     static constexpr int PageCount = LinkCommandTarget::MolarMassPage + 1;
 
-    PageControl *pages = nullptr;                  // pcMain
-    std::array<QWidget *, PageCount> sheets{};     // tsMain, tsGraph, ... by page
-    QWidget *pageSide = nullptr;                   // Panel2: the header bar above the page view
-    QWidget *headerBar = nullptr;                  // Panel3
-    HtmlView *pageView = nullptr;                  // wbMain
-    QToolButton *back = nullptr;                   // sbWebPrevious
-    QToolButton *forward = nullptr;                // sbWebNext
-    QPushButton *about = nullptr;                  // bAbout
-    QToolButton *language = nullptr;               // sbLanguage
-    QMenu *languageMenu = nullptr;                 // puLanguage, its items added by the window
+    PageControl *pages = nullptr;              // pcMain
+    std::array<QWidget *, PageCount> sheets{}; // tsMain, tsGraph, ... by page
+    QWidget *pageSide = nullptr;               // Panel2: the header bar above the page view
+    QWidget *headerBar = nullptr;              // Panel3
+    HtmlView *pageView = nullptr;              // wbMain
+    QToolButton *back = nullptr;               // sbWebPrevious
+    QToolButton *forward = nullptr;            // sbWebNext
+    QPushButton *about = nullptr;              // bAbout
+    QToolButton *language = nullptr;           // sbLanguage
+    QMenu *languageMenu = nullptr;             // puLanguage, its items added by the window
     // The index buttons and the page each opens (a data path).
     QList<std::pair<QPushButton *, QString>> indexButtons;
     InterfaceScaler *paneScaler = nullptr;

@@ -212,8 +212,8 @@ void WindowZoom::store(Settings &settings) const
     // The width is the one the user gave: a window the zoom enlarged is stored at the size it
     // returns to at 100 %, so that the zoom read back enlarges it again from there.
     const int userWidth = w.size() == m_zoomedSize ? m_userSize.width() : w.width();
-    const QRect fitted = fittedWindow(w.x(), w.y(), userWidth, w.height(),
-                                      availableArea(w.frameGeometry().center(), w), w.minimumWidth());
+    const QRect fitted = fittedWindow(w.x(), w.y(), userWidth, w.height(), availableArea(w.frameGeometry().center(), w),
+                                      w.minimumWidth());
     settings.setInteger(Settings::Key::Top, fitted.top());
     settings.setInteger(Settings::Key::Left, fitted.left());
     settings.setInteger(Settings::Key::Width, fitted.width());

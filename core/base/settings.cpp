@@ -84,7 +84,9 @@ QString Settings::updateServerHost()
     return settings.text(Key::UpdateServerHost);
 }
 
-Settings::Settings(QString path) : m_path(std::move(path)) {}
+Settings::Settings(QString path) : m_path(std::move(path))
+{
+}
 
 bool Settings::load()
 {

@@ -36,7 +36,6 @@ void InterfaceLanguage::load(int languageNumber)
         return Utility::nativePath(m_programFolder + QStringLiteral("data\\language\\") + QLatin1String(kind) + code +
                                    QStringLiteral(".txt"));
     };
-    m_current = n;
     InterfaceTranslator::use(code);
     Q_EMIT languageLoaded(n);
 

@@ -22,8 +22,6 @@ public:
     // texts do so before this returns, with the new names and captions in place.
     void load(int languageNumber);
 
-    // The language loaded last (0, English, before any).
-    int current() const { return m_current; }
     // Whether a names file was read.
     bool namesRead() const { return m_namesRead; }
     // The caption lines of the language loaded, for controls built later.
@@ -39,7 +37,6 @@ Q_SIGNALS:
 
 private:
     QString m_programFolder;
-    int m_current = 0;
     bool m_namesRead = false;
     QList<QString> m_captionLines;
 };

@@ -270,7 +270,8 @@ void TestAccessibility::tabFromTheTableReachesThePage()
     pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("sbDMDefault"));
     QStringList visited;
-    for (int step = 0; step < 40 && QApplication::focusWidget() != controlByName<HtmlView>(*m_window, "wbMain"); ++step) {
+    for (int step = 0; step < 40 && QApplication::focusWidget() != controlByName<HtmlView>(*m_window, "wbMain");
+         ++step) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY2(m_window->tablePane()->isAncestorOf(focus), qPrintable(focus->objectName()));
         QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));

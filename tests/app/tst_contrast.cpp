@@ -361,7 +361,9 @@ void TestContrast::mainWindow_data()
          [](MainWindow &w) {
              controlByName<HtmlView>(w, "wbMain")->Navigate(w.state().elementPage(26));
              controlByName<HtmlView>(w, "wbMain")->showFindBar();
-             controlByName<HtmlView>(w, "wbMain")->findChild<QLineEdit *>(QStringLiteral("eFind"))->setText(QStringLiteral("steel"));
+             controlByName<HtmlView>(w, "wbMain")
+                 ->findChild<QLineEdit *>(QStringLiteral("eFind"))
+                 ->setText(QStringLiteral("steel"));
              controlByName<HtmlView>(w, "wbMain")->findAgain();
          }},
     };
@@ -376,7 +378,8 @@ void TestContrast::mainWindow()
     QFETCH(QString, look);
     QFETCH(Scene, scene);
     MainWindow &window = windowFor(look);
-    controlByName<HtmlView>(window, "wbMain")->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
+    controlByName<HtmlView>(window, "wbMain")
+        ->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
     window.showPage(0);
     scene(window);
     const QStringList findings = lowContrastTexts(&window);

@@ -240,12 +240,16 @@ void TestLinkCommands::indexButtonsAndHistory()
 {
     MainWindow &w = *m_window;
     const std::pair<QPushButton *, const char *> buttons[] = {
-        {controlByName<QPushButton>(w, "bByName"), "data\\idx_byname.htm"},           {controlByName<QPushButton>(w, "byAtomicNumber"), "data\\idx_byan.htm"},
-        {controlByName<QPushButton>(w, "bDiscoDate"), "data\\idx_bydate.htm"},        {controlByName<QPushButton>(w, "bGlossary"), "data\\idx_glossary.htm"},
-        {controlByName<QPushButton>(w, "bDiscoverer"), "data\\idx_bydiscoverer.htm"}, {controlByName<QPushButton>(w, "bBiography"), "data\\idx_biog.htm"}};
+        {controlByName<QPushButton>(w, "bByName"), "data\\idx_byname.htm"},
+        {controlByName<QPushButton>(w, "byAtomicNumber"), "data\\idx_byan.htm"},
+        {controlByName<QPushButton>(w, "bDiscoDate"), "data\\idx_bydate.htm"},
+        {controlByName<QPushButton>(w, "bGlossary"), "data\\idx_glossary.htm"},
+        {controlByName<QPushButton>(w, "bDiscoverer"), "data\\idx_bydiscoverer.htm"},
+        {controlByName<QPushButton>(w, "bBiography"), "data\\idx_biog.htm"}};
     for (const auto &[button, page] : buttons) {
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(), w.state().dataPath(QString::fromLatin1(page)));
+        QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(),
+                 w.state().dataPath(QString::fromLatin1(page)));
     }
 
     controlByName<HtmlView>(w, "wbMain")->Navigate(m_startPage);
@@ -282,7 +286,8 @@ void TestLinkCommands::programFolderNameHoldsAPrefix()
     RecordingReporter reporter;
     MainWindow w(programFolder);
     QCOMPARE(reporter.errors, QStringList());
-    QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(), programFolder + QStringLiteral("data\\idx_main_mini.htm"));
+    QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(),
+             programFolder + QStringLiteral("data\\idx_main_mini.htm"));
     QVERIFY(controlByName<HtmlView>(w, "wbMain")->toPlainText().contains("Welcome"));
     QTest::mouseClick(controlByName<QPushButton>(w, "bByName"), Qt::LeftButton);
     QVERIFY(controlByName<HtmlView>(w, "wbMain")->toPlainText().contains("Index idx_byname"));

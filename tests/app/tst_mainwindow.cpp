@@ -124,7 +124,8 @@ void TestMainWindow::cannotShrinkBelowMinimum()
     QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->height(), 900);
     // The left pane grows with the window, by its height here; the page view takes the rest.
     QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width(), int(std::lround(415 * 900 / 608.0)));
-    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->width(), 1200 - controlByName<QTabWidget>(window, "pcMain")->width());
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->width(),
+             1200 - controlByName<QTabWidget>(window, "pcMain")->width());
 }
 
 void TestMainWindow::setupStopsAtMissingFile()

@@ -48,7 +48,8 @@ void TestHiDpiIcons::mainWindowIconsHoldLargePictures()
     FixtureFolder fixture;
     MainWindow window(fixture.programFolder());
     for (int i = 0; i < controlByName<QTabWidget>(window, "pcMain")->count(); ++i)
-        QVERIFY2(controlByName<QTabWidget>(window, "pcMain")->tabIcon(i).availableSizes().contains(QSize(64, 64)), qPrintable(QString::number(i)));
+        QVERIFY2(controlByName<QTabWidget>(window, "pcMain")->tabIcon(i).availableSizes().contains(QSize(64, 64)),
+                 qPrintable(QString::number(i)));
     const QList<QSize> sizes = window.windowIcon().availableSizes();
     for (const int size : {16, 32, 48, 64, 128})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

@@ -234,8 +234,10 @@ void exerciseWindow(MainWindow &window)
     look(window, "search");
 
     // The header bar's page buttons and the history.
-    for (QPushButton *button : {controlByName<QPushButton>(window, "bByName"), controlByName<QPushButton>(window, "byAtomicNumber"), controlByName<QPushButton>(window, "bGlossary"), controlByName<QPushButton>(window, "bDiscoverer"),
-                                controlByName<QPushButton>(window, "bBiography"), controlByName<QPushButton>(window, "bDiscoDate")}) {
+    for (QPushButton *button :
+         {controlByName<QPushButton>(window, "bByName"), controlByName<QPushButton>(window, "byAtomicNumber"),
+          controlByName<QPushButton>(window, "bGlossary"), controlByName<QPushButton>(window, "bDiscoverer"),
+          controlByName<QPushButton>(window, "bBiography"), controlByName<QPushButton>(window, "bDiscoDate")}) {
         if (button)
             QTest::mouseClick(button, Qt::LeftButton);
     }

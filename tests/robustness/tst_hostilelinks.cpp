@@ -138,7 +138,9 @@ void TestHostileLinks::navigateAndCheck(const QString &url)
     const bool check = LinkCommand(url).kind() == LinkCommand::Kind::Check;
     QCOMPARE(m_closer->closed() - modalsBefore, check ? 1 : 0);
 
-    QVERIFY(controlByName<QTabWidget>(window, "pcMain")->currentIndex() >= 0 && controlByName<QTabWidget>(window, "pcMain")->currentIndex() < controlByName<QTabWidget>(window, "pcMain")->count());
+    QVERIFY(controlByName<QTabWidget>(window, "pcMain")->currentIndex() >= 0 &&
+            controlByName<QTabWidget>(window, "pcMain")->currentIndex() <
+                controlByName<QTabWidget>(window, "pcMain")->count());
     if (auto *slider = window.findChild<QSlider *>(QStringLiteral("tbTemperature")))
         QVERIFY(slider->value() >= 0 && slider->value() <= 6000);
     for (const char *name : {"cbGraphSelection", "cbGraphRange"}) {
@@ -241,8 +243,10 @@ void TestHostileLinks::hostilePages()
                      "<html><head>" + (inHead ? page : QByteArray()) + "</head><body><p>before</p>" +
                          (inHead ? QByteArray() : page) + "<p>after</p></body></html>");
     m_reporter->clear();
-    controlByName<HtmlView>(*m_window, "wbMain")->Navigate(m_fixture->programFolder() + QStringLiteral("data\\glossary\\hostile.htm"));
-    QVERIFY2(controlByName<HtmlView>(*m_window, "wbMain")->toPlainText().contains(shown), qPrintable(controlByName<HtmlView>(*m_window, "wbMain")->toPlainText().left(200)));
+    controlByName<HtmlView>(*m_window, "wbMain")
+        ->Navigate(m_fixture->programFolder() + QStringLiteral("data\\glossary\\hostile.htm"));
+    QVERIFY2(controlByName<HtmlView>(*m_window, "wbMain")->toPlainText().contains(shown),
+             qPrintable(controlByName<HtmlView>(*m_window, "wbMain")->toPlainText().left(200)));
     m_window->grab();
     QCOMPARE(m_reporter->errors, QStringList());
 }

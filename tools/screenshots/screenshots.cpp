@@ -153,7 +153,8 @@ int main(int argc, char *argv[])
             button->click();
     };
     auto startPage = [&window] {
-        controlByName<HtmlView>(window, "wbMain")->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
+        controlByName<HtmlView>(window, "wbMain")
+            ->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
     };
     const std::pair<const char *, std::function<void()>> scenes[] = {
         {"main-table",
@@ -271,10 +272,13 @@ int main(int argc, char *argv[])
          }},
         {"main-page-find",
          [&] {
-             controlByName<HtmlView>(window, "wbMain")->highlightOnNextPage({QStringLiteral("iron"), QStringLiteral("magnet*")});
+             controlByName<HtmlView>(window, "wbMain")
+                 ->highlightOnNextPage({QStringLiteral("iron"), QStringLiteral("magnet*")});
              controlByName<HtmlView>(window, "wbMain")->Navigate(window.state().elementPage(26));
              controlByName<HtmlView>(window, "wbMain")->showFindBar();
-             controlByName<HtmlView>(window, "wbMain")->findChild<QLineEdit *>("eFind")->setText(QStringLiteral("steel"));
+             controlByName<HtmlView>(window, "wbMain")
+                 ->findChild<QLineEdit *>("eFind")
+                 ->setText(QStringLiteral("steel"));
              controlByName<HtmlView>(window, "wbMain")->findAgain();
          }},
         {"main-atomic-radius",

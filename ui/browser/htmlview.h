@@ -60,8 +60,6 @@ public:
     // desktop font as well: at a larger desktop font they are drawn larger.
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
-    // What the font sizes the page gives are multiplied by: the desktop font's factor times the zoom.
-    double pageTextScale() const { return m_pageTextScale; }
     // The longest line the view draws, in pixels, at the zoom and desktop font in force.
     int readingWidth() const;
 

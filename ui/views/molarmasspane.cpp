@@ -146,7 +146,7 @@ void MolarMassPane::retranslateUi()
     m_formulaLabel->setText(tr("&Formula:"));
     m_formulaEdit->setPlaceholderText(tr("for example CuSO4·5H2O"));
     m_formulaEdit->setToolTip(tr("A chemical formula: element symbols with their counts, groups in ( ) or [ ], "
-                            "hydrates after \u00b7, * or . (Enter calculates)"));
+                                 "hydrates after \u00b7, * or . (Enter calculates)"));
     m_formulaEdit->setAccessibleName(tr("Chemical formula"));
     m_calculateButton->setText(tr("&Calculate"));
     m_calculateButton->setToolTip(tr("Calculate the molar mass of the formula"));

@@ -289,12 +289,14 @@ void TestSearchPane::doubleClickOpensPage()
     // A double-click on a group item opens nothing.
     tree->setCurrentItem(tree->topLevelItem(0));
     Q_EMIT tree->itemDoubleClicked(tree->topLevelItem(0), 0);
-    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), m_window->state().dataPath("data\\idx_main_mini.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\idx_main_mini.htm"));
 
     const QRect rect = tree->visualItemRect(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\glossary\\stp.htm"));
     QVERIFY(controlByName<HtmlView>(*m_window, "wbMain")->toPlainText().contains("STP page"));
     // The page shows what was searched for.
     QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->highlightCount(), 1);
@@ -318,7 +320,8 @@ void TestSearchPane::doubleClickOnNoMatchDoesNothing()
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
-    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), m_window->state().dataPath("data\\idx_main_mini.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\idx_main_mini.htm"));
 }
 
 void TestSearchPane::keysOpenAResult_data()
@@ -346,11 +349,13 @@ void TestSearchPane::keysOpenAResult()
     QVERIFY(!group->isExpanded());
     QTest::keyClick(tree, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(group->isExpanded());
-    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), m_window->state().dataPath("data\\idx_main_mini.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\idx_main_mini.htm"));
 
     tree->setCurrentItem(group->child(0));
     QTest::keyClick(tree, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\glossary\\stp.htm"));
     QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->highlightCount(), 1);
     QVERIFY(m_reporter->errors.isEmpty());
 }
@@ -396,7 +401,8 @@ void TestSearchPane::helpButtonOpensSearchHelp()
 {
     m_fixture->write("data\\help\\uk\\search.htm", "<html><body><p>Search help</p></body></html>");
     QTest::mouseClick(pane()->findChild<QToolButton *>("SpeedButton2"), Qt::LeftButton);
-    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), m_window->state().dataPath("data\\help\\uk\\search.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\help\\uk\\search.htm"));
     QCOMPARE(controlByName<QTabWidget>(*m_window, "pcMain")->currentIndex(), 2);
 }
 
@@ -479,7 +485,8 @@ void TestSearchPane::pageShowsTheWordForms()
     QCOMPARE(glossary->text(0), QStringLiteral("Glossary"));
     tree->setCurrentItem(glossary->child(0));
     Q_EMIT tree->itemDoubleClicked(glossary->child(0), 0);
-    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\glossary\\stp.htm"));
     QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->highlightCount(), 2);
 }
 

@@ -320,7 +320,8 @@ void TestTablePane::everyTileOpensItsOwnPage()
         QMouseEvent second(QEvent::MouseButtonDblClick, at, tile(26)->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                            Qt::NoModifier);
         QApplication::sendEvent(tile(26), &second);
-        QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), pageOf(*m_fixture, QStringLiteral("data\\elements\\26.htm")));
+        QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+                 pageOf(*m_fixture, QStringLiteral("data\\elements\\26.htm")));
         controlByName<HtmlView>(*m_window, "wbMain")->GoBack();
         QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), start);
     }

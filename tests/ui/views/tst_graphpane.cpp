@@ -494,12 +494,14 @@ void TestGraphPane::barClickOpensElementPage()
 
     // Bar 5 of the transition metals is iron.
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->barRect(5).center().toPoint());
-    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
 
     // The bars of an ionisation chart are transitions, not elements.
     pane->chartIonisation(30);
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->barRect(0).center().toPoint());
-    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
     QVERIFY(reporter.errors.isEmpty());
 }
 

@@ -76,10 +76,12 @@ void TestMolarMassPane::enterCalculates()
     MolarMassPane pane(state);
     pane.show();
     enter(pane, QStringLiteral("Ca(OH)2"));
-    QCOMPARE(rows(controlByName<QTreeWidget>(pane, "tvComposition")), (QStringList{"Ca Calcium 1", "O Oxygen 2", "H Hydrogen 2"}));
+    QCOMPARE(rows(controlByName<QTreeWidget>(pane, "tvComposition")),
+             (QStringList{"Ca Calcium 1", "O Oxygen 2", "H Hydrogen 2"}));
     const PerElement<double> &w = FactsTable::atomicWeights();
     const double expected = w[20] + 2 * w[8] + 2 * w[1];
-    QCOMPARE(controlByName<QLabel>(pane, "lMolarMass")->text(), QLocale().toString(expected, 'f', 3) + QStringLiteral(" g/mol"));
+    QCOMPARE(controlByName<QLabel>(pane, "lMolarMass")->text(),
+             QLocale().toString(expected, 'f', 3) + QStringLiteral(" g/mol"));
     QCOMPARE(controlByName<QLabel>(pane, "lMessage")->text(), QString());
     // The percentages of the rows are those of the result, to two decimals.
     const QTreeWidgetItem *calcium = controlByName<QTreeWidget>(pane, "tvComposition")->topLevelItem(0);
@@ -88,7 +90,8 @@ void TestMolarMassPane::enterCalculates()
     // The button calculates what the entry holds now.
     controlByName<QLineEdit>(pane, "eFormula")->setText(QString::fromUtf8("CuSO4·5H2O"));
     QTest::mouseClick(controlByName<QPushButton>(pane, "bCalculate"), Qt::LeftButton);
-    QCOMPARE(rows(controlByName<QTreeWidget>(pane, "tvComposition")), (QStringList{"Cu Copper 1", "S Sulfur 1", "O Oxygen 9", "H Hydrogen 10"}));
+    QCOMPARE(rows(controlByName<QTreeWidget>(pane, "tvComposition")),
+             (QStringList{"Cu Copper 1", "S Sulfur 1", "O Oxygen 9", "H Hydrogen 10"}));
 }
 
 void TestMolarMassPane::errorsReplaceTheResult()
@@ -155,7 +158,9 @@ void TestMolarMassPane::controlsAreNamedAndFit()
     MolarMassPane pane(state);
     pane.resize(407, 530);
     const QRect paneRect(0, 0, 407, 530);
-    const QList<QWidget *> controls{controlByName<QLineEdit>(pane, "eFormula"), controlByName<QPushButton>(pane, "bCalculate"), controlByName<QTreeWidget>(pane, "tvComposition")};
+    const QList<QWidget *> controls{controlByName<QLineEdit>(pane, "eFormula"),
+                                    controlByName<QPushButton>(pane, "bCalculate"),
+                                    controlByName<QTreeWidget>(pane, "tvComposition")};
     for (QWidget *control : controls) {
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
@@ -166,8 +171,10 @@ void TestMolarMassPane::controlsAreNamedAndFit()
     QVERIFY(controlByName<QLabel>(pane, "lFormula")->text().contains(u'&'));
     QVERIFY(controlByName<QPushButton>(pane, "bCalculate")->text().contains(u'&'));
     // The button's caption fits it.
-    QVERIFY(controlByName<QPushButton>(pane, "bCalculate")->fontMetrics().horizontalAdvance(QStringLiteral("Calculate")) + 12 <=
-            controlByName<QPushButton>(pane, "bCalculate")->width());
+    QVERIFY(
+        controlByName<QPushButton>(pane, "bCalculate")->fontMetrics().horizontalAdvance(QStringLiteral("Calculate")) +
+            12 <=
+        controlByName<QPushButton>(pane, "bCalculate")->width());
 }
 
 // The result, the message and the examples are read out as they are written, never hidden behind a
@@ -214,12 +221,14 @@ void TestMolarMassPane::headingsFitInEveryLanguageAndSize()
     controlByName<QTreeWidget>(pane, "tvComposition")->setFont(font);
     QHeaderView *header = controlByName<QTreeWidget>(pane, "tvComposition")->header();
     const double scale = pixels / 11.0;
-    QVERIFY(std::abs(controlByName<QTreeWidget>(pane, "tvComposition")->columnWidth(MolarMassPane::NameColumn) - 118 * scale) <= 1);
+    QVERIFY(std::abs(controlByName<QTreeWidget>(pane, "tvComposition")->columnWidth(MolarMassPane::NameColumn) -
+                     118 * scale) <= 1);
     QVERIFY(QFontInfo(header->font()).pixelSize() >= 8);
     QVERIFY(QFontInfo(header->font()).pixelSize() <= pixels);
     for (int column = 0; column < controlByName<QTreeWidget>(pane, "tvComposition")->columnCount(); ++column) {
         const QString heading = controlByName<QTreeWidget>(pane, "tvComposition")->headerItem()->text(column);
-        QVERIFY2(QFontMetrics(header->font()).horizontalAdvance(heading) + 4 <= controlByName<QTreeWidget>(pane, "tvComposition")->columnWidth(column),
+        QVERIFY2(QFontMetrics(header->font()).horizontalAdvance(heading) + 4 <=
+                     controlByName<QTreeWidget>(pane, "tvComposition")->columnWidth(column),
                  qPrintable(heading));
     }
     InterfaceTranslator::use(QStringLiteral("uk"));

@@ -326,7 +326,8 @@ void TestRadiusPane::labelClickOpensPage()
     Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
     const QImage before = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
     QTest::mouseClick(pane->findChild<QLabel *>("lAtomicRadiusB"), Qt::LeftButton);
-    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\3.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\3.htm"));
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Lithium (100 pm)"));
     QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas(), before);
     QVERIFY(reporter.errors.isEmpty());

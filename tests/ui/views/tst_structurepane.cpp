@@ -281,7 +281,8 @@ void TestStructurePane::pausedDoubleClickDrawsOnce()
     const Orbits start = shell({0, 180}, 24) + shell({0, 45, 90, 135, 180, 225, 270, 315}, 50) + shell({0}, 76);
     QCOMPARE(orbitsOf(pane->shells()), start);
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Sodium (Na)"));
-    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\11.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\11.htm"));
     // The frame shows the electrons at their starting places, and they stay there.
     QVERIFY(pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas().pixel(shellPixel(30, 76)) ==
             qRgb(0xDD, 0xDD, 0xDD));

@@ -502,7 +502,8 @@ void TestInterfaceScale::windowFitsASmallScreen()
                                         .arg(area.height())));
     QVERIFY(window.interfaceScale() < 1);
     QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->height(), window.height());
-    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width() + controlByName<HtmlView>(window, "wbMain")->width(), window.width());
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width() + controlByName<HtmlView>(window, "wbMain")->width(),
+             window.width());
     QVERIFY(controlByName<HtmlView>(window, "wbMain")->geometry().bottom() < window.height());
     window.zoomIn();
     QVERIFY(fits());
@@ -577,7 +578,8 @@ void TestInterfaceScale::fontsFollowTheDesktop()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto bodySize = [&window] {
-        const QTextCursor found = controlByName<HtmlView>(window, "wbMain")->document()->find(QStringLiteral("periodic table"));
+        const QTextCursor found =
+            controlByName<HtmlView>(window, "wbMain")->document()->find(QStringLiteral("periodic table"));
         return found.charFormat().fontPointSize();
     };
     const double designBody = bodySize();
