@@ -1,22 +1,14 @@
 #include "app/mainwindow.h"
 
+#include "app/mainwindowframe.h"
+
 #include "core/assets/artwork.h"
-#include "core/base/boundedfile.h"
 #include "core/base/errors.h"
 #include "core/base/tags.h"
-#include "core/base/utility.h"
-#include "core/language/interfacetranslator.h"
 #include "core/language/languagetexts.h"
-#include "ui/table/tablepane.h"
-#include "ui/views/molarmasspane.h"
-#include "ui/views/radiuspane.h"
-#include "ui/views/structurepane.h"
+#include "ui/widgets/pagecontrol.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -29,19 +21,6 @@ namespace {
 QIcon flagIcon(int languageNumber)
 {
     return QIcon(QPixmap::fromImage(Artwork::flag(languageNumber)));
-}
-
-// Reads a whole file, or returns false when it does not exist or cannot be opened. A file too large
-// to be a language file, or one that cannot be read, raises AppError.
-bool readFile(const QString &path, QByteArray &content)
-{
-    BoundedFile::Status status = BoundedFile::Status::Ok;
-    QString message;
-    if (BoundedFile::read(path, ReadLimit::DataFile, content, &status, &message))
-        return true;
-    if (status == BoundedFile::Status::NotFound || status == BoundedFile::Status::AccessDenied)
-        return false;
-    throw AppError(message);
 }
 
 // A caption as a label with no control to move the focus to shows it: like a button or a tab it
@@ -90,15 +69,14 @@ QWidget *MainWindow::findControl(const QString &name) const
 {
     // Only the panes and the header bar: windows owned by the main window (the About window) have
     // controls of the same names.
-    if (QWidget *control = pcMain->findChild<QWidget *>(name))
+    if (QWidget *control = m_ui->pages->findChild<QWidget *>(name))
         return control;
-    return Panel2->findChild<QWidget *>(name);
+    return m_ui->pageSide->findChild<QWidget *>(name);
 }
 
 void MainWindow::buildLanguageMenu()
 {
-    puLanguage = new QMenu(this);
-    puLanguage->setObjectName(QStringLiteral("puLanguage"));
+    QMenu *menu = m_ui->languageMenu;
     struct Item
     {
         const char *name;
@@ -108,13 +86,18 @@ void MainWindow::buildLanguageMenu()
     const Item items[] = {{"English1", 0}, {"Francais1", 2}, {"Deutsch1", 3},   {"Italiano1", 4}, {"Espanol1", 6},
                           {"Swedish1", 7}, {"Dutch1", 1},    {"Portugese1", 5}, {"Czech1", 8}};
     for (const Item &item : items) {
-        QAction *action = puLanguage->addAction(flagIcon(item.language), LanguageTexts::LanguageName(item.language));
+        QAction *action = menu->addAction(flagIcon(item.language), LanguageTexts::LanguageName(item.language));
         action->setObjectName(QString::fromLatin1(item.name));
         setTag(action, item.language);
-        connect(action, &QAction::triggered, this, [this, action] { guarded([&] { languageChosen(action); }); });
+        connect(action, &QAction::triggered, this, [this, action] {
+            guarded([&] {
+                chooseLanguage(Tag(action));
+                returnFocusToLanguageButton();
+            });
+        });
     }
     // Closed without a choice: the button has its name still. (A choice comes after the close.)
-    connect(puLanguage, &QMenu::aboutToHide, this, [this] {
+    connect(menu, &QMenu::aboutToHide, this, [this] {
         QMetaObject::invokeMethod(
             this, [this] { returnFocusToLanguageButton(); }, Qt::QueuedConnection);
     });
@@ -125,23 +108,7 @@ void MainWindow::returnFocusToLanguageButton()
     if (!m_languageFocusPending)
         return;
     m_languageFocusPending = false;
-    sbLanguage->setFocus(Qt::PopupFocusReason);
-}
-
-void MainWindow::languageChosen(QObject *sender)
-{
-    loadLanguage(Tag(sender));
-    returnFocusToLanguageButton();
-}
-
-void MainWindow::retranslateInterface()
-{
-    sbWebPrevious->setText(QCoreApplication::translate("MainWindow", "◀ back"));
-    sbWebNext->setText(QCoreApplication::translate("MainWindow", "forward ▶"));
-    if (const int tab = pcMain->indexOf(tsMolarMass); tab >= 0) {
-        pcMain->setTabText(tab, QCoreApplication::translate("MainWindow", "&Mass"));
-        pcMain->setTabToolTip(tab, QCoreApplication::translate("MainWindow", "Molar-mass calculator"));
-    }
+    m_ui->language->setFocus(Qt::PopupFocusReason);
 }
 
 void MainWindow::languageButtonClicked()
@@ -149,61 +116,22 @@ void MainWindow::languageButtonClicked()
     // The keyboard comes back to the button once the chosen language has renamed it, so that a
     // screen reader hears the new name and never the old one first: while the menu is open the
     // button does not hold the window's focus, which the closing menu would give back at once.
-    m_languageFocusPending = sbLanguage->hasFocus();
+    m_languageFocusPending = m_ui->language->hasFocus();
     if (m_languageFocusPending)
-        sbLanguage->clearFocus();
+        m_ui->language->clearFocus();
     const QRect frame = frameGeometry();
-    puLanguage->popup(QPoint(frame.left() + 690, frame.top() + 140));
+    m_ui->languageMenu->popup(QPoint(frame.left() + 690, frame.top() + 140));
 }
 
-void MainWindow::loadLanguage(int languageNumber)
+void MainWindow::showLanguage(int languageNumber)
 {
-    // A number no language has (only an edited settings file gives one) loads English.
-    const int n = LanguageTexts::LanguageName(languageNumber).isEmpty() ? 0 : languageNumber;
-    const QString code = Utility::LanguageCode(n);
-    const CodePage::Encoding encoding = CodePage::forLanguage(code);
-    m_state.CurrentLanguage = n;
-    InterfaceTranslator::use(code);
-    retranslateInterface();
-    sbLanguage->setIcon(flagIcon(n));
-    setTag(sbLanguage, n);
-    showLanguageName(sbLanguage, LanguageTexts::LanguageName(n));
-
-    QByteArray names;
-    if (!readFile(Utility::nativePath(
-                      m_state.dataPath(QStringLiteral("data\\language\\language_") + code + QStringLiteral(".txt"))),
-                  names)) {
-        errorReporter().showWarning(QCoreApplication::translate("MainWindow", "Cannot find language file!"));
-    } else {
-        const QList<QString> parsed = LanguageTexts::parseNames(names, encoding);
-        for (int z = 1; z <= parsed.size(); ++z)
-            m_state.ElementNames[z] = parsed.at(z - 1);
-        m_elementNames.clear();
-        for (int z = 1; z <= ElementCount; ++z)
-            m_elementNames.append(m_state.ElementNames[z]);
-        m_tablePane->refreshElementNames();
-        if (m_structurePane)
-            m_structurePane->setElementNames(m_elementNames);
-        if (m_radiusPane)
-            m_radiusPane->setElementNames(m_elementNames);
-        if (m_molarMassPane)
-            m_molarMassPane->setElementNames(m_state.ElementNames);
-    }
-    QByteArray captions;
-    if (readFile(Utility::nativePath(
-                     m_state.dataPath(QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"))),
-                 captions)) {
-        m_captionLines = LanguageTexts::parseCaptionLines(captions, encoding);
-        applyCaptions();
-    }
-    // The widgets that translate their own texts do so now, with the new names and captions in
-    // place, rather than when the event loop next turns: every text changes at once.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    m_ui->language->setIcon(flagIcon(languageNumber));
+    showLanguageName(m_ui->language, LanguageTexts::LanguageName(languageNumber));
 }
 
 void MainWindow::applyCaptions()
 {
-    const QList<QString> &lines = m_captionLines;
+    const QList<QString> &lines = m_language.captionLines();
     for (int i = 0; i < lines.size(); ++i) {
         const QString name = LanguageTexts::controlForLine(i + 1);
         if (name.isEmpty())
@@ -212,9 +140,9 @@ void MainWindow::applyCaptions()
         QWidget *control = findControl(name);
         if (!control)
             continue;
-        const int tab = pcMain->indexOf(control);
+        const int tab = m_ui->pages->indexOf(control);
         if (tab >= 0)
-            pcMain->setTabText(tab, caption);
+            m_ui->pages->setTabText(tab, caption);
         else if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setText(caption);
         else if (auto *label = qobject_cast<QLabel *>(control))

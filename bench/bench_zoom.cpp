@@ -5,6 +5,7 @@
 #include "core/table/colourscale.h"
 #include "ui/browser/htmlview.h"
 #include "ui/table/tablepane.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QApplication>
 
@@ -79,7 +80,8 @@ void BM_ZoomStepAndRepaint(benchmark::State &state)
 {
     MainWindow &window = windowAt(QSize(1380, 980));
     window.showPage(0);
-    window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
+    controlByName<HtmlView>(window, "wbMain")
+        ->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
     int i = 0;
     for (auto _ : state) {
         if (i++ & 1)

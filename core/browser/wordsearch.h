@@ -11,7 +11,7 @@
 #include <functional>
 
 class QIODevice;
-struct ProgramState;
+class ProgramState;
 
 // What a listed page carries: the index line that first listed it (lower-cased) and the hits
 // counted for it.

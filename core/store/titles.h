@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-struct ProgramState;
+class ProgramState;
 
 // Reads "data\language\glossarytext.txt" into GlossaryTitles, then
 // "data\language\biographytext.txt" into BiographyTitles. A missing file raises AppError

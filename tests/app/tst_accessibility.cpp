@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "core/base/palettes.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/focusring.h"
 
 #include "support/testsupport.h"
@@ -94,7 +95,7 @@ QWidget *control(MainWindow &window, const char *name)
 // Loads a language and lets its LanguageChange reach every widget, as the event loop does.
 void useLanguage(MainWindow &window, int language)
 {
-    window.loadLanguage(language);
+    window.chooseLanguage(language);
     QCoreApplication::processEvents();
 }
 
@@ -126,8 +127,8 @@ void TestAccessibility::init()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     // Every pane built, as after a visit to each tab.
-    for (int page = m_window->pcMain->count() - 1; page >= 0; --page)
-        m_window->pcMain->setCurrentIndex(page);
+    for (int page = controlByName<QTabWidget>(*m_window, "pcMain")->count() - 1; page >= 0; --page)
+        controlByName<QTabWidget>(*m_window, "pcMain")->setCurrentIndex(page);
 }
 
 void TestAccessibility::cleanup()
@@ -148,8 +149,8 @@ void TestAccessibility::everyControlIsNamed()
     QFETCH(int, language);
     useLanguage(*m_window, language);
     QStringList unnamed;
-    for (int page = 0; page < m_window->pcMain->count(); ++page) {
-        m_window->pcMain->setCurrentIndex(page);
+    for (int page = 0; page < controlByName<QTabWidget>(*m_window, "pcMain")->count(); ++page) {
+        controlByName<QTabWidget>(*m_window, "pcMain")->setCurrentIndex(page);
         const QList<QWidget *> widgets = m_window->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
             if (!widget->isVisible() || !isInteractive(widget) || isPartOfAnother(widget))
@@ -238,7 +239,7 @@ void TestAccessibility::f6CyclesTheAreas()
         m_window->tablePane()->findChild<QWidget *>(QStringLiteral("s1"))->setFocus();
         pressKey(Qt::Key_Down);
     } else {
-        m_window->wbMain->setFocus();
+        controlByName<HtmlView>(*m_window, "wbMain")->setFocus();
         pressKey(Qt::Key_F6, Qt::ShiftModifier);
     }
     const QString left = QApplication::focusWidget()->objectName();
@@ -269,14 +270,15 @@ void TestAccessibility::tabFromTheTableReachesThePage()
     pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("sbDMDefault"));
     QStringList visited;
-    for (int step = 0; step < 40 && QApplication::focusWidget() != m_window->wbMain; ++step) {
+    for (int step = 0; step < 40 && QApplication::focusWidget() != controlByName<HtmlView>(*m_window, "wbMain");
+         ++step) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY2(m_window->tablePane()->isAncestorOf(focus), qPrintable(focus->objectName()));
         QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));
         visited.append(focus->objectName());
         pressKey(Qt::Key_Tab);
     }
-    QCOMPARE(QApplication::focusWidget(), m_window->wbMain);
+    QCOMPARE(QApplication::focusWidget(), controlByName<HtmlView>(*m_window, "wbMain"));
     QVERIFY2(visited.contains(QStringLiteral("sbDynamic")), qPrintable(visited.join(u' ')));
 }
 
@@ -344,7 +346,7 @@ void TestAccessibility::pageChangeFocusesTheFirstControl()
     start->setFocus();
     QCOMPARE(QApplication::focusWidget(), start);
     pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(m_window->pcMain->currentIndex(), page);
+    QCOMPARE(controlByName<QTabWidget>(*m_window, "pcMain")->currentIndex(), page);
     QCOMPARE(QApplication::focusWidget()->objectName(), first);
 }
 

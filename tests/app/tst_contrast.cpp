@@ -13,6 +13,7 @@
 #include "ui/table/tablepane.h"
 #include "ui/views/molarmasspane.h"
 #include "ui/views/radiuspane.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -250,7 +251,7 @@ using Scene = std::function<void(MainWindow &)>;
 
 void navigate(MainWindow &window, const char *target)
 {
-    window.wbMain->Navigate(QString::fromLatin1(target));
+    controlByName<HtmlView>(window, "wbMain")->Navigate(QString::fromLatin1(target));
 }
 
 // The folder that holds the data folder the build generated, as the program finds it beside itself.
@@ -354,14 +355,16 @@ void TestContrast::mainWindow_data()
          }},
         {"element page",
          [](MainWindow &w) {
-             w.wbMain->Navigate(w.state().elementPage(26));
+             controlByName<HtmlView>(w, "wbMain")->Navigate(w.state().elementPage(26));
          }},
         {"find bar",
          [](MainWindow &w) {
-             w.wbMain->Navigate(w.state().elementPage(26));
-             w.wbMain->showFindBar();
-             w.wbMain->findChild<QLineEdit *>(QStringLiteral("eFind"))->setText(QStringLiteral("steel"));
-             w.wbMain->findAgain();
+             controlByName<HtmlView>(w, "wbMain")->Navigate(w.state().elementPage(26));
+             controlByName<HtmlView>(w, "wbMain")->showFindBar();
+             controlByName<HtmlView>(w, "wbMain")
+                 ->findChild<QLineEdit *>(QStringLiteral("eFind"))
+                 ->setText(QStringLiteral("steel"));
+             controlByName<HtmlView>(w, "wbMain")->findAgain();
          }},
     };
     for (const QString &look : looks()) {
@@ -375,7 +378,8 @@ void TestContrast::mainWindow()
     QFETCH(QString, look);
     QFETCH(Scene, scene);
     MainWindow &window = windowFor(look);
-    window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
+    controlByName<HtmlView>(window, "wbMain")
+        ->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
     window.showPage(0);
     scene(window);
     const QStringList findings = lowContrastTexts(&window);

@@ -1,11 +1,12 @@
 #include "app/mainwindow.h"
 #include "core/base/inifile.h"
 
-#include "core/base/settingsfile.h"
+#include "core/base/settings.h"
 #include "core/base/tags.h"
 #include "support/testsupport.h"
 #include "ui/views/radiuspane.h"
 #include "ui/views/structurepane.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/listbox.h"
 
 #include <QDialog>
@@ -94,11 +95,11 @@ void TestLanguageSettings::switchingRefillsListsAndCaptions()
     MainWindow window(m_fixture->programFolder());
     QCOMPARE(window.state().ElementNames[26], QStringLiteral("Name26"));
     window.structurePane()->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(5);
-    window.loadLanguage(3);
+    window.chooseLanguage(3);
     QVERIFY(reporter.warnings.isEmpty());
     QCOMPARE(window.state().CurrentLanguage, 3);
-    QCOMPARE(window.sbLanguage->text(), QStringLiteral("Deutsch"));
-    QCOMPARE(Tag(window.sbLanguage), 3);
+    QCOMPARE(controlByName<QToolButton>(window, "sbLanguage")->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(window.state().CurrentLanguage, 3);
     QCOMPARE(window.state().ElementNames[26], QString::fromUtf8("Äname26"));
     for (QListWidget *list : {window.structurePane()->findChild<QListWidget *>("lbElectronShell"),
                               window.radiusPane()->findChild<QListWidget *>("lbAtomicRadiusA"),
@@ -107,18 +108,18 @@ void TestLanguageSettings::switchingRefillsListsAndCaptions()
         QCOMPARE(list->item(25)->text(), QString::fromUtf8("Äname26"));
         QCOMPARE(list->currentRow(), -1);
     }
-    QCOMPARE(window.bByName->text(), QStringLiteral("nach Name"));
-    QCOMPARE(window.bAbout->text(), QStringLiteral("&Info"));
-    QCOMPARE(window.pcMain->tabText(2), QStringLiteral("Suche"));
+    QCOMPARE(controlByName<QPushButton>(window, "bByName")->text(), QStringLiteral("nach Name"));
+    QCOMPARE(controlByName<QPushButton>(window, "bAbout")->text(), QStringLiteral("&Info"));
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->tabText(2), QStringLiteral("Suche"));
     // A window the main window owns keeps its own captions.
     QDialog owned(&window);
     auto *ownLabel = new QLabel(QStringLiteral("web:"), &owned);
     ownLabel->setObjectName(QStringLiteral("Label1"));
     m_fixture->write("data\\language\\text_de.txt", QByteArray("\r\n").repeated(12) + "Zustand\r\n");
-    window.loadLanguage(3);
+    window.chooseLanguage(3);
     QCOMPARE(ownLabel->text(), QStringLiteral("web:"));
     // Lines beyond the file keep their captions.
-    QCOMPARE(window.pcMain->tabText(0), QStringLiteral(".."));
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->tabText(0), QStringLiteral(".."));
 }
 
 void TestLanguageSettings::labelCaptionsMarkTheirAccelerator_data()
@@ -148,7 +149,7 @@ void TestLanguageSettings::labelCaptionsMarkTheirAccelerator()
     m_fixture->write("data\\language\\text_de.txt", lines.join("\r\n"));
     RecordingReporter reporter;
     MainWindow window(m_fixture->programFolder());
-    window.loadLanguage(3);
+    window.chooseLanguage(3);
     // The search pane is built after the language change: it takes the captions in force.
     window.searchPane();
     QWidget *widget = window.findChild<QWidget *>(control);
@@ -165,20 +166,20 @@ void TestLanguageSettings::missingNamesFileWarnsAndKeepsNames()
     RecordingReporter reporter;
     m_fixture->write("data\\language\\text_fr.txt", "par nom\r\n");
     MainWindow window(m_fixture->programFolder());
-    window.loadLanguage(2);
+    window.chooseLanguage(2);
     // Said in the language being loaded: the interface translation is in force before the files are read.
     QCOMPARE(reporter.warnings, QStringList{QStringLiteral("Fichier de langue introuvable !")});
-    QCOMPARE(window.sbLanguage->text(), QStringLiteral("Francais"));
+    QCOMPARE(controlByName<QToolButton>(window, "sbLanguage")->text(), QStringLiteral("Francais"));
     QCOMPARE(window.state().ElementNames[26], QStringLiteral("Name26"));
     QCOMPARE(window.structurePane()->findChild<QListWidget *>("lbElectronShell")->count(), 118);
-    QCOMPARE(window.bByName->text(), QStringLiteral("par nom"));
+    QCOMPARE(controlByName<QPushButton>(window, "bByName")->text(), QStringLiteral("par nom"));
 }
 
 void TestLanguageSettings::menuItemsInOrder()
 {
     RecordingReporter reporter;
     MainWindow window(m_fixture->programFolder());
-    const QList<QAction *> actions = window.puLanguage->actions();
+    const QList<QAction *> actions = controlByName<QMenu>(window, "puLanguage")->actions();
     QStringList captions;
     QList<int> tags;
     for (QAction *action : actions) {
@@ -190,7 +191,7 @@ void TestLanguageSettings::menuItemsInOrder()
                                     "Portuguese", "Czech"}));
     QCOMPARE(tags, (QList<int>{0, 2, 3, 4, 6, 7, 1, 5, 8}));
     actions.at(2)->trigger();
-    QCOMPARE(window.sbLanguage->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(controlByName<QToolButton>(window, "sbLanguage")->text(), QStringLiteral("Deutsch"));
 }
 
 void TestLanguageSettings::shippedLanguagesLoad()
@@ -199,10 +200,10 @@ void TestLanguageSettings::shippedLanguagesLoad()
     RecordingReporter reporter;
     MainWindow window(m_fixture->programFolder());
     for (int n = 0; n < 9; ++n) {
-        window.loadLanguage(n);
+        window.chooseLanguage(n);
         for (int z = 1; z <= 118; ++z)
             QVERIFY2(!window.state().ElementNames[z].isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(n).arg(z)));
-        QVERIFY(window.pcMain->tabText(0) != QLatin1String(".."));
+        QVERIFY(controlByName<QTabWidget>(window, "pcMain")->tabText(0) != QLatin1String(".."));
         if (n == 3)
             QCOMPARE(window.state().ElementNames[26], QStringLiteral("Eisen"));
         if (n == 8)
@@ -217,7 +218,7 @@ void TestLanguageSettings::firstRunCreatesSettings()
     RecordingReporter reporter;
     {
         MainWindow window(m_fixture->programFolder());
-        QCOMPARE(window.sbLanguage->text(), QStringLiteral("English"));
+        QCOMPARE(controlByName<QToolButton>(window, "sbLanguage")->text(), QStringLiteral("English"));
         QCOMPARE(window.width(), 798);
         window.close();
     }
@@ -262,7 +263,7 @@ void TestLanguageSettings::storedSettings()
     MainWindow window(m_fixture->programFolder());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int fitted = std::clamp(width, 798, std::max(798, screen.width()));
-    QCOMPARE(window.sbLanguage->text(), language);
+    QCOMPARE(controlByName<QToolButton>(window, "sbLanguage")->text(), language);
     QCOMPARE(window.width(), fitted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -304,7 +305,7 @@ void TestLanguageSettings::unknownContentIsKept()
 {
     writeIni("[Main]\r\nLanguage=3\r\nUpdateServerHost=127.0.0.1:9\r\n[Window]\r\nx=y\r\n");
     RecordingReporter reporter;
-    QCOMPARE(configuredUpdateServerHost(), QStringLiteral("127.0.0.1:9"));
+    QCOMPARE(Settings::updateServerHost(), QStringLiteral("127.0.0.1:9"));
     {
         MainWindow window(m_fixture->programFolder());
         window.close();
@@ -324,7 +325,7 @@ void TestLanguageSettings::unwritableFolderLosesNothing()
     RecordingReporter reporter;
     {
         MainWindow window(m_fixture->programFolder());
-        window.loadLanguage(0);
+        window.chooseLanguage(0);
         window.close();
     }
     QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

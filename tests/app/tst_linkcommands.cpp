@@ -8,6 +8,7 @@
 #include "ui/views/graphpane.h"
 #include "ui/views/radiuspane.h"
 #include "ui/views/structurepane.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,8 +100,8 @@ void TestLinkCommands::init()
     w.findChild<QSlider *>("tbTemperature")->setValue(1234);
     w.structurePane()->findChild<QToolButton *>("sbPause")->click();
     w.findChild<QTimer *>("TimerElectronShell")->stop();
-    QCOMPARE(w.wbMain->currentLocation(), m_startPage);
-    QVERIFY(!w.wbMain->canGoBack());
+    QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(), m_startPage);
+    QVERIFY(!controlByName<HtmlView>(w, "wbMain")->canGoBack());
 }
 
 void TestLinkCommands::cleanup()
@@ -191,12 +192,12 @@ void TestLinkCommands::commands()
     const QString target = url.startsWith(QLatin1String("data\\")) ? w.state().dataPath(url) : url;
 
     RecordingReporter reporter;
-    w.wbMain->Navigate(target);
+    controlByName<HtmlView>(w, "wbMain")->Navigate(target);
 
     QCOMPARE(reporter.errors, error.isEmpty() ? QStringList{} : QStringList{error});
-    QCOMPARE(w.wbMain->currentLocation(), cancelled ? m_startPage : target);
-    QCOMPARE(w.wbMain->canGoBack(), !cancelled);
-    QCOMPARE(w.pcMain->currentIndex(), page);
+    QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(), cancelled ? m_startPage : target);
+    QCOMPARE(controlByName<HtmlView>(w, "wbMain")->canGoBack(), !cancelled);
+    QCOMPARE(controlByName<QTabWidget>(w, "pcMain")->currentIndex(), page);
     QCOMPARE(w.structurePane()->findChild<QListWidget *>("lbElectronShell")->currentRow(), electronRow);
     QCOMPARE(w.radiusPane()->findChild<QListWidget *>("lbAtomicRadiusA")->currentRow(), radiusRow);
     QCOMPARE(w.findChild<QSlider *>("tbTemperature")->value(), temperature);
@@ -209,9 +210,9 @@ void TestLinkCommands::leavingTheAnimationPageKeepsItsTimer()
 {
     MainWindow &w = *m_window;
     RecordingReporter reporter;
-    w.wbMain->Navigate("electron:6");
-    w.wbMain->Navigate("flash:6");
-    QCOMPARE(w.pcMain->currentIndex(), 0);
+    controlByName<HtmlView>(w, "wbMain")->Navigate("electron:6");
+    controlByName<HtmlView>(w, "wbMain")->Navigate("flash:6");
+    QCOMPARE(controlByName<QTabWidget>(w, "pcMain")->currentIndex(), 0);
     QVERIFY(w.findChild<QTimer *>("TimerElectronShell")->isActive());
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -228,9 +229,9 @@ void TestLinkCommands::checkOpensVersionWindowAndCancels()
     });
     closer.start(20);
     for (const char *url : {"check:", "check:please, now"}) {
-        w.wbMain->Navigate(QString::fromLatin1(url));
-        QCOMPARE(w.wbMain->currentLocation(), m_startPage);
-        QCOMPARE(w.pcMain->currentIndex(), 2);
+        controlByName<HtmlView>(w, "wbMain")->Navigate(QString::fromLatin1(url));
+        QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(), m_startPage);
+        QCOMPARE(controlByName<QTabWidget>(w, "pcMain")->currentIndex(), 2);
     }
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -239,26 +240,30 @@ void TestLinkCommands::indexButtonsAndHistory()
 {
     MainWindow &w = *m_window;
     const std::pair<QPushButton *, const char *> buttons[] = {
-        {w.bByName, "data\\idx_byname.htm"},           {w.byAtomicNumber, "data\\idx_byan.htm"},
-        {w.bDiscoDate, "data\\idx_bydate.htm"},        {w.bGlossary, "data\\idx_glossary.htm"},
-        {w.bDiscoverer, "data\\idx_bydiscoverer.htm"}, {w.bBiography, "data\\idx_biog.htm"}};
+        {controlByName<QPushButton>(w, "bByName"), "data\\idx_byname.htm"},
+        {controlByName<QPushButton>(w, "byAtomicNumber"), "data\\idx_byan.htm"},
+        {controlByName<QPushButton>(w, "bDiscoDate"), "data\\idx_bydate.htm"},
+        {controlByName<QPushButton>(w, "bGlossary"), "data\\idx_glossary.htm"},
+        {controlByName<QPushButton>(w, "bDiscoverer"), "data\\idx_bydiscoverer.htm"},
+        {controlByName<QPushButton>(w, "bBiography"), "data\\idx_biog.htm"}};
     for (const auto &[button, page] : buttons) {
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(w.wbMain->currentLocation(), w.state().dataPath(QString::fromLatin1(page)));
+        QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(),
+                 w.state().dataPath(QString::fromLatin1(page)));
     }
 
-    w.wbMain->Navigate(m_startPage);
-    QTest::mouseClick(w.bByName, Qt::LeftButton);
-    QTest::mouseClick(w.byAtomicNumber, Qt::LeftButton);
-    QVERIFY(w.sbWebPrevious->isEnabled());
-    QVERIFY(!w.sbWebNext->isEnabled());
-    QTest::mouseClick(w.sbWebPrevious, Qt::LeftButton);
-    QCOMPARE(w.wbMain->currentLocation(), w.state().dataPath("data\\idx_byname.htm"));
-    QVERIFY(w.wbMain->toPlainText().contains("Index idx_byname"));
-    QVERIFY(w.sbWebNext->isEnabled());
-    QTest::mouseClick(w.sbWebNext, Qt::LeftButton);
-    QCOMPARE(w.wbMain->currentLocation(), w.state().dataPath("data\\idx_byan.htm"));
-    QVERIFY(!w.sbWebNext->isEnabled());
+    controlByName<HtmlView>(w, "wbMain")->Navigate(m_startPage);
+    QTest::mouseClick(controlByName<QPushButton>(w, "bByName"), Qt::LeftButton);
+    QTest::mouseClick(controlByName<QPushButton>(w, "byAtomicNumber"), Qt::LeftButton);
+    QVERIFY(controlByName<QToolButton>(w, "sbWebPrevious")->isEnabled());
+    QVERIFY(!controlByName<QToolButton>(w, "sbWebNext")->isEnabled());
+    QTest::mouseClick(controlByName<QToolButton>(w, "sbWebPrevious"), Qt::LeftButton);
+    QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(), w.state().dataPath("data\\idx_byname.htm"));
+    QVERIFY(controlByName<HtmlView>(w, "wbMain")->toPlainText().contains("Index idx_byname"));
+    QVERIFY(controlByName<QToolButton>(w, "sbWebNext")->isEnabled());
+    QTest::mouseClick(controlByName<QToolButton>(w, "sbWebNext"), Qt::LeftButton);
+    QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(), w.state().dataPath("data\\idx_byan.htm"));
+    QVERIFY(!controlByName<QToolButton>(w, "sbWebNext")->isEnabled());
 }
 
 void TestLinkCommands::programFolderNameHoldsAPrefix_data()
@@ -281,15 +286,16 @@ void TestLinkCommands::programFolderNameHoldsAPrefix()
     RecordingReporter reporter;
     MainWindow w(programFolder);
     QCOMPARE(reporter.errors, QStringList());
-    QCOMPARE(w.wbMain->currentLocation(), programFolder + QStringLiteral("data\\idx_main_mini.htm"));
-    QVERIFY(w.wbMain->toPlainText().contains("Welcome"));
-    QTest::mouseClick(w.bByName, Qt::LeftButton);
-    QVERIFY(w.wbMain->toPlainText().contains("Index idx_byname"));
-    QTest::mouseClick(w.sbWebPrevious, Qt::LeftButton);
-    QVERIFY(w.wbMain->toPlainText().contains("Welcome"));
-    w.wbMain->Navigate(QStringLiteral("flash:26"));
-    QCOMPARE(w.pcMain->currentIndex(), 0);
-    QVERIFY(w.wbMain->toPlainText().contains("Welcome"));
+    QCOMPARE(controlByName<HtmlView>(w, "wbMain")->currentLocation(),
+             programFolder + QStringLiteral("data\\idx_main_mini.htm"));
+    QVERIFY(controlByName<HtmlView>(w, "wbMain")->toPlainText().contains("Welcome"));
+    QTest::mouseClick(controlByName<QPushButton>(w, "bByName"), Qt::LeftButton);
+    QVERIFY(controlByName<HtmlView>(w, "wbMain")->toPlainText().contains("Index idx_byname"));
+    QTest::mouseClick(controlByName<QToolButton>(w, "sbWebPrevious"), Qt::LeftButton);
+    QVERIFY(controlByName<HtmlView>(w, "wbMain")->toPlainText().contains("Welcome"));
+    controlByName<HtmlView>(w, "wbMain")->Navigate(QStringLiteral("flash:26"));
+    QCOMPARE(controlByName<QTabWidget>(w, "pcMain")->currentIndex(), 0);
+    QVERIFY(controlByName<HtmlView>(w, "wbMain")->toPlainText().contains("Welcome"));
     QCOMPARE(reporter.errors, QStringList());
 }
 

@@ -6,6 +6,7 @@
 #include "ui/browser/htmlview.h"
 #include "ui/views/molarmasspane.h"
 #include "ui/views/structurepane.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -93,18 +94,18 @@ void TestMainWindow::frameAndCaption()
     QCOMPARE(window.windowTitle(), QStringLiteral("Quillon Periodic Table (mini) - July 15th 2006 / v2.6"));
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Periodic Table (mini)"));
     QCOMPARE(window.size(), QSize(798, 608));
-    QCOMPARE(window.pcMain->width(), 415);
-    QCOMPARE(window.pcMain->count(), 6);
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width(), 415);
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->count(), 6);
     const QStringList sheets = {"tsMain", "tsGraph", "tsSearch", "tsAtomicRadius", "tsAtomicStructure", "tsMolarMass"};
     for (int i = 0; i < sheets.size(); ++i) {
-        QCOMPARE(window.pcMain->widget(i)->objectName(), sheets.at(i));
-        QVERIFY(!window.pcMain->tabIcon(i).isNull());
+        QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->widget(i)->objectName(), sheets.at(i));
+        QVERIFY(!controlByName<QTabWidget>(window, "pcMain")->tabIcon(i).isNull());
     }
-    QCOMPARE(window.pcMain->currentIndex(), 0);
-    QVERIFY(!window.sbWebPrevious->isEnabled());
-    QVERIFY(!window.sbWebNext->isEnabled());
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->currentIndex(), 0);
+    QVERIFY(!controlByName<QToolButton>(window, "sbWebPrevious")->isEnabled());
+    QVERIFY(!controlByName<QToolButton>(window, "sbWebNext")->isEnabled());
     QCOMPARE(window.state().ElementData().MeltingPoint[26], 1811);
-    QVERIFY(window.wbMain->toPlainText().contains("Welcome"));
+    QVERIFY(controlByName<HtmlView>(window, "wbMain")->toPlainText().contains("Welcome"));
     QVERIFY(reporter.errors.isEmpty());
 }
 
@@ -120,10 +121,11 @@ void TestMainWindow::cannotShrinkBelowMinimum()
     QCOMPARE(window.size(), QSize(798, 599));
     window.resize(1200, 900);
     QCOMPARE(window.size(), QSize(1200, 900));
-    QCOMPARE(window.pcMain->height(), 900);
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->height(), 900);
     // The left pane grows with the window, by its height here; the page view takes the rest.
-    QCOMPARE(window.pcMain->width(), int(std::lround(415 * 900 / 608.0)));
-    QCOMPARE(window.wbMain->width(), 1200 - window.pcMain->width());
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width(), int(std::lround(415 * 900 / 608.0)));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->width(),
+             1200 - controlByName<QTabWidget>(window, "pcMain")->width());
 }
 
 void TestMainWindow::setupStopsAtMissingFile()
@@ -137,7 +139,7 @@ void TestMainWindow::setupStopsAtMissingFile()
     // Everything before the failing file stays loaded; the first page is never shown.
     QCOMPARE(window.state().ElementData().MeltingPoint[26], 1811);
     QCOMPARE(window.state().IonisationEnergies()[1][0], 0);
-    QVERIFY(window.wbMain->currentLocation().isEmpty());
+    QVERIFY(controlByName<HtmlView>(window, "wbMain")->currentLocation().isEmpty());
 }
 
 void TestMainWindow::setupStopsAtBadNumber()
@@ -151,7 +153,7 @@ void TestMainWindow::setupStopsAtBadNumber()
     QCOMPARE(window.state().ElementData().MeltingPoint[1], 14);
     QCOMPARE(window.state().ElementData().NeutronCount[2], 2);
     QCOMPARE(window.state().ElementData().NeutronCount[3], 0);
-    QVERIFY(window.wbMain->currentLocation().isEmpty());
+    QVERIFY(controlByName<HtmlView>(window, "wbMain")->currentLocation().isEmpty());
 }
 
 void TestMainWindow::tabChangeRuleOfAnimationTimer_data()
@@ -188,8 +190,8 @@ void TestMainWindow::tabChangeRuleOfAnimationTimer()
         timer->start();
     else
         timer->stop();
-    clickTab(window.pcMain, tab);
-    QCOMPARE(window.pcMain->currentIndex(), tab);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), tab);
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->currentIndex(), tab);
     QCOMPARE(timer->isActive(), timerAfter);
 }
 
@@ -231,9 +233,9 @@ void TestMainWindow::hiddenPanesAreBuiltWhenFirstNeeded()
     for (const char *name : {"graphMain", "lbElectronShell", "lbAtomicRadiusA", "eSearchQuery"})
         QVERIFY2(!window.findChild<QWidget *>(name), name);
     if (how == QLatin1String("tab"))
-        clickTab(window.pcMain, 4);
+        clickTab(controlByName<QTabWidget>(window, "pcMain"), 4);
     else
-        window.wbMain->Navigate(QStringLiteral("electron:1"));
+        controlByName<HtmlView>(window, "wbMain")->Navigate(QStringLiteral("electron:1"));
     auto *list = window.findChild<QListWidget *>(QStringLiteral("lbElectronShell"));
     QVERIFY(list);
     QVERIFY(list->isVisible());
@@ -254,10 +256,10 @@ void TestMainWindow::molarMassTabOpensElementPages()
     MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    clickTab(window.pcMain, 5);
-    QCOMPARE(window.pcMain->currentWidget()->objectName(), QStringLiteral("tsMolarMass"));
-    QVERIFY(!window.pcMain->tabText(5).isEmpty());
-    QVERIFY(!window.pcMain->tabToolTip(5).isEmpty());
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 5);
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->currentWidget()->objectName(), QStringLiteral("tsMolarMass"));
+    QVERIFY(!controlByName<QTabWidget>(window, "pcMain")->tabText(5).isEmpty());
+    QVERIFY(!controlByName<QTabWidget>(window, "pcMain")->tabToolTip(5).isEmpty());
 
     auto *formula = window.findChild<QLineEdit *>("eFormula");
     auto *tree = window.findChild<QTreeWidget *>("tvComposition");
@@ -275,10 +277,10 @@ void TestMainWindow::molarMassTabOpensElementPages()
     // A click on the name opens the element's page in the HTML view.
     const int nameX = tree->header()->sectionPosition(MolarMassPane::NameColumn) + 10;
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(nameX, tree->visualItemRect(oxygen).center().y()));
-    QCOMPARE(window.wbMain->currentLocation(), window.state().elementPage(8));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(), window.state().elementPage(8));
 
     // A new interface language renames the rows.
-    window.loadLanguage(3);
+    window.chooseLanguage(3);
     QCOMPARE(tree->topLevelItem(1)->text(MolarMassPane::NameColumn), elementName(8, QStringLiteral("de")));
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -298,7 +300,7 @@ void TestMainWindow::headerTextsFitInEveryLanguage()
     FixtureFolder shipped;
     shipped.copyShippedData();
     MainWindow window(shipped.programFolder());
-    window.loadLanguage(language);
+    window.chooseLanguage(language);
     for (const char *name :
          {"bByName", "byAtomicNumber", "bGlossary", "bDiscoverer", "bBiography", "bDiscoDate", "bAbout"}) {
         auto *button = window.findChild<QPushButton *>(QString::fromLatin1(name));

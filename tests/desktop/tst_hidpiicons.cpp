@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "core/assets/iconset.h"
 #include "support/testsupport.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -46,8 +47,9 @@ void TestHiDpiIcons::mainWindowIconsHoldLargePictures()
     RecordingReporter reporter; // the empty fixture stops the set-up early; the frame is built
     FixtureFolder fixture;
     MainWindow window(fixture.programFolder());
-    for (int i = 0; i < window.pcMain->count(); ++i)
-        QVERIFY2(window.pcMain->tabIcon(i).availableSizes().contains(QSize(64, 64)), qPrintable(QString::number(i)));
+    for (int i = 0; i < controlByName<QTabWidget>(window, "pcMain")->count(); ++i)
+        QVERIFY2(controlByName<QTabWidget>(window, "pcMain")->tabIcon(i).availableSizes().contains(QSize(64, 64)),
+                 qPrintable(QString::number(i)));
     const QList<QSize> sizes = window.windowIcon().availableSizes();
     for (const int size : {16, 32, 48, 64, 128})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

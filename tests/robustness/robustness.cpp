@@ -4,6 +4,7 @@
 #include "ui/browser/htmlview.h"
 #include "ui/browser/searchpane.h"
 #include "ui/table/tablepane.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -199,7 +200,7 @@ void exerciseWindow(MainWindow &window)
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // The table: point at and click every tile and symbol.
-    clickTab(window.pcMain, 0);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 0);
     for (int z = 1; z <= 118; ++z) {
         for (const char *kind : {"s", "n"}) {
             auto *control = window.findChild<QWidget *>(QString::fromLatin1(kind) + QString::number(z));
@@ -217,37 +218,39 @@ void exerciseWindow(MainWindow &window)
     look(window, "table");
 
     // Every tab as the user picks it, each pane's lists and buttons, a picture of each.
-    for (int page = 1; page < window.pcMain->count(); ++page) {
-        clickTab(window.pcMain, page);
-        QWidget *pane = window.pcMain->currentWidget();
+    for (int page = 1; page < controlByName<QTabWidget>(window, "pcMain")->count(); ++page) {
+        clickTab(controlByName<QTabWidget>(window, "pcMain"), page);
+        QWidget *pane = controlByName<QTabWidget>(window, "pcMain")->currentWidget();
         activateEveryItem(pane);
         clickListRows(pane);
         if (page != 2)
             clickButtonsOf(pane);
         look(window, qPrintable(QStringLiteral("page%1").arg(page)));
     }
-    clickTab(window.pcMain, 2);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 2);
     for (const char *query : {"iron", "IRON oxygen iron", "  standard   pressure ", "9", "\xe9t\xe9"})
         search(window, QString::fromLatin1(query));
     clickButtonsOf(window.searchPane());
     look(window, "search");
 
     // The header bar's page buttons and the history.
-    for (QPushButton *button : {window.bByName, window.byAtomicNumber, window.bGlossary, window.bDiscoverer,
-                                window.bBiography, window.bDiscoDate}) {
+    for (QPushButton *button :
+         {controlByName<QPushButton>(window, "bByName"), controlByName<QPushButton>(window, "byAtomicNumber"),
+          controlByName<QPushButton>(window, "bGlossary"), controlByName<QPushButton>(window, "bDiscoverer"),
+          controlByName<QPushButton>(window, "bBiography"), controlByName<QPushButton>(window, "bDiscoDate")}) {
         if (button)
             QTest::mouseClick(button, Qt::LeftButton);
     }
-    window.sbWebPrevious->click();
-    window.sbWebNext->click();
+    controlByName<QToolButton>(window, "sbWebPrevious")->click();
+    controlByName<QToolButton>(window, "sbWebNext")->click();
 
     // The animation on its tab and a flash on the table, a few ticks each.
-    clickTab(window.pcMain, 4);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 4);
     window.findChild<QTimer *>("TimerElectronShell")->start();
     processEventsFor(100);
-    window.wbMain->Navigate(QStringLiteral("flash:26"));
+    controlByName<HtmlView>(window, "wbMain")->Navigate(QStringLiteral("flash:26"));
     processEventsFor(100);
-    clickTab(window.pcMain, 0);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 0);
     look(window, "end");
 }
 

@@ -6,6 +6,7 @@
 #include "core/browser/linkcommand.h"
 #include "robustness.h"
 #include "ui/browser/htmlview.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -122,9 +123,9 @@ void TestHostileLinks::navigateAndCheck(const QString &url)
 {
     MainWindow &window = *m_window;
     m_reporter->clear();
-    const QString shownBefore = window.wbMain->toHtml();
+    const QString shownBefore = controlByName<HtmlView>(window, "wbMain")->toHtml();
     const int modalsBefore = m_closer->closed();
-    window.wbMain->Navigate(url);
+    controlByName<HtmlView>(window, "wbMain")->Navigate(url);
     // A few ticks of whatever the command started.
     QTest::qWait(25);
 
@@ -132,12 +133,14 @@ void TestHostileLinks::navigateAndCheck(const QString &url)
     QCOMPARE(undocumentedError(m_reporter->errors), QString());
     QCOMPARE(m_reporter->warnings, QStringList());
     // A command is never loaded as a page.
-    QCOMPARE(window.wbMain->toHtml(), shownBefore);
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->toHtml(), shownBefore);
     // "check:" opens the version check whatever follows it, and only "check:" opens a window.
     const bool check = LinkCommand(url).kind() == LinkCommand::Kind::Check;
     QCOMPARE(m_closer->closed() - modalsBefore, check ? 1 : 0);
 
-    QVERIFY(window.pcMain->currentIndex() >= 0 && window.pcMain->currentIndex() < window.pcMain->count());
+    QVERIFY(controlByName<QTabWidget>(window, "pcMain")->currentIndex() >= 0 &&
+            controlByName<QTabWidget>(window, "pcMain")->currentIndex() <
+                controlByName<QTabWidget>(window, "pcMain")->count());
     if (auto *slider = window.findChild<QSlider *>(QStringLiteral("tbTemperature")))
         QVERIFY(slider->value() >= 0 && slider->value() <= 6000);
     for (const char *name : {"cbGraphSelection", "cbGraphRange"}) {
@@ -240,8 +243,10 @@ void TestHostileLinks::hostilePages()
                      "<html><head>" + (inHead ? page : QByteArray()) + "</head><body><p>before</p>" +
                          (inHead ? QByteArray() : page) + "<p>after</p></body></html>");
     m_reporter->clear();
-    m_window->wbMain->Navigate(m_fixture->programFolder() + QStringLiteral("data\\glossary\\hostile.htm"));
-    QVERIFY2(m_window->wbMain->toPlainText().contains(shown), qPrintable(m_window->wbMain->toPlainText().left(200)));
+    controlByName<HtmlView>(*m_window, "wbMain")
+        ->Navigate(m_fixture->programFolder() + QStringLiteral("data\\glossary\\hostile.htm"));
+    QVERIFY2(controlByName<HtmlView>(*m_window, "wbMain")->toPlainText().contains(shown),
+             qPrintable(controlByName<HtmlView>(*m_window, "wbMain")->toPlainText().left(200)));
     m_window->grab();
     QCOMPARE(m_reporter->errors, QStringList());
 }
@@ -268,8 +273,8 @@ void TestHostileLinks::hostileTargets()
         QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), link));
     target.replace(QLatin1String("DATA/"), m_fixture->programFolder() + QStringLiteral("data/"));
     m_reporter->clear();
-    m_window->wbMain->Navigate(target);
-    const QString text = m_window->wbMain->toPlainText();
+    controlByName<HtmlView>(*m_window, "wbMain")->Navigate(target);
+    const QString text = controlByName<HtmlView>(*m_window, "wbMain")->toPlainText();
     QVERIFY2(text.contains(QLatin1String("cannot be displayed")), qPrintable(text.left(200)));
     QVERIFY2(!text.contains(QLatin1String("root:")), qPrintable(text.left(200)));
     QCOMPARE(m_reporter->errors, QStringList());

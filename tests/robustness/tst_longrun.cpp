@@ -5,6 +5,7 @@
 #include "robustness.h"
 #include "ui/browser/htmlview.h"
 #include "ui/extras/about.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -85,7 +86,7 @@ Ticks runAnimations(MainWindow &window, AboutWindow &about, int milliseconds)
     int element = 1;
     while (clock.elapsed() < milliseconds) {
         if (!flashTimer->isActive()) {
-            window.wbMain->Navigate(QStringLiteral("flash:") + QString::number(element));
+            controlByName<HtmlView>(window, "wbMain")->Navigate(QStringLiteral("flash:") + QString::number(element));
             element = element % 118 + 1;
             // The flash command shows the table: bring the animation's tab back.
             window.showPage(4);
@@ -119,7 +120,7 @@ void TestLongRun::animationsDoNotGrowMemory()
 
     // The structure animation of a heavy element, on its tab; the About window shown beside it
     // (not modal, so that the test keeps the event loop).
-    window.wbMain->Navigate(QStringLiteral("electron:92"));
+    controlByName<HtmlView>(window, "wbMain")->Navigate(QStringLiteral("electron:92"));
     QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));

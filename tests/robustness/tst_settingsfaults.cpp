@@ -10,6 +10,7 @@
 #include "ui/table/tableexport.h"
 #include "ui/views/barchart.h"
 #include "ui/views/graphpane.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -149,7 +150,7 @@ void TestSettingsFaults::startAndClose(int expectedLanguage)
     RecordingReporter reporter;
     {
         MainWindow window(m_fixture->programFolder());
-        QCOMPARE(Tag(window.sbLanguage), expectedLanguage);
+        QCOMPARE(window.state().CurrentLanguage, expectedLanguage);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.close());
@@ -399,7 +400,7 @@ void TestSettingsFaults::savingKeepsTheFilesForm()
     {
         RecordingReporter reporter;
         MainWindow window(m_fixture->programFolder());
-        QCOMPARE(Tag(window.sbLanguage), language);
+        QCOMPARE(window.state().CurrentLanguage, language);
         QCOMPARE(window.width(), fittedWidth(900));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -523,7 +524,7 @@ void TestSettingsFaults::fullDiskKeepsEverySavedFile()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QString error;
     if (name.startsWith(QLatin1String("table"))) {
-        error = TableExport::save(*window.tsMain, path);
+        error = TableExport::save(*controlByName<QWidget>(window, "tsMain"), path);
     } else {
         window.showPage(1);
         auto *chart = window.findChild<BarChart *>(QStringLiteral("graphMain"));

@@ -18,6 +18,7 @@
 #include "ui/table/tablepane.h"
 #include "ui/views/molarmasspane.h"
 #include "ui/views/radiuspane.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -145,14 +146,15 @@ int main(int argc, char *argv[])
 
     // Each tab in a state that shows what it does, reached the way a user or a page gets there.
     auto navigate = [&window](const char *target) {
-        window.wbMain->Navigate(QString::fromLatin1(target));
+        controlByName<HtmlView>(window, "wbMain")->Navigate(QString::fromLatin1(target));
     };
     auto clickTableButton = [&window](const char *name) {
         if (auto *button = window.tablePane()->findChild<QToolButton *>(QString::fromLatin1(name)))
             button->click();
     };
     auto startPage = [&window] {
-        window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
+        controlByName<HtmlView>(window, "wbMain")
+            ->Navigate(window.state().dataPath(QStringLiteral("data\\idx_main_mini.htm")));
     };
     const std::pair<const char *, std::function<void()>> scenes[] = {
         {"main-table",
@@ -270,11 +272,14 @@ int main(int argc, char *argv[])
          }},
         {"main-page-find",
          [&] {
-             window.wbMain->highlightOnNextPage({QStringLiteral("iron"), QStringLiteral("magnet*")});
-             window.wbMain->Navigate(window.state().elementPage(26));
-             window.wbMain->showFindBar();
-             window.wbMain->findChild<QLineEdit *>("eFind")->setText(QStringLiteral("steel"));
-             window.wbMain->findAgain();
+             controlByName<HtmlView>(window, "wbMain")
+                 ->highlightOnNextPage({QStringLiteral("iron"), QStringLiteral("magnet*")});
+             controlByName<HtmlView>(window, "wbMain")->Navigate(window.state().elementPage(26));
+             controlByName<HtmlView>(window, "wbMain")->showFindBar();
+             controlByName<HtmlView>(window, "wbMain")
+                 ->findChild<QLineEdit *>("eFind")
+                 ->setText(QStringLiteral("steel"));
+             controlByName<HtmlView>(window, "wbMain")->findAgain();
          }},
         {"main-atomic-radius",
          [&] {
@@ -291,12 +296,12 @@ int main(int argc, char *argv[])
              window.findChild<QLineEdit *>("eFormula")->setText(QStringLiteral("K4[Fe(CN)6]"));
              window.molarMassPane()->calculate();
              window.findChild<QTreeWidget *>("tvComposition")->topLevelItem(1)->setSelected(true);
-             window.wbMain->Navigate(window.state().elementPage(26));
+             controlByName<HtmlView>(window, "wbMain")->Navigate(window.state().elementPage(26));
          }},
     };
     for (const auto &[name, scene] : scenes) {
         // Each scene opens the find bar itself where it shows it.
-        window.wbMain->hideFindBar();
+        controlByName<HtmlView>(window, "wbMain")->hideFindBar();
         startPage();
         scene();
         ok &= save(&window, out, QString::fromLatin1(name));
@@ -307,17 +312,17 @@ int main(int argc, char *argv[])
 
     const std::pair<int, const char *> languages[] = {{3, "de"}, {8, "cz"}};
     for (const auto &[number, code] : languages) {
-        window.loadLanguage(number);
+        window.chooseLanguage(number);
         ok &= save(&window, out, QStringLiteral("main-language-%1").arg(QString::fromLatin1(code)));
     }
-    window.loadLanguage(0);
+    window.chooseLanguage(0);
 
     for (int i = 3; i < argc; ++i) {
         const QString page = QString::fromLocal8Bit(argv[i]);
-        window.wbMain->Navigate(window.state().dataPath(QStringLiteral("data\\") + page));
+        controlByName<HtmlView>(window, "wbMain")->Navigate(window.state().dataPath(QStringLiteral("data\\") + page));
         QString name = page;
         name.replace(u'\\', u'-').replace(u'/', u'-').remove(QStringLiteral(".htm"));
-        ok &= save(window.wbMain, out, QStringLiteral("page-") + name);
+        ok &= save(controlByName<HtmlView>(window, "wbMain"), out, QStringLiteral("page-") + name);
     }
 
     // The version check, asked of a port where no server listens, folded and unfolded.
@@ -351,13 +356,13 @@ int main(int argc, char *argv[])
     // The two windows of fixed layout in the languages whose words run longest.
     const std::pair<int, const char *> longLanguages[] = {{3, "de"}, {2, "fr"}};
     for (const auto &[number, code] : longLanguages) {
-        window.loadLanguage(number);
+        window.chooseLanguage(number);
         about.show();
         ok &= save(&about, out, QStringLiteral("about-%1").arg(QString::fromLatin1(code)));
         about.hide();
         showVersionCheck(QStringLiteral("version-check-%1").arg(QString::fromLatin1(code)));
     }
-    window.loadLanguage(0);
+    window.chooseLanguage(0);
 
     setErrorReporter(nullptr);
     return ok ? 0 : 1;

@@ -480,7 +480,7 @@ void HtmlView::go(const QString &location, HistoryMove move)
         break;
     }
     display(location);
-    reportCommandStates();
+    reportHistoryStates();
 }
 
 void HtmlView::display(const QString &location)
@@ -602,17 +602,17 @@ void HtmlView::scalePageText()
     page->setUndoRedoEnabled(undo);
 }
 
-void HtmlView::reportCommandStates()
+void HtmlView::reportHistoryStates()
 {
     const bool back = canGoBack();
     const bool forward = canGoForward();
     if (back != m_lastBack) {
         m_lastBack = back;
-        Q_EMIT commandStateChange(2, back);
+        Q_EMIT backAvailable(back);
     }
     if (forward != m_lastForward) {
         m_lastForward = forward;
-        Q_EMIT commandStateChange(1, forward);
+        Q_EMIT forwardAvailable(forward);
     }
 }
 

@@ -24,6 +24,9 @@ public:
     void Navigate(const QString &location);
     void GoBack();
     void GoForward();
+    // QTextBrowser's own history is never filled: its moves are this view's.
+    void backward() override { GoBack(); }
+    void forward() override { GoForward(); }
 
     bool canGoBack() const { return m_index > 0; }
     bool canGoForward() const { return m_index + 1 < m_history.size(); }
@@ -57,8 +60,6 @@ public:
     // desktop font as well: at a larger desktop font they are drawn larger.
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
-    // What the font sizes the page gives are multiplied by: the desktop font's factor times the zoom.
-    double pageTextScale() const { return m_pageTextScale; }
     // The longest line the view draws, in pixels, at the zoom and desktop font in force.
     int readingWidth() const;
 
@@ -66,8 +67,9 @@ public:
     qsizetype highlightCount() const { return m_highlights.size(); }
 
 Q_SIGNALS:
-    // Command 2 is back, command 1 forward; enabled tells whether it is available.
-    void commandStateChange(int command, bool enabled);
+    // Going back became available or unavailable. Going forward is announced by the inherited
+    // forwardAvailable(bool), which QTextBrowser itself never sends here (its history stays empty).
+    void backAvailable(bool available);
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
@@ -83,7 +85,7 @@ private:
     bool offer(const QString &location);
     void go(const QString &location, HistoryMove move);
     void display(const QString &location);
-    void reportCommandStates();
+    void reportHistoryStates();
     void linkActivated(const QUrl &url);
     bool mayOpen(const QString &file) const;
     void buildFindBar();

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QWidget>
 
-struct ProgramState;
+class ProgramState;
 class QCheckBox;
 class QKeyEvent;
 class FitCheckBox;

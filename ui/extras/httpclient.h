@@ -44,9 +44,6 @@ public:
     // Whether user input is handled while a request waits (off: it waits until the request ends).
     // Only for a caller that is ready for its own windows to be used, or closed, meanwhile.
     void setUserInputAllowed(bool allowed) { m_userInputAllowed = allowed; }
-    bool isUserInputAllowed() const { return m_userInputAllowed; }
-    // Whether a request is waiting now.
-    bool isWaiting() const { return m_wait != nullptr; }
     // Ends the request now waiting, if any, at once; its result is marked cancelled.
     void cancel();
 

@@ -53,7 +53,6 @@ public:
     void setURLType(TURLType type) { m_urlType = type; }
 
     // Background painted when the control is not transparent.
-    QColor Color() const { return m_color; }
     void setColor(const QColor &colour);
     // Colour of the caption's text (the font colour); the link colour replaces it under the mouse.
     QColor FontColor() const { return m_fontColor; }

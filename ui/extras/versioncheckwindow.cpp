@@ -2,7 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/guardedconnect.h"
-#include "core/base/settingsfile.h"
+#include "core/base/settings.h"
 #include "core/extras/extrasartwork.h"
 #include "core/extras/versioncompare.h"
 #include "core/language/codepage.h"
@@ -88,7 +88,7 @@ void ShowVersionCheck(const QString &version, const QString &date, const QString
 
 VersionCheckWindow::VersionCheckWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
-      m_updateServerHost(configuredUpdateServerHost()), m_fileName(versionFileName())
+      m_updateServerHost(Settings::updateServerHost()), m_fileName(versionFileName())
 {
     setObjectName(QStringLiteral("frmCheckVersion"));
     // The window handles being closed while it waits: it ends the wait.
@@ -239,7 +239,7 @@ void VersionCheckWindow::startCheck()
         return;
     if (m_updateServerHost.trimmed().isEmpty()) {
         // Nothing to ask: the window says where the server is set, and the file can be found.
-        QString path = QDir::toNativeSeparators(settingsFilePath());
+        QString path = QDir::toNativeSeparators(Settings::filePath());
         const QString home = QDir::homePath();
         if (home.size() > 1 && path.startsWith(home + u'/'))
             path = u'~' + path.mid(home.size());
@@ -248,7 +248,7 @@ void VersionCheckWindow::startCheck()
                       "the [Main] section of %1.")
                 .arg(path);
         });
-        m_verdict->setToolTip(QDir::toNativeSeparators(settingsFilePath()));
+        m_verdict->setToolTip(QDir::toNativeSeparators(Settings::filePath()));
         m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
         Q_EMIT checkFinished();
         return;

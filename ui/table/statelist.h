@@ -9,7 +9,7 @@ class QListView;
 class QModelIndex;
 class StateChipModel;
 class TemperaturePanel;
-struct ProgramState;
+class ProgramState;
 
 // The strip under the display modes while the tiles show states: the elements within 50 K of
 // melting or boiling at the temperature of the view, those that are liquid and those that are

@@ -64,6 +64,7 @@ QWidget *firstFocusableIn(QWidget *panel)
 TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("tablePane"));
+    connect(&state, &ProgramState::elementNamesChanged, this, &TablePane::refreshElementNames);
     installAccessibleRoles();
     setFont(paneFont(11));
 

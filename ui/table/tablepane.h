@@ -14,7 +14,7 @@ class TemperaturePanel;
 class TileFlash;
 class TileGrid;
 class TimelinePanel;
-struct ProgramState;
+class ProgramState;
 
 // The periodic table tab: the tiles, the display modes, the state filter, the temperature view,
 // the discovery timeline and the flash. It asks others for pages through its signals.
@@ -39,7 +39,7 @@ public:
     // of the elements not yet known in the slider's year fade, their hints name the discoverers.
     void showTimeline();
     // The hints and accessible texts of the tiles follow the element names of the present
-    // language.
+    // language (at once when the state announces new names).
     void refreshElementNames();
     // The element whose tile holds (or last held) the keyboard focus.
     int focusedElement() const;

@@ -15,7 +15,7 @@ class ElementTile;
 class LinkLabel;
 class QKeyEvent;
 class QLabel;
-struct ProgramState;
+class ProgramState;
 
 // The tiles of the table with their numbers and symbols, the captions around them, the name
 // box, the legend link, and the keyboard walk with its type-ahead.

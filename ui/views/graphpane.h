@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-struct ProgramState;
+class ProgramState;
 class QComboBox;
 class RadioGroup;
 

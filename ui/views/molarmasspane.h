@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class ProgramState;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,31 +19,15 @@ class MolarMassPane : public QWidget
 {
     Q_OBJECT
 public:
-    // Columns of tvComposition.
+    // Columns of m_compositionList.
     enum Column { SymbolColumn, NameColumn, CountColumn, MassColumn, PercentColumn, ColumnCount };
 
-    // weights in g/mol (0 = unknown), symbols and names by atomic number; programFolder is
-    // ProgramState::ProgramFolder, which the page paths begin with.
-    MolarMassPane(const PerElement<double> &weights, const PerElement<QString> &symbols,
-                  const PerElement<QString> &names, const QString &programFolder, QWidget *parent = nullptr);
+    // The atomic weights are the facts tables', the names and the folder the page paths begin
+    // with the state's; a shown composition is renamed when the state announces new names.
+    explicit MolarMassPane(const ProgramState &state, QWidget *parent = nullptr);
 
-    // The folder the page paths begin with, once the owner knows it.
-    void setProgramFolder(const QString &programFolder) { m_programFolder = programFolder; }
-
-    // The names in a new interface language; a shown composition is renamed.
-    void setElementNames(const PerElement<QString> &names);
-
-    // Calculates the formula in eFormula and shows the result or the error.
+    // Calculates the formula in the entry eFormula and shows the result or the error.
     void calculate();
-    const FormulaResult &result() const { return m_result; }
-
-    QLabel *lFormula = nullptr;
-    QLineEdit *eFormula = nullptr;
-    QPushButton *bCalculate = nullptr;
-    QLabel *lMessage = nullptr;
-    QLabel *lMolarMass = nullptr;
-    QTreeWidget *tvComposition = nullptr;
-    QLabel *lExamples = nullptr;
 
 Q_SIGNALS:
     // programFolder + "data\elements\<z>.htm", backslashes as the data paths write them.
@@ -67,10 +52,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    PerElement<double> m_weights;
+    QLabel *m_formulaLabel = nullptr;
+    QLineEdit *m_formulaEdit = nullptr;
+    QPushButton *m_calculateButton = nullptr;
+    QLabel *m_messageLabel = nullptr;
+    QLabel *m_molarMassLabel = nullptr;
+    QTreeWidget *m_compositionList = nullptr;
+    QLabel *m_examplesLabel = nullptr;
+
+    const ProgramState &m_state;
+    PerElement<double> m_weights{};
     PerElement<QString> m_symbols;
-    PerElement<QString> m_names;
-    QString m_programFolder;
     QString m_formula; // as calculated
     FormulaResult m_result;
 };

@@ -36,6 +36,7 @@ const char *const RadiusKindNames[RadiusKindCount] = {
 RadiusPane::RadiusPane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("radiusPane"));
+    connect(&state, &ProgramState::elementNamesChanged, this, [this] { setElementNames(m_state.elementNameList()); });
 
     auto makeList = [this](const char *name, int x) {
         auto *list = new ListBox(this);

@@ -3,7 +3,7 @@
 #include <QRgb>
 #include <QWidget>
 
-struct ProgramState;
+class ProgramState;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -25,7 +25,8 @@ public:
     // Selects first in list A and second in list B, takes both and redraws.
     void compareRadii(int first, int second);
     // Refills both element lists with the names of elements 1 to 118, which leaves them without a
-    // selected item; the elements chosen stay chosen and are labelled in the new names.
+    // selected item; the elements chosen stay chosen and are labelled in the new names. Done by
+    // itself when the state announces new names.
     void setElementNames(const QStringList &names);
 
 protected:

@@ -34,6 +34,7 @@ QIcon smallIcon(int index)
 StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("structurePane"));
+    connect(&state, &ProgramState::elementNamesChanged, this, [this] { setElementNames(m_state.elementNameList()); });
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("TimerElectronShell"));

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-struct ProgramState;
+class ProgramState;
 class QLabel;
 class QListWidget;
 class QTimer;
@@ -29,7 +29,8 @@ public:
     // The tab came into view (the animation runs unless paused) or went out of it (it stops).
     void setShownOnPage(bool shown);
     // Refills the element list with the names of elements 1 to 118, which leaves it without a
-    // selected item, and names the element shown in the new names.
+    // selected item, and names the element shown in the new names. Done by itself when the state
+    // announces new names.
     void setElementNames(const QStringList &names);
 
     bool isPaused() const { return m_paused; }

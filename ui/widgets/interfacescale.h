@@ -77,9 +77,6 @@ public:
     void collect();
     void apply(double sx, double sy, double desktopFactor);
 
-    double horizontalScale() const { return m_sx; }
-    double verticalScale() const { return m_sy; }
-
 Q_SIGNALS:
     // The desktop font changed: the fonts want applying again.
     void desktopFontChanged();

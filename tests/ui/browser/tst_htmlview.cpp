@@ -36,7 +36,7 @@ private Q_SLOTS:
     void cancelKeepsPageAndHistory();
     void clickedLinkReportsRawHref_data();
     void clickedLinkReportsRawHref();
-    void commandStates();
+    void historyStates();
     void backAndForwardAreOffered();
     void externalLinksLeaveTheView_data();
     void externalLinksLeaveTheView();
@@ -134,23 +134,25 @@ void TestHtmlView::clickedLinkReportsRawHref()
     QCOMPARE(m_reported.last(), expected);
 }
 
-void TestHtmlView::commandStates()
+void TestHtmlView::historyStates()
 {
-    QSignalSpy spy(m_view.get(), &HtmlView::commandStateChange);
+    QSignalSpy back(m_view.get(), &HtmlView::backAvailable);
+    QSignalSpy forward(m_view.get(), &HtmlView::forwardAvailable);
     m_view->Navigate(page("a.htm"));
-    QCOMPARE(spy.count(), 0);
+    QCOMPARE(back.count() + forward.count(), 0);
     m_view->Navigate(page("b.htm"));
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.takeFirst(), (QVariantList{2, true}));
-    m_view->GoBack();
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy.at(0), (QVariantList{2, false}));
-    QCOMPARE(spy.at(1), (QVariantList{1, true}));
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(forward.count(), 0);
+    QCOMPARE(back.takeFirst(), (QVariantList{true}));
+    // QTextBrowser's own back and forward move through this view's history.
+    m_view->backward();
+    QCOMPARE(back.takeFirst(), (QVariantList{false}));
+    QCOMPARE(forward.takeFirst(), (QVariantList{true}));
     QVERIFY(m_view->toPlainText().contains("Page A"));
-    spy.clear();
-    m_view->GoForward();
+    m_view->forward();
     QVERIFY(m_view->toPlainText().contains("Page B"));
-    QCOMPARE(spy.count(), 2);
+    QCOMPARE(back.takeFirst(), (QVariantList{true}));
+    QCOMPARE(forward.takeFirst(), (QVariantList{false}));
     // A new page after going back drops the forward history.
     m_view->GoBack();
     m_view->Navigate(page("sub\\c.htm"));

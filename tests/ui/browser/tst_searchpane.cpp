@@ -1,10 +1,12 @@
 #include "app/mainwindow.h"
-#include "core/base/settingsfile.h"
+#include "core/assets/artwork.h"
+#include "core/base/settings.h"
 
 #include "core/browser/wordsearch.h"
 #include "support/browserfixture.h"
 #include "ui/browser/htmlview.h"
 #include "ui/browser/searchpane.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/fitcheckbox.h"
 #include "ui/widgets/fitlabel.h"
 
@@ -44,6 +46,15 @@ const QByteArray FixtureIndex = "1st:glossary\\stp.htm\r\n"
                                 "pressure:glossary\\stp.htm";
 
 // The tree as text: "Group" and "  Page [icon]" lines in display order; icon "-" for none.
+// The program's small 16 x 16 images, by number.
+QList<QPixmap> smallIcons()
+{
+    QList<QPixmap> icons;
+    for (int i = 0; i < 9; ++i)
+        icons.append(QPixmap::fromImage(Artwork::smallIcon(i)));
+    return icons;
+}
+
 QStringList treeText(const QTreeWidget *tree, const QList<QPixmap> &icons)
 {
     const auto iconOf = [&icons](const QIcon &icon) {
@@ -100,7 +111,7 @@ private Q_SLOTS:
 
 private:
     void search(const QString &query, bool allKeywords = false);
-    QStringList tree() const { return treeText(pane()->findChild<QTreeWidget *>("tvSearch"), m_window->ilIcons); }
+    QStringList tree() const { return treeText(pane()->findChild<QTreeWidget *>("tvSearch"), smallIcons()); }
     SearchPane *pane() const { return m_window->searchPane(); }
 
     std::unique_ptr<FixtureFolder> m_fixture;
@@ -278,21 +289,23 @@ void TestSearchPane::doubleClickOpensPage()
     // A double-click on a group item opens nothing.
     tree->setCurrentItem(tree->topLevelItem(0));
     Q_EMIT tree->itemDoubleClicked(tree->topLevelItem(0), 0);
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\idx_main_mini.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\idx_main_mini.htm"));
 
     const QRect rect = tree->visualItemRect(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
-    QVERIFY(m_window->wbMain->toPlainText().contains("STP page"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\glossary\\stp.htm"));
+    QVERIFY(controlByName<HtmlView>(*m_window, "wbMain")->toPlainText().contains("STP page"));
     // The page shows what was searched for.
-    QCOMPARE(m_window->wbMain->highlightCount(), 1);
-    QCOMPARE(m_window->pcMain->currentIndex(), 2);
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->highlightCount(), 1);
+    QCOMPARE(controlByName<QTabWidget>(*m_window, "pcMain")->currentIndex(), 2);
     QVERIFY(m_reporter->errors.isEmpty());
     // The focus stays on the results; find on the page works all the same.
     QVERIFY(tree->hasFocus());
     QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
-    auto *find = m_window->wbMain->findChild<QLineEdit *>("eFind");
+    auto *find = controlByName<HtmlView>(*m_window, "wbMain")->findChild<QLineEdit *>("eFind");
     QVERIFY(find->isVisible());
     QVERIFY(find->hasFocus());
 }
@@ -307,7 +320,8 @@ void TestSearchPane::doubleClickOnNoMatchDoesNothing()
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\idx_main_mini.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\idx_main_mini.htm"));
 }
 
 void TestSearchPane::keysOpenAResult_data()
@@ -335,12 +349,14 @@ void TestSearchPane::keysOpenAResult()
     QVERIFY(!group->isExpanded());
     QTest::keyClick(tree, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(group->isExpanded());
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\idx_main_mini.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\idx_main_mini.htm"));
 
     tree->setCurrentItem(group->child(0));
     QTest::keyClick(tree, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
-    QCOMPARE(m_window->wbMain->highlightCount(), 1);
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\glossary\\stp.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->highlightCount(), 1);
     QVERIFY(m_reporter->errors.isEmpty());
 }
 
@@ -385,8 +401,9 @@ void TestSearchPane::helpButtonOpensSearchHelp()
 {
     m_fixture->write("data\\help\\uk\\search.htm", "<html><body><p>Search help</p></body></html>");
     QTest::mouseClick(pane()->findChild<QToolButton *>("SpeedButton2"), Qt::LeftButton);
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\help\\uk\\search.htm"));
-    QCOMPARE(m_window->pcMain->currentIndex(), 2);
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\help\\uk\\search.htm"));
+    QCOMPARE(controlByName<QTabWidget>(*m_window, "pcMain")->currentIndex(), 2);
 }
 
 void TestSearchPane::badAtomicNumberEndsSearch()
@@ -468,13 +485,14 @@ void TestSearchPane::pageShowsTheWordForms()
     QCOMPARE(glossary->text(0), QStringLiteral("Glossary"));
     tree->setCurrentItem(glossary->child(0));
     Q_EMIT tree->itemDoubleClicked(glossary->child(0), 0);
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().dataPath("data\\glossary\\stp.htm"));
-    QCOMPARE(m_window->wbMain->highlightCount(), 2);
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+             m_window->state().dataPath("data\\glossary\\stp.htm"));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->highlightCount(), 2);
 }
 
 void TestSearchPane::wordFormsAreRemembered()
 {
-    const QString path = settingsFilePath();
+    const QString path = Settings::filePath();
     QFile::remove(path);
     auto *box = pane()->findChild<QCheckBox *>("cbWordForms");
     box->setChecked(true);
@@ -532,7 +550,7 @@ void TestSearchPane::textsFitInEveryLanguage()
     FixtureFolder shipped;
     shipped.copyShippedData();
     MainWindow window(shipped.programFolder());
-    window.loadLanguage(language);
+    window.chooseLanguage(language);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(2);

@@ -4,6 +4,7 @@
 #include "support/testsupport.h"
 #include "ui/extras/about.h"
 #include "ui/extras/hyperlinklabel.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/shapewidget.h"
 
 #include <QDesktopServices>
@@ -243,7 +244,7 @@ void TestAbout::aboutButtonShowsTheWindowModally()
         QTest::mouseClick(about.findChild<QToolButton *>("SpeedButton1"), Qt::LeftButton);
     });
     poll.start();
-    QTest::mouseClick(window.bAbout, Qt::LeftButton);
+    QTest::mouseClick(controlByName<QPushButton>(window, "bAbout"), Qt::LeftButton);
     QVERIFY(shownModally);
     QVERIFY(!about.isVisible());
 }

@@ -1,4 +1,4 @@
-#include "core/base/settingsfile.h"
+#include "core/base/settings.h"
 #include "core/base/tags.h"
 #include "core/base/utility.h"
 #include "core/language/interfacetranslator.h"
@@ -108,7 +108,7 @@ void TestVersionCheckWindow::windowLayout()
     QCOMPARE(window.findChild<QPlainTextEdit *>("mHistory")->geometry(), QRect(8, 232, 361, 217));
     QVERIFY(window.findChild<QPlainTextEdit *>("mHistory")->geometry().top() >=
             window.height()); // hidden below the folded window
-    QCOMPARE(window.updateServerHost(), configuredUpdateServerHost());
+    QCOMPARE(window.updateServerHost(), Settings::updateServerHost());
     // The column heads fit their columns.
     QVERIFY(window.findChild<QLabel *>("Label1")->geometry().right() < window.findChild<QLabel *>("Label2")->x());
     QVERIFY(window.findChild<QLabel *>("Label2")->geometry().right() <
@@ -289,14 +289,14 @@ void TestVersionCheckWindow::noUpdateServerSetUp()
     window.setInstalledRelease(InstalledVersion, InstalledDate);
     QVERIFY(showAndWait(window));
     // Says so in plain words, names the setting and the file, and asks nothing of anyone.
-    QString path = settingsFilePath();
+    QString path = Settings::filePath();
     if (path.startsWith(QDir::homePath() + u'/'))
         path = u'~' + path.mid(QDir::homePath().size());
     auto *verdict = window.findChild<QLabel *>("lWhat");
     QCOMPARE(verdict->text(), QStringLiteral("No update server has been set up. To check for new versions, set "
                                              "UpdateServerHost in the [Main] section of %1.")
                                   .arg(path));
-    QCOMPARE(verdict->toolTip(), settingsFilePath());
+    QCOMPARE(verdict->toolTip(), Settings::filePath());
     QVERIFY(verdict->heightForWidth(verdict->width()) <= verdict->height());
     QCOMPARE(window.findChild<QLabel *>("lLADate")->text(), QStringLiteral("......"));
     QCOMPARE(window.findChild<QLabel *>("lLAVersion")->text(), QStringLiteral("......"));
@@ -442,8 +442,8 @@ void TestVersionCheckWindow::showVersionCheckShowsModallyAndDestroys()
     HttpTestServer server;
     server.setResponse(VersionPath, HttpTestServer::ok("July 15th 2006\r\nv2.6\r\n"));
     // The update server is taken from the settings file.
-    QDir().mkpath(QFileInfo(settingsFilePath()).absolutePath());
-    QFile settings(settingsFilePath());
+    QDir().mkpath(QFileInfo(Settings::filePath()).absolutePath());
+    QFile settings(Settings::filePath());
     QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
     settings.write("[Main]\r\nUpdateServerHost=" + server.host().toLatin1() + "\r\n");
     settings.close();
@@ -474,7 +474,7 @@ void TestVersionCheckWindow::showVersionCheckShowsModallyAndDestroys()
     QCOMPARE(paths(server), QByteArrayList{VersionPath});
     QCOMPARE(VersionFileName(), QStringLiteral("pt.dat"));
     QVERIFY(shown.isNull()); // destroyed when the showing ended
-    QFile::remove(settingsFilePath());
+    QFile::remove(Settings::filePath());
 }
 
 void TestVersionCheckWindow::textsFollowTheLanguage_data()

@@ -5,6 +5,7 @@
 #include "ui/table/elementtile.h"
 #include "ui/table/tableexport.h"
 #include "ui/table/tablepane.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -55,7 +56,7 @@ private Q_SLOTS:
     void actionsFollowTheLanguage();
 
 private:
-    QWidget *page() const { return m_window->tsMain; }
+    QWidget *page() const { return controlByName<QWidget>(*m_window, "tsMain"); }
     ExportActions *actions() const { return m_window->findChild<ExportActions *>(QStringLiteral("tableExport")); }
     QMenu *menu() const { return m_window->findChild<QMenu *>(QStringLiteral("puTable")); }
     // Brings the table into view: "default", a display mode number, or "temperature".
@@ -313,7 +314,7 @@ void TestTableExport::saveDialogDecidesTheFormat()
             selectedFilter = filters.at(filter);
             return typed.isEmpty() ? QString() : outputPath(typed);
         });
-    QTest::keyClick(m_window->wbMain, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(controlByName<HtmlView>(*m_window, "wbMain"), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(asked, 1);
     QVERIFY(proposedAt.endsWith(QStringLiteral(".png")));
     QCOMPARE(QDir(m_output->path()).entryList(QDir::Files), written.isEmpty() ? QStringList() : QStringList{written});
@@ -494,11 +495,11 @@ void TestTableExport::menuOnTheTableBackground()
 void TestTableExport::actionsFollowTheLanguage()
 {
     const QString english = actions()->saveAction()->text();
-    m_window->loadLanguage(3);
+    m_window->chooseLanguage(3);
     const QString german = QCoreApplication::translate("ExportActions", "&Save table as picture…");
     QVERIFY(german != english);
     QTRY_COMPARE(actions()->saveAction()->text(), german);
-    m_window->loadLanguage(0);
+    m_window->chooseLanguage(0);
     QTRY_COMPARE(actions()->saveAction()->text(), english);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/table/elementtile.h"
 #include "ui/table/tablepane.h"
 #include "ui/table/tileflash.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/fitbutton.h"
 #include "ui/widgets/fitlabel.h"
 #include "ui/widgets/shapewidget.h"
@@ -303,30 +304,31 @@ void TestTablePane::pressOnTile()
     QFETCH(Spot, spot);
     QFETCH(int, button);
     QFETCH(bool, opens);
-    const QString before = m_window->wbMain->currentLocation();
+    const QString before = controlByName<HtmlView>(*m_window, "wbMain")->currentLocation();
     press(tile(26), Qt::MouseButton(button), spot);
-    QCOMPARE(m_window->wbMain->currentLocation(),
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
              opens ? pageOf(*m_fixture, QStringLiteral("data\\elements\\26.htm")) : before);
 }
 
 void TestTablePane::everyTileOpensItsOwnPage()
 {
     // A double click opens the page once.
-    const QString start = m_window->wbMain->currentLocation();
+    const QString start = controlByName<HtmlView>(*m_window, "wbMain")->currentLocation();
     for (const Spot spot : {Spot::Corner, Spot::Symbol}) {
         const QPointF at = spotOn(tile(26), spot);
         press(tile(26), Qt::LeftButton, spot);
         QMouseEvent second(QEvent::MouseButtonDblClick, at, tile(26)->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                            Qt::NoModifier);
         QApplication::sendEvent(tile(26), &second);
-        QCOMPARE(m_window->wbMain->currentLocation(), pageOf(*m_fixture, QStringLiteral("data\\elements\\26.htm")));
-        m_window->wbMain->GoBack();
-        QCOMPARE(m_window->wbMain->currentLocation(), start);
+        QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
+                 pageOf(*m_fixture, QStringLiteral("data\\elements\\26.htm")));
+        controlByName<HtmlView>(*m_window, "wbMain")->GoBack();
+        QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), start);
     }
 
     for (int z = 1; z <= 118; ++z) {
         press(tile(z), Qt::LeftButton);
-        QCOMPARE(m_window->wbMain->currentLocation(),
+        QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
                  pageOf(*m_fixture, QStringLiteral("data\\elements\\%1.htm").arg(z)));
     }
     // The pointer over a number or symbol, shown or hidden, is over its tile.
@@ -771,13 +773,13 @@ void TestTablePane::flashOutsideTheTableTouchesNothing()
 void TestTablePane::tableViewOpensOutside()
 {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "captureUrl");
-    const QString before = m_window->wbMain->currentLocation();
+    const QString before = controlByName<HtmlView>(*m_window, "wbMain")->currentLocation();
     QCOMPARE(control<QToolButton>("sbTableView")->objectName(), QStringLiteral("sbTableView"));
     QTest::mouseClick(control<QToolButton>("sbTableView"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(m_openedUrls,
              QList<QUrl>{QUrl::fromLocalFile(m_fixture->programFolder() + QStringLiteral("data/idx_tableview.htm"))});
-    QCOMPARE(m_window->wbMain->currentLocation(), before);
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), before);
 }
 
 void TestTablePane::helpPages_data()
@@ -816,8 +818,8 @@ void TestTablePane::helpPages()
         QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
     QCOMPARE(Tag(control<QObject>("SpeedButton5")), 5);
     QTest::mouseClick(control<QWidget>(name), Qt::LeftButton);
-    QCOMPARE(m_window->wbMain->currentLocation(), pageOf(*m_fixture, expected));
-    QCOMPARE(m_window->pcMain->currentIndex(), 0);
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), pageOf(*m_fixture, expected));
+    QCOMPARE(controlByName<QTabWidget>(*m_window, "pcMain")->currentIndex(), 0);
 }
 
 void TestTablePane::keyboardWalk_data()
@@ -982,11 +984,11 @@ void TestTablePane::keyboardOpensAndTypes()
     QTest::keyClicks(tile(1), typed);
     QCOMPARE(QApplication::focusWidget(), tile(focused));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(m_window->wbMain->currentLocation(),
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
              pageOf(*m_fixture, QStringLiteral("data\\elements\\%1.htm").arg(focused)));
     QTest::keyClick(tile(focused), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(m_window->wbMain->currentLocation(),
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
              pageOf(*m_fixture, QStringLiteral("data\\elements\\%1.htm").arg(pane()->focusedElement())));
 }
 
@@ -1336,7 +1338,7 @@ void TestTablePane::textsFollowTheLanguage()
     const QStringList english = texts();
     const QRect englishName = control<QLabel>("lElementName")->geometry();
 
-    m_window->loadLanguage(language);
+    m_window->chooseLanguage(language);
     QCoreApplication::processEvents();
     const QStringList now = texts();
     for (int i = 0; i < english.size(); ++i) {
@@ -1364,7 +1366,7 @@ void TestTablePane::textsFollowTheLanguage()
              qPrintable(control<QLabel>("lElementNameCaption")->text()));
     chosenModesFit(*control<WrappingComboBox>("cbDMMore"));
 
-    m_window->loadLanguage(0);
+    m_window->chooseLanguage(0);
     QCoreApplication::processEvents();
     QCOMPARE(texts(), english);
     chosenModesFit(*control<WrappingComboBox>("cbDMMore"));

@@ -8,6 +8,7 @@
 #include "support/testsupport.h"
 #include "ui/browser/htmlview.h"
 #include "ui/table/tablepane.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/shapewidget.h"
 
 #include <QApplication>
@@ -441,7 +442,7 @@ void TestTemperatureEntry::listFollowsALanguageChange()
     // The headings are the legend's words of the language file, which arrive after the
     // translation; the hints carry the language's element names.
     pane()->setTemperature(300);
-    m_window->loadLanguage(3);
+    m_window->chooseLanguage(3);
     const QString liquid = control<QLabel>("lLegend2")->text();
     QCOMPARE_NE(liquid, QStringLiteral("liquid"));
     QTRY_VERIFY(listedGroups().contains(liquid));
@@ -454,7 +455,7 @@ void TestTemperatureEntry::listFollowsALanguageChange()
     // A language chosen while the list is put away reaches it when it comes back at the same
     // temperature.
     QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
-    m_window->loadLanguage(0);
+    m_window->chooseLanguage(0);
     QCoreApplication::processEvents();
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
     QVERIFY(listedGroups().contains(QStringLiteral("within 50 K of melting or boiling")));
@@ -471,11 +472,11 @@ void TestTemperatureEntry::listOpensElementPages()
     QVERIFY(mercury.isValid());
     QCOMPARE(mercury.data(Qt::ToolTipRole).toString().section(u'\n', 0, 0), m_window->state().ElementNames[80]);
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(mercury).center());
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().elementPage(80));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), m_window->state().elementPage(80));
     // With the keyboard: the chosen symbol opens with Enter.
     list()->setCurrentIndex(chipOf(QStringLiteral("Br")));
     QTest::keyClick(list(), Qt::Key_Return);
-    QCOMPARE(m_window->wbMain->currentLocation(), m_window->state().elementPage(35));
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(), m_window->state().elementPage(35));
 }
 
 QTEST_MAIN(TestTemperatureEntry)

@@ -5,6 +5,7 @@
 #include "support/testsupport.h"
 #include "ui/browser/htmlview.h"
 #include "ui/table/tablepane.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/shapewidget.h"
 
 #include <QAccessible>
@@ -135,7 +136,7 @@ void TestTileAccess::pressActionOpensTheElement()
     QAccessibleInterface *tile = tileInterface(26);
     QVERIFY(tile && tile->actionInterface());
     tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_window->wbMain->currentLocation(),
+    QCOMPARE(controlByName<HtmlView>(*m_window, "wbMain")->currentLocation(),
              m_fixture->programFolder() + QStringLiteral("data\\elements\\26.htm"));
     // The markers of the separated rows are no tiles.
     QAccessibleInterface *marker = QAccessible::queryAccessibleInterface(control(QStringLiteral("Shape64")));
@@ -173,12 +174,12 @@ void TestTileAccess::textsFollowTheLanguage()
 {
     m_fixture->copyShippedData(QStringLiteral("language"));
     m_reporter->clear(); // the start without language files
-    m_window->loadLanguage(3);
+    m_window->chooseLanguage(3);
     QVERIFY2(m_reporter->warnings.isEmpty(), qPrintable(m_reporter->warnings.join(u'\n')));
     QCOMPARE(tileInterface(26)->text(QAccessible::Name), QStringLiteral("Eisen (Fe)"));
     QCOMPARE(tileInterface(26)->text(QAccessible::Description), QString::fromUtf8("Übergangsmetall, fest"));
     QCOMPARE(tileInterface(43)->text(QAccessible::Description), QStringLiteral("Übergangsmetall, synthetisch"));
-    m_window->loadLanguage(0);
+    m_window->chooseLanguage(0);
     QCOMPARE(tileInterface(26)->text(QAccessible::Name), QStringLiteral("Iron (Fe)"));
     QCOMPARE(tileInterface(26)->text(QAccessible::Description), QStringLiteral("transition metal, solid"));
 }

@@ -455,7 +455,7 @@ void TestTimeline::languageChangeRetranslatesThePanel()
     const QString englishBack = control<QToolButton>("sbTimelineBack")->text();
     const QString englishHint = yearSlider()->toolTip();
     QCOMPARE(control<QLabel>("lYear")->text(), QStringLiteral("Antiquity"));
-    m_window->loadLanguage(3); // Deutsch
+    m_window->chooseLanguage(3); // Deutsch
     const QString antiquity = QCoreApplication::translate("TimelinePanel", "Antiquity");
     QVERIFY(antiquity != QStringLiteral("Antiquity"));
     QTRY_COMPARE(control<QLabel>("lYear")->text(), antiquity);
@@ -504,7 +504,7 @@ void TestTimeline::toolTipsAgreeWithTheGenderOfTheName()
     FixtureFolder shipped;
     shipped.copyShippedData();
     m_window = std::make_unique<MainWindow>(shipped.programFolder());
-    m_window->loadLanguage(language);
+    m_window->chooseLanguage(language);
     pane()->showTimeline();
     // The hint begins with the name and its verb; the discoverers, where named, follow.
     QVERIFY2(tile(z)->toolTip().startsWith(hint), qPrintable(tile(z)->toolTip()));

@@ -8,6 +8,7 @@
 #include "ui/browser/htmlview.h"
 #include "ui/views/barchart.h"
 #include "ui/views/graphpane.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/radiogroup.h"
 #include "viewfixture.h"
 
@@ -493,12 +494,14 @@ void TestGraphPane::barClickOpensElementPage()
 
     // Bar 5 of the transition metals is iron.
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->barRect(5).center().toPoint());
-    QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
 
     // The bars of an ionisation chart are transitions, not elements.
     pane->chartIonisation(30);
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->barRect(0).center().toPoint());
-    QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\26.htm"));
     QVERIFY(reporter.errors.isEmpty());
 }
 
@@ -631,14 +634,14 @@ void TestGraphPane::emptyChartTellsScreenReaders()
     writeViewData(fixture, {}, {{12, ":12:::"}});
     MainWindow window(fixture.programFolder());
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
-    window.wbMain->Navigate(link);
+    controlByName<HtmlView>(window, "wbMain")->Navigate(link);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart);
     QCOMPARE(face->tableInterface()->rowCount(), 0);
     QCOMPARE(face->childCount(), 0);
     QCOMPARE(face->text(QAccessible::Description), text);
     QVERIFY(!face->text(QAccessible::Name).isEmpty());
     // With bars again, the message is gone.
-    window.wbMain->Navigate(QStringLiteral("graph:00-00"));
+    controlByName<HtmlView>(window, "wbMain")->Navigate(QStringLiteral("graph:00-00"));
     QVERIFY(face->tableInterface()->rowCount() > 0);
     QCOMPARE(face->text(QAccessible::Description), QString());
     QVERIFY(reporter.errors.isEmpty());
@@ -710,7 +713,7 @@ void TestGraphPane::emptyChartSaysWhy()
     MainWindow window(fixture.programFolder());
     window.resize(800, 608);
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
-    window.wbMain->Navigate(link);
+    controlByName<HtmlView>(window, "wbMain")->Navigate(link);
     QCOMPARE(chart->emptyText(), text);
     QCOMPARE(chart->Series1->count() == 0, !text.isEmpty());
     if (text.isEmpty())
@@ -812,7 +815,7 @@ void TestGraphPane::labelsStayLevel()
     writeViewData(fixture, {}, energies);
     MainWindow window(fixture.programFolder());
     BarChart *chart = window.graphPane()->findChild<BarChart *>("graphMain");
-    window.wbMain->Navigate(link);
+    controlByName<HtmlView>(window, "wbMain")->Navigate(link);
     QCOMPARE(chart->Series1->count(), bars);
 
     // Every label shown, level, in one row or two staggered rows whose neighbours do not touch.
@@ -907,7 +910,7 @@ void TestGraphPane::textsFollowTheLanguage()
     const QStringList english = texts();
     QCOMPARE(english.first(), QStringLiteral("Melting Point"));
 
-    window.loadLanguage(language);
+    window.chooseLanguage(language);
     QCoreApplication::processEvents();
     const QStringList translated = texts();
     for (int i = 0; i < english.size(); ++i) {
@@ -935,7 +938,7 @@ void TestGraphPane::textsFollowTheLanguage()
         QVERIFY(list->view()->minimumWidth() >= list->view()->sizeHintForColumn(0));
     QVERIFY(reporter.errors.isEmpty());
 
-    window.loadLanguage(0);
+    window.chooseLanguage(0);
     QCoreApplication::processEvents();
     QCOMPARE(texts(), english);
 }

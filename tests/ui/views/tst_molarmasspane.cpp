@@ -1,6 +1,8 @@
 #include "core/language/interfacetranslator.h"
+#include "core/store/programstate.h"
 #include "support/factstable.h"
 #include "ui/views/molarmasspane.h"
+#include "ui/widgets/controlbyname.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -23,6 +25,16 @@ PerElement<QString> names()
     return FactsTable::column(QStringLiteral("name"));
 }
 
+// What the pane reads: the English names, the pages under ProgramFolder.
+struct EnglishState : ProgramState
+{
+    EnglishState()
+    {
+        ProgramFolder = ::ProgramFolder;
+        ElementNames = names();
+    }
+};
+
 // "Ca Calcium 1" per row.
 QStringList rows(const QTreeWidget *tree)
 {
@@ -37,9 +49,9 @@ QStringList rows(const QTreeWidget *tree)
 
 void enter(MolarMassPane &pane, const QString &formula)
 {
-    pane.eFormula->clear();
-    QTest::keyClicks(pane.eFormula, formula);
-    QTest::keyClick(pane.eFormula, Qt::Key_Return);
+    controlByName<QLineEdit>(pane, "eFormula")->clear();
+    QTest::keyClicks(controlByName<QLineEdit>(pane, "eFormula"), formula);
+    QTest::keyClick(controlByName<QLineEdit>(pane, "eFormula"), Qt::Key_Return);
 }
 
 } // namespace
@@ -60,49 +72,55 @@ private Q_SLOTS:
 
 void TestMolarMassPane::enterCalculates()
 {
-    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    EnglishState state;
+    MolarMassPane pane(state);
     pane.show();
     enter(pane, QStringLiteral("Ca(OH)2"));
-    QCOMPARE(rows(pane.tvComposition), (QStringList{"Ca Calcium 1", "O Oxygen 2", "H Hydrogen 2"}));
+    QCOMPARE(rows(controlByName<QTreeWidget>(pane, "tvComposition")),
+             (QStringList{"Ca Calcium 1", "O Oxygen 2", "H Hydrogen 2"}));
     const PerElement<double> &w = FactsTable::atomicWeights();
     const double expected = w[20] + 2 * w[8] + 2 * w[1];
-    QCOMPARE(pane.lMolarMass->text(), QLocale().toString(expected, 'f', 3) + QStringLiteral(" g/mol"));
-    QCOMPARE(pane.lMessage->text(), QString());
+    QCOMPARE(controlByName<QLabel>(pane, "lMolarMass")->text(),
+             QLocale().toString(expected, 'f', 3) + QStringLiteral(" g/mol"));
+    QCOMPARE(controlByName<QLabel>(pane, "lMessage")->text(), QString());
     // The percentages of the rows are those of the result, to two decimals.
-    const QTreeWidgetItem *calcium = pane.tvComposition->topLevelItem(0);
+    const QTreeWidgetItem *calcium = controlByName<QTreeWidget>(pane, "tvComposition")->topLevelItem(0);
     QCOMPARE(calcium->text(MolarMassPane::PercentColumn), QLocale().toString(100 * w[20] / expected, 'f', 2));
 
     // The button calculates what the entry holds now.
-    pane.eFormula->setText(QString::fromUtf8("CuSO4·5H2O"));
-    QTest::mouseClick(pane.bCalculate, Qt::LeftButton);
-    QCOMPARE(rows(pane.tvComposition), (QStringList{"Cu Copper 1", "S Sulfur 1", "O Oxygen 9", "H Hydrogen 10"}));
+    controlByName<QLineEdit>(pane, "eFormula")->setText(QString::fromUtf8("CuSO4·5H2O"));
+    QTest::mouseClick(controlByName<QPushButton>(pane, "bCalculate"), Qt::LeftButton);
+    QCOMPARE(rows(controlByName<QTreeWidget>(pane, "tvComposition")),
+             (QStringList{"Cu Copper 1", "S Sulfur 1", "O Oxygen 9", "H Hydrogen 10"}));
 }
 
 void TestMolarMassPane::errorsReplaceTheResult()
 {
-    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    EnglishState state;
+    MolarMassPane pane(state);
     pane.show();
     enter(pane, QStringLiteral("H2O"));
-    QCOMPARE(pane.tvComposition->topLevelItemCount(), 2);
+    QCOMPARE(controlByName<QTreeWidget>(pane, "tvComposition")->topLevelItemCount(), 2);
     enter(pane, QStringLiteral("K4[Fe(CN)6"));
-    QCOMPARE(pane.lMessage->text(), QStringLiteral("Unbalanced bracket at position 3."));
-    QCOMPARE(pane.lMolarMass->text(), QString());
-    QCOMPARE(pane.tvComposition->topLevelItemCount(), 0);
+    QCOMPARE(controlByName<QLabel>(pane, "lMessage")->text(), QStringLiteral("Unbalanced bracket at position 3."));
+    QCOMPARE(controlByName<QLabel>(pane, "lMolarMass")->text(), QString());
+    QCOMPARE(controlByName<QTreeWidget>(pane, "tvComposition")->topLevelItemCount(), 0);
     enter(pane, QString());
-    QCOMPARE(pane.lMessage->text(), QStringLiteral("The formula is empty."));
+    QCOMPARE(controlByName<QLabel>(pane, "lMessage")->text(), QStringLiteral("The formula is empty."));
     enter(pane, QStringLiteral("NaCl"));
-    QCOMPARE(pane.lMessage->text(), QString());
-    QCOMPARE(pane.tvComposition->topLevelItemCount(), 2);
+    QCOMPARE(controlByName<QLabel>(pane, "lMessage")->text(), QString());
+    QCOMPARE(controlByName<QTreeWidget>(pane, "tvComposition")->topLevelItemCount(), 2);
 }
 
 void TestMolarMassPane::namesOpenTheirPages()
 {
-    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    EnglishState state;
+    MolarMassPane pane(state);
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     enter(pane, QStringLiteral("K4[Fe(CN)6]"));
     QSignalSpy pages(&pane, &MolarMassPane::pageRequested);
-    QTreeWidget *tree = pane.tvComposition;
+    QTreeWidget *tree = controlByName<QTreeWidget>(pane, "tvComposition");
     const QTreeWidgetItem *iron = tree->topLevelItem(1);
     QCOMPARE(iron->text(MolarMassPane::NameColumn), QStringLiteral("Iron"));
 
@@ -115,10 +133,10 @@ void TestMolarMassPane::namesOpenTheirPages()
     QCOMPARE(pages.takeFirst().at(0).toString(), QStringLiteral("/opt/pt/data\\elements\\26.htm"));
 
     // From the keyboard: Tab past the button and the result to the list, down to carbon, Enter.
-    pane.eFormula->setFocus();
-    QTest::keyClick(pane.eFormula, Qt::Key_Tab);
+    controlByName<QLineEdit>(pane, "eFormula")->setFocus();
+    QTest::keyClick(controlByName<QLineEdit>(pane, "eFormula"), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), pane.lMolarMass);
+    QCOMPARE(QApplication::focusWidget(), controlByName<QLabel>(pane, "lMolarMass"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tree);
     tree->setCurrentItem(tree->topLevelItem(1));
@@ -128,49 +146,55 @@ void TestMolarMassPane::namesOpenTheirPages()
     QCOMPARE(pages.takeFirst().at(0).toString(), QStringLiteral("/opt/pt/data\\elements\\6.htm"));
 
     // A new language renames the rows.
-    PerElement<QString> german = names();
-    german[26] = QStringLiteral("Eisen");
-    pane.setElementNames(german);
+    QList<QString> german = state.elementNameList();
+    german[25] = QStringLiteral("Eisen");
+    state.setElementNames(german);
     QCOMPARE(tree->topLevelItem(1)->text(MolarMassPane::NameColumn), QStringLiteral("Eisen"));
 }
 
 void TestMolarMassPane::controlsAreNamedAndFit()
 {
-    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    EnglishState state;
+    MolarMassPane pane(state);
     pane.resize(407, 530);
     const QRect paneRect(0, 0, 407, 530);
-    const QList<QWidget *> controls{pane.eFormula, pane.bCalculate, pane.tvComposition};
+    const QList<QWidget *> controls{controlByName<QLineEdit>(pane, "eFormula"),
+                                    controlByName<QPushButton>(pane, "bCalculate"),
+                                    controlByName<QTreeWidget>(pane, "tvComposition")};
     for (QWidget *control : controls) {
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
     for (QWidget *child : pane.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(paneRect.contains(child->geometry()), qPrintable(child->objectName()));
-    QCOMPARE(pane.lFormula->buddy(), pane.eFormula);
-    QVERIFY(pane.lFormula->text().contains(u'&'));
-    QVERIFY(pane.bCalculate->text().contains(u'&'));
+    QCOMPARE(controlByName<QLabel>(pane, "lFormula")->buddy(), controlByName<QLineEdit>(pane, "eFormula"));
+    QVERIFY(controlByName<QLabel>(pane, "lFormula")->text().contains(u'&'));
+    QVERIFY(controlByName<QPushButton>(pane, "bCalculate")->text().contains(u'&'));
     // The button's caption fits it.
-    QVERIFY(pane.bCalculate->fontMetrics().horizontalAdvance(QStringLiteral("Calculate")) + 12 <=
-            pane.bCalculate->width());
+    QVERIFY(
+        controlByName<QPushButton>(pane, "bCalculate")->fontMetrics().horizontalAdvance(QStringLiteral("Calculate")) +
+            12 <=
+        controlByName<QPushButton>(pane, "bCalculate")->width());
 }
 
 // The result, the message and the examples are read out as they are written, never hidden behind a
 // name of their own.
 void TestMolarMassPane::screenReaderHearsTheTexts()
 {
-    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    EnglishState state;
+    MolarMassPane pane(state);
     pane.show();
     const auto spoken = [](QWidget *widget) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
         return face ? face->text(QAccessible::Name) : QString();
     };
     enter(pane, QStringLiteral("CuSO4·5H2O"));
-    QVERIFY(pane.lMolarMass->text().endsWith(QLatin1String(" g/mol")));
-    QCOMPARE(spoken(pane.lMolarMass), pane.lMolarMass->text());
-    QVERIFY(!pane.lMolarMass->accessibleDescription().isEmpty());
-    QCOMPARE(spoken(pane.lExamples), pane.lExamples->text());
+    QVERIFY(controlByName<QLabel>(pane, "lMolarMass")->text().endsWith(QLatin1String(" g/mol")));
+    QCOMPARE(spoken(controlByName<QLabel>(pane, "lMolarMass")), controlByName<QLabel>(pane, "lMolarMass")->text());
+    QVERIFY(!controlByName<QLabel>(pane, "lMolarMass")->accessibleDescription().isEmpty());
+    QCOMPARE(spoken(controlByName<QLabel>(pane, "lExamples")), controlByName<QLabel>(pane, "lExamples")->text());
     enter(pane, QStringLiteral("K4[Fe(CN)6"));
-    QCOMPARE(spoken(pane.lMessage), QStringLiteral("Unbalanced bracket at position 3."));
+    QCOMPARE(spoken(controlByName<QLabel>(pane, "lMessage")), QStringLiteral("Unbalanced bracket at position 3."));
 }
 
 void TestMolarMassPane::headingsFitInEveryLanguageAndSize_data()
@@ -190,18 +214,21 @@ void TestMolarMassPane::headingsFitInEveryLanguageAndSize()
     QFETCH(QString, code);
     QFETCH(int, pixels);
     QVERIFY(InterfaceTranslator::use(code));
-    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
-    QFont font = pane.tvComposition->font();
+    EnglishState state;
+    MolarMassPane pane(state);
+    QFont font = controlByName<QTreeWidget>(pane, "tvComposition")->font();
     font.setPixelSize(pixels);
-    pane.tvComposition->setFont(font);
-    QHeaderView *header = pane.tvComposition->header();
+    controlByName<QTreeWidget>(pane, "tvComposition")->setFont(font);
+    QHeaderView *header = controlByName<QTreeWidget>(pane, "tvComposition")->header();
     const double scale = pixels / 11.0;
-    QVERIFY(std::abs(pane.tvComposition->columnWidth(MolarMassPane::NameColumn) - 118 * scale) <= 1);
+    QVERIFY(std::abs(controlByName<QTreeWidget>(pane, "tvComposition")->columnWidth(MolarMassPane::NameColumn) -
+                     118 * scale) <= 1);
     QVERIFY(QFontInfo(header->font()).pixelSize() >= 8);
     QVERIFY(QFontInfo(header->font()).pixelSize() <= pixels);
-    for (int column = 0; column < pane.tvComposition->columnCount(); ++column) {
-        const QString heading = pane.tvComposition->headerItem()->text(column);
-        QVERIFY2(QFontMetrics(header->font()).horizontalAdvance(heading) + 4 <= pane.tvComposition->columnWidth(column),
+    for (int column = 0; column < controlByName<QTreeWidget>(pane, "tvComposition")->columnCount(); ++column) {
+        const QString heading = controlByName<QTreeWidget>(pane, "tvComposition")->headerItem()->text(column);
+        QVERIFY2(QFontMetrics(header->font()).horizontalAdvance(heading) + 4 <=
+                     controlByName<QTreeWidget>(pane, "tvComposition")->columnWidth(column),
                  qPrintable(heading));
     }
     InterfaceTranslator::use(QStringLiteral("uk"));
@@ -213,14 +240,15 @@ void TestMolarMassPane::pictures()
     const QString folder = qEnvironmentVariable("PT_PANE_PICTURES");
     if (folder.isEmpty())
         QSKIP("PT_PANE_PICTURES not set");
-    MolarMassPane pane(FactsTable::atomicWeights(), Formula::programSymbols(), names(), ProgramFolder);
+    EnglishState state;
+    MolarMassPane pane(state);
     pane.resize(407, 530);
     pane.show();
     const QStringList formulas{QStringLiteral("K4[Fe(CN)6]"), QString::fromUtf8("CuSO4·5H2O"), QStringLiteral("Ca(OH2"),
                                QStringLiteral("C6H12O6"), QString()};
     int n = 0;
     for (const QString &formula : formulas) {
-        pane.eFormula->setText(formula);
+        controlByName<QLineEdit>(pane, "eFormula")->setText(formula);
         pane.calculate();
         QVERIFY(pane.grab().save(folder + QStringLiteral("/molarmass-%1.png").arg(++n)));
     }
@@ -235,7 +263,7 @@ void TestMolarMassPane::pictures()
     dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
     pane.setPalette(dark);
     for (const QString &formula : {QStringLiteral("K4[Fe(CN)6]"), QStringLiteral("Xx2")}) {
-        pane.eFormula->setText(formula);
+        controlByName<QLineEdit>(pane, "eFormula")->setText(formula);
         pane.calculate();
         QVERIFY(pane.grab().save(folder + QStringLiteral("/molarmass-dark-%1.png").arg(++n)));
     }

@@ -4,6 +4,7 @@
 #include "support/testsupport.h"
 #include "ui/browser/htmlview.h"
 #include "ui/views/radiuspane.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/imagecanvas.h"
 #include "ui/widgets/listbox.h"
 #include "viewfixture.h"
@@ -252,7 +253,7 @@ void TestRadiusPane::kindSwitchWithoutSelection()
 
     // After a language load neither list has a selected item, but the pair stays chosen: the kind
     // switch relabels and redraws it.
-    window.loadLanguage(0);
+    window.chooseLanguage(0);
     QCOMPARE(selectedIndex(pane->findChild<QListWidget *>("lbAtomicRadiusB")), -1);
     pane->findChild<QComboBox *>("cbAtomicRadiusType")->setCurrentIndex(0);
     Q_EMIT pane->findChild<QComboBox *>("cbAtomicRadiusType")->activated(0);
@@ -282,7 +283,7 @@ void TestRadiusPane::languageChangeKeepsThePair()
     pane->compareRadii(1, 4);
     QCOMPARE(labelB->text(), QStringLiteral("Beryllium (unknown)"));
 
-    window.loadLanguage(3);
+    window.chooseLanguage(3);
     const QString unknown = QCoreApplication::translate("RadiusPane", "unknown");
     QVERIFY(unknown != QStringLiteral("unknown"));
     QCOMPARE(labelA->text(), QStringLiteral("Wasserstoff (100 pm)"));
@@ -298,7 +299,7 @@ void TestRadiusPane::languageChangeKeepsThePair()
     QCOMPARE(picture.pixel(RadiusDiscCentre - 112, RadiusDiscCentre), Violet);
     QCOMPARE(picture.pixel(RadiusDiscCentre - 53, RadiusDiscCentre), Yellow);
     QCOMPARE(picture.pixel(RadiusDiscCentre - 54, RadiusDiscCentre), Violet);
-    window.loadLanguage(0);
+    window.chooseLanguage(0);
     QCOMPARE(labelA->text(), QStringLiteral("Hydrogen (53 pm)"));
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -314,18 +315,19 @@ void TestRadiusPane::labelClickOpensPage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showPage(3);
     RadiusPane *pane = window.radiusPane();
-    const QString start = window.wbMain->currentLocation();
+    const QString start = controlByName<HtmlView>(window, "wbMain")->currentLocation();
 
     // No element yet: nothing happens.
     QTest::mouseClick(pane->findChild<QLabel *>("lAtomicRadiusA"), Qt::LeftButton);
     QTest::mouseClick(pane->findChild<QLabel *>("lAtomicRadiusB"), Qt::LeftButton);
-    QCOMPARE(window.wbMain->currentLocation(), start);
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(), start);
 
     choose(pane->findChild<QListWidget *>("lbAtomicRadiusB"), 2);
     Q_EMIT pane->findChild<ListBox *>("lbAtomicRadiusB")->Click();
     const QImage before = pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas();
     QTest::mouseClick(pane->findChild<QLabel *>("lAtomicRadiusB"), Qt::LeftButton);
-    QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\3.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\3.htm"));
     QCOMPARE(pane->findChild<QLabel *>("lAtomicRadiusB")->text(), QStringLiteral("Lithium (100 pm)"));
     QCOMPARE(pane->findChild<ImageCanvas *>("iAtomicRadius")->canvas(), before);
     QVERIFY(reporter.errors.isEmpty());
@@ -347,7 +349,7 @@ void TestRadiusPane::textsFitInEveryLanguage()
     FixtureFolder shipped;
     shipped.copyShippedData();
     MainWindow window(shipped.programFolder());
-    window.loadLanguage(language);
+    window.chooseLanguage(language);
     RadiusPane *pane = window.radiusPane();
     auto *kinds = pane->findChild<QComboBox *>("cbAtomicRadiusType");
     QStyleOptionComboBox option;

@@ -1,10 +1,12 @@
 #include "app/mainwindow.h"
+#include "core/assets/artwork.h"
 #include "core/base/tags.h"
 #include "core/views/shellframe.h"
 #include "core/views/shelllayout.h"
 #include "support/testsupport.h"
 #include "ui/browser/htmlview.h"
 #include "ui/views/structurepane.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/imagecanvas.h"
 #include "ui/widgets/listbox.h"
 #include "viewfixture.h"
@@ -210,7 +212,7 @@ void TestStructurePane::hydrogenAtStartUp()
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellConfig")->text(), QStringLiteral("(1)"));
     QCOMPARE(orbitsOf(pane->shells()), (Orbits{{0, 24}}));
     QVERIFY(!pane->isPaused());
-    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons.at(1)));
+    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), QPixmap::fromImage(Artwork::smallIcon(1))));
     QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
     QCOMPARE(window.findChild<QTimer *>("TimerElectronShell")->interval(), 20);
     QCOMPARE(pane->findChild<QListWidget *>("lbElectronShell")->count(), 118);
@@ -219,7 +221,7 @@ void TestStructurePane::hydrogenAtStartUp()
 
     // The first frame: the electron's image at (185, 209) is the electron icon.
     pane->drawFrame();
-    const QImage icon = window.ilIcons.at(0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = QPixmap::fromImage(Artwork::smallIcon(0)).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage frame = pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas();
     QCOMPARE(frame.pixel(185 + 8, 209 + 8), icon.pixel(8, 8) | 0xFF000000);
     QCOMPARE(frame.pixel(shellPixel(90, 24)), qRgb(0xDD, 0xDD, 0xDD));
@@ -266,20 +268,21 @@ void TestStructurePane::pausedDoubleClickDrawsOnce()
     MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    clickTab(window.pcMain, 4);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 4);
     StructurePane *pane = window.structurePane();
     QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
 
     QTest::mouseClick(pane->findChild<QToolButton *>("sbPause"), Qt::LeftButton);
     QVERIFY(pane->isPaused());
     QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
-    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons.at(2)));
+    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), QPixmap::fromImage(Artwork::smallIcon(2))));
 
     doubleClickItem(pane->findChild<QListWidget *>("lbElectronShell"), 10);
     const Orbits start = shell({0, 180}, 24) + shell({0, 45, 90, 135, 180, 225, 270, 315}, 50) + shell({0}, 76);
     QCOMPARE(orbitsOf(pane->shells()), start);
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellName")->text(), QStringLiteral("Sodium (Na)"));
-    QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\11.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\11.htm"));
     // The frame shows the electrons at their starting places, and they stay there.
     QVERIFY(pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas().pixel(shellPixel(30, 76)) ==
             qRgb(0xDD, 0xDD, 0xDD));
@@ -291,7 +294,7 @@ void TestStructurePane::pausedDoubleClickDrawsOnce()
     QTest::mouseClick(pane->findChild<QToolButton *>("sbPause"), Qt::LeftButton);
     QVERIFY(!pane->isPaused());
     QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
-    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons.at(1)));
+    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), QPixmap::fromImage(Artwork::smallIcon(1))));
     QTRY_VERIFY(pane->shells().ElectronOrbits[1].OrbitAngle > 0);
     QVERIFY(reporter.errors.isEmpty());
 }
@@ -303,14 +306,14 @@ void TestStructurePane::doubleClickWithoutSelection()
     writeViewData(fixture);
     MainWindow window(fixture.programFolder());
     StructurePane *pane = window.structurePane();
-    const QString page = window.wbMain->currentLocation();
+    const QString page = controlByName<HtmlView>(window, "wbMain")->currentLocation();
 
     // Loading a language refills the list, which leaves it without a selected item.
     pane->findChild<QListWidget *>("lbElectronShell")->setCurrentRow(25);
-    window.loadLanguage(0);
+    window.chooseLanguage(0);
     Q_EMIT pane->findChild<ListBox *>("lbElectronShell")->DblClick();
     QCOMPARE(pane->shells().ElectronShellElement, 1);
-    QCOMPARE(window.wbMain->currentLocation(), page);
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(), page);
 
     // An empty list has nothing to show either.
     pane->findChild<QListWidget *>("lbElectronShell")->clear();
@@ -330,18 +333,18 @@ void TestStructurePane::timerFollowsTheTab()
     StructurePane *pane = window.structurePane();
 
     // On view and running: the timer's frames move the electrons.
-    clickTab(window.pcMain, 4);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 4);
     QTRY_VERIFY(pane->shells().ElectronOrbits[1].OrbitAngle > 0);
-    clickTab(window.pcMain, 0);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 0);
     QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
     const int stopped = pane->shells().ElectronOrbits[1].OrbitAngle;
-    clickTab(window.pcMain, 4);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 4);
     QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
 
     // Paused, coming back by the tab leaves the timer off.
     QTest::mouseClick(pane->findChild<QToolButton *>("sbPause"), Qt::LeftButton);
-    clickTab(window.pcMain, 1);
-    clickTab(window.pcMain, 4);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 1);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), 4);
     QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
 
     // A running timer while paused draws frames without motion.
@@ -426,7 +429,7 @@ void TestStructurePane::textsFitInEveryLanguage()
     FixtureFolder shipped;
     shipped.copyShippedData();
     MainWindow window(shipped.programFolder());
-    window.loadLanguage(language);
+    window.chooseLanguage(language);
     StructurePane *pane = window.structurePane();
     const auto fits = [](const QLabel *label) {
         const QSize needed = label->fontMetrics().size(0, label->text());

@@ -5,6 +5,7 @@
 #include "ui/table/elementtile.h"
 #include "ui/views/barchart.h"
 #include "ui/views/graphpane.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/interfacescale.h"
 
 #include <QApplication>
@@ -171,17 +172,17 @@ void TestInterfaceScale::defaultWindowIsAsDesigned()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), QSize(798, 608));
     QCOMPARE(window.interfaceScale(), 1.0);
-    QCOMPARE(window.pcMain->geometry(), QRect(0, 0, 415, 608));
-    QCOMPARE(window.Panel3->geometry(), QRect(0, 0, 383, 110));
-    QCOMPARE(window.bByName->geometry(), QRect(4, 4, 185, 27));
-    QCOMPARE(window.bDiscoDate->geometry(), QRect(194, 60, 185, 27));
-    QCOMPARE(window.sbLanguage->geometry(), QRect(292, 88, 87, 20));
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->geometry(), QRect(0, 0, 415, 608));
+    QCOMPARE(controlByName<QWidget>(window, "Panel3")->geometry(), QRect(0, 0, 383, 110));
+    QCOMPARE(controlByName<QPushButton>(window, "bByName")->geometry(), QRect(4, 4, 185, 27));
+    QCOMPARE(controlByName<QPushButton>(window, "bDiscoDate")->geometry(), QRect(194, 60, 185, 27));
+    QCOMPARE(controlByName<QToolButton>(window, "sbLanguage")->geometry(), QRect(292, 88, 87, 20));
     QCOMPARE(control<QWidget>(window, "tileGrid")->geometry(), QRect(0, 0, 407, 340));
     QCOMPARE(control<QWidget>(window, "sbTableView")->geometry(), QRect(335, 484, 70, 41));
     QCOMPARE(control<ElementTile>(window, "s1")->numberFont().pixelSize(), 11);
     // Panes keep only the fonts they gave themselves; the frame inherits the desktop's.
-    QVERIFY(!window.pcMain->testAttribute(Qt::WA_SetFont));
-    QVERIFY(!window.Panel3->testAttribute(Qt::WA_SetFont));
+    QVERIFY(!controlByName<QTabWidget>(window, "pcMain")->testAttribute(Qt::WA_SetFont));
+    QVERIFY(!controlByName<QWidget>(window, "Panel3")->testAttribute(Qt::WA_SetFont));
     window.graphPane();
     QCOMPARE(control<QWidget>(window, "graphMain")->geometry(), QRect(0, 0, 407, 471));
 }
@@ -191,8 +192,8 @@ void TestInterfaceScale::zoomRoundTripRestoresEveryControl()
     MainWindow window(m_fixture->programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (int page = 0; page < window.pcMain->count(); ++page)
-        window.pcMain->setCurrentIndex(page);
+    for (int page = 0; page < controlByName<QTabWidget>(window, "pcMain")->count(); ++page)
+        controlByName<QTabWidget>(window, "pcMain")->setCurrentIndex(page);
     window.showPage(0);
     const QHash<QString, ControlState> before = controlStates(window);
     window.resize(1380, 980);
@@ -230,9 +231,9 @@ void TestInterfaceScale::largerWindowScalesThePane()
     const auto scaled = [scale](int design) {
         return int(std::lround(design * scale));
     };
-    QCOMPARE(window.pcMain->width(), scaled(415));
-    QCOMPARE(window.wbMain->width(), 1380 - scaled(415));
-    QCOMPARE(window.Panel3->height(), scaled(110));
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width(), scaled(415));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->width(), 1380 - scaled(415));
+    QCOMPARE(controlByName<QWidget>(window, "Panel3")->height(), scaled(110));
     // The tiles keep their proportions, and tiles that meet at design still meet.
     for (int z = 1; z <= 118; ++z) {
         const QRect was = design.value(z);
@@ -243,12 +244,12 @@ void TestInterfaceScale::largerWindowScalesThePane()
         QCOMPARE(now.top() + now.height(), scaled(was.top() + was.height()));
     }
     QCOMPARE(control<ElementTile>(window, "s1")->numberFont().pixelSize(), scaled(11));
-    QCOMPARE(window.pcMain->iconSize(), QSize(scaled(32), scaled(32)));
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->iconSize(), QSize(scaled(32), scaled(32)));
     // The header's buttons spread over its width, at the pane's height.
-    const QRect right = window.bDiscoDate->geometry();
-    QVERIFY(window.Panel3->width() - right.right() <= 8);
+    const QRect right = controlByName<QPushButton>(window, "bDiscoDate")->geometry();
+    QVERIFY(controlByName<QWidget>(window, "Panel3")->width() - right.right() <= 8);
     QCOMPARE(right.height(), scaled(27));
-    QVERIFY(window.bByName->width() > scaled(185));
+    QVERIFY(controlByName<QPushButton>(window, "bByName")->width() > scaled(185));
 }
 
 void TestInterfaceScale::zoomKeys()
@@ -265,28 +266,28 @@ void TestInterfaceScale::zoomKeys()
     QCOMPARE(window.zoom(), 150);
     QCOMPARE(window.size(), QSize(1197, 912));
     QCOMPARE(window.interfaceScale(), 1.5);
-    QCOMPARE(window.pcMain->width(), 623);
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width(), 623);
     QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(window.size(), QSize(798, 608));
-    QCOMPARE(window.pcMain->width(), 415);
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width(), 415);
 
     // A window the user made larger keeps its size; zooming out gives the page view more room.
     window.resize(1380, 980);
-    const int designed = window.pcMain->width();
+    const int designed = controlByName<QTabWidget>(window, "pcMain")->width();
     QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(window.zoom(), 90);
-    QCOMPARE(window.wbMain->zoom(), 90);
-    QVERIFY(window.pcMain->width() < designed);
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->zoom(), 90);
+    QVERIFY(controlByName<QTabWidget>(window, "pcMain")->width() < designed);
     QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(window.zoom(), 110);
     // The pane is already as tall as the window: the zoom enlarges the page text only.
-    QCOMPARE(window.pcMain->width(), designed);
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width(), designed);
     // The keys work wherever the focus is, the page view included.
-    window.wbMain->setFocus();
-    QTest::keyClick(window.wbMain, Qt::Key_Plus, Qt::ControlModifier);
+    controlByName<HtmlView>(window, "wbMain")->setFocus();
+    QTest::keyClick(controlByName<HtmlView>(window, "wbMain"), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(window.zoom(), 120);
-    QTest::keyClick(window.wbMain, Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(controlByName<HtmlView>(window, "wbMain"), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(window.zoom(), 100);
     QCOMPARE(window.size(), QSize(1380, 980));
 }
@@ -333,9 +334,9 @@ void TestInterfaceScale::controlsStayInsideTheirPane()
     main.resize(window);
     main.setZoom(zoom);
     QStringList outside;
-    for (int page = 0; page < main.pcMain->count(); ++page) {
-        main.pcMain->setCurrentIndex(page);
-        QWidget *sheet = main.pcMain->widget(page);
+    for (int page = 0; page < controlByName<QTabWidget>(main, "pcMain")->count(); ++page) {
+        controlByName<QTabWidget>(main, "pcMain")->setCurrentIndex(page);
+        QWidget *sheet = controlByName<QTabWidget>(main, "pcMain")->widget(page);
         QCoreApplication::processEvents();
         const QList<QWidget *> widgets = sheet->findChildren<QWidget *>();
         for (const QWidget *widget : widgets) {
@@ -406,7 +407,7 @@ void TestInterfaceScale::storedZoom()
     writeIni("[Main]\r\nLanguage=0\r\n" + (value.isEmpty() ? QByteArray() : "Zoom=" + value + "\r\n"));
     MainWindow window(m_fixture->programFolder());
     QCOMPARE(window.zoom(), zoom);
-    QCOMPARE(window.wbMain->zoom(), zoom);
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->zoom(), zoom);
     // An enlarged window stays within the screen.
     const QSize screen = window.screen()->availableGeometry().size();
     QCOMPARE(window.size(), QSize(798, 608).expandedTo(InterfaceScale::zoomedWindow(zoom / 100.0).boundedTo(screen)));
@@ -500,13 +501,14 @@ void TestInterfaceScale::windowFitsASmallScreen()
                                         .arg(area.width())
                                         .arg(area.height())));
     QVERIFY(window.interfaceScale() < 1);
-    QCOMPARE(window.pcMain->height(), window.height());
-    QCOMPARE(window.pcMain->width() + window.wbMain->width(), window.width());
-    QVERIFY(window.wbMain->geometry().bottom() < window.height());
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->height(), window.height());
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width() + controlByName<HtmlView>(window, "wbMain")->width(),
+             window.width());
+    QVERIFY(controlByName<HtmlView>(window, "wbMain")->geometry().bottom() < window.height());
     window.zoomIn();
     QVERIFY(fits());
     // Every control of the table stays inside it.
-    QWidget *sheet = window.tsMain;
+    QWidget *sheet = controlByName<QWidget>(window, "tsMain");
     for (const QWidget *widget : sheet->findChildren<QWidget *>()) {
         if (widget->isVisible() && !widget->objectName().isEmpty())
             QVERIFY2(sheet->rect().contains(QRect(widget->mapTo(sheet, QPoint()), widget->size())),
@@ -576,7 +578,8 @@ void TestInterfaceScale::fontsFollowTheDesktop()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto bodySize = [&window] {
-        const QTextCursor found = window.wbMain->document()->find(QStringLiteral("periodic table"));
+        const QTextCursor found =
+            controlByName<HtmlView>(window, "wbMain")->document()->find(QStringLiteral("periodic table"));
         return found.charFormat().fontPointSize();
     };
     const double designBody = bodySize();
@@ -591,7 +594,7 @@ void TestInterfaceScale::fontsFollowTheDesktop()
     QCOMPARE(control<ElementTile>(window, "s1")->numberFont().pixelSize(), 15);
     const QSize tile = control<QWidget>(window, "s1")->size();
     QVERIFY(std::abs(tile.width() - 22 * 1.333) <= 1 && std::abs(tile.height() - 35 * 1.333) <= 1);
-    QVERIFY(std::abs(window.bByName->font().pointSizeF() - 12) < 0.01);
+    QVERIFY(std::abs(controlByName<QPushButton>(window, "bByName")->font().pointSizeF() - 12) < 0.01);
     QCOMPARE(bodySize(), designBody * 12 / 9);
     if (const QString folder = qEnvironmentVariable("PT_ZOOM_PICTURES"); !folder.isEmpty())
         window.grab().save(folder + QStringLiteral("/desktop-font-12pt.png"));
@@ -613,14 +616,14 @@ void TestInterfaceScale::pictures()
         MainWindow window(m_fixture->programFolder());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.loadLanguage(language);
+        window.chooseLanguage(language);
         const QString code = language == 0 ? QStringLiteral("en") : QStringLiteral("de");
         const std::pair<QSize, int> shots[] = {{{798, 608}, 100}, {{1380, 980}, 100}, {{1197, 912}, 150}};
         for (const auto &[size, zoom] : shots) {
             window.setZoom(zoom);
             window.resize(size);
-            for (int page = 0; page < window.pcMain->count(); ++page) {
-                window.pcMain->setCurrentIndex(page);
+            for (int page = 0; page < controlByName<QTabWidget>(window, "pcMain")->count(); ++page) {
+                controlByName<QTabWidget>(window, "pcMain")->setCurrentIndex(page);
                 if (page == LinkCommandTarget::GraphPage)
                     window.chartProperty(1, 0);
                 QTest::qWait(50);
