@@ -2,6 +2,8 @@
 #include "support/factstable.h"
 #include "ui/views/molarmasspane.h"
 
+#include "elementfacts.h"
+
 #include <QAccessible>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -177,7 +179,7 @@ void TestMolarMassPane::headingsFitInEveryLanguageAndSize_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("pixels");
-    for (const char *code : {"uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"}) {
+    for (const char *code : ElementFacts::LanguageCodes) {
         QTest::addRow("%s, design size", code) << QString::fromLatin1(code) << 11;
         QTest::addRow("%s, twice the size", code) << QString::fromLatin1(code) << 22;
     }

@@ -15,7 +15,7 @@ import decimal
 import html
 import re
 
-import htmlpage
+from ptdata import htmlpage
 
 E = htmlpage.escape
 NBSP = "&nbsp;"

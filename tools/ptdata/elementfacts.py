@@ -21,8 +21,7 @@ import csv
 import os
 import re
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CONTENT = os.path.join(ROOT, "content")
+from ptdata.paths import CONTENT, ROOT  # noqa: F401 (ROOT for the tools that import it from here)
 ELEMENT_COUNT = 118
 CATEGORY_COUNT = 11
 

@@ -2,7 +2,7 @@
 """Applies the reviewed values of content/overrides.csv and content/isotope_overrides.csv to
 content/elements.csv and content/isotopes.csv, without the data packages build_facts.py reads.
 
-    python3 tools/facts/apply_overrides.py
+    PYTHONPATH=tools python3 -m ptdata.facts.apply_overrides
 
 Run it after editing an override file; build_facts.py applies the same rows when it rebuilds the
 tables from the packages. Standard library only.
@@ -13,8 +13,7 @@ import io
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import overrides  # noqa: E402
+from ptdata.facts import overrides
 
 
 def read(path):

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Generates the element data files and pages from the facts tables.
 
-    /usr/bin/python3 tools/gen_elements.py --out DIR
+    PYTHONPATH=tools python3 -m ptdata.gen_elements --out DIR
 
 Reads content/elements.csv (with categories.csv and graph_groups.csv, through
 elementfacts.py), content/isotopes.csv and, where present,
@@ -21,13 +21,8 @@ import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(HERE)
-sys.path.insert(0, HERE)
-CONTENT = os.path.join(ROOT, "content")
-import elementfacts  # noqa: E402
-import factsbox  # noqa: E402
-import htmlpage  # noqa: E402
+from ptdata import elementfacts, factsbox, htmlpage
+from ptdata.paths import CONTENT, ROOT
 
 # Symbols, names, categories, their colours and names, and the graph's group list.
 FACTS = elementfacts.load(CONTENT)

@@ -21,7 +21,7 @@ content/elements.csv, the one source of both; a difference is an error.
 
 Usage:
   gen_language.py [--root ROOT] --out DIR    write the files into DIR
-                                             (tools/gen_data.py: data/language)
+                                             (tools/ptdata/gen_data.py: data/language)
 Standard library only; the output depends on the two tables alone.
 """
 import argparse
@@ -29,8 +29,7 @@ import csv
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import elementfacts  # noqa: E402
+from ptdata import elementfacts, paths
 
 LANGUAGES = ['uk', 'nl', 'fr', 'de', 'it', 'pt', 'es', 'sw', 'cz']
 ELEMENT_COUNT = 118
@@ -169,9 +168,8 @@ def write(files, out):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description='Write the interface language files.')
-    parser.add_argument('--root', default=os.path.dirname(here), help='repository root')
+    parser.add_argument('--root', default=paths.ROOT, help='repository root')
     parser.add_argument('--out', required=True, help='output folder (the language folder of a data folder)')
     args = parser.parse_args(argv)
     try:

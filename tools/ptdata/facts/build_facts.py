@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Builds the element facts tables under content/ from Debian data packages.
 
-    /usr/bin/python3 tools/facts/build_facts.py
+    PYTHONPATH=tools /usr/bin/python3 -m ptdata.facts.build_facts
 
 Needs: python3-pymatgen (its periodic_table.json only), libelemental-dev and
 g++ (a small dumper is compiled against it), python3-periodictable,
@@ -23,14 +23,10 @@ import os
 import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-import elementfacts  # noqa: E402
-import overrides  # noqa: E402
-import sources  # noqa: E402
+from ptdata import elementfacts
+from ptdata.facts import overrides, sources
+from ptdata.paths import CONTENT, ROOT
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CONTENT = os.path.join(ROOT, "content")
 
 EV_TO_KJ_MOL = 96.48533
 
@@ -921,7 +917,7 @@ def main():
     os.makedirs(CONTENT, exist_ok=True)
     write_csv(os.path.join(CONTENT, "elements.csv"), COLUMNS, elements)
     write_csv(os.path.join(CONTENT, "isotopes.csv"), ISOTOPE_COLUMNS, isotopes)
-    import sources_md
+    from ptdata.facts import sources_md
     sources_md.write(os.path.join(CONTENT, "SOURCES.md"), elements, isotopes, b)
     print(f"wrote {len(elements)} elements, {len(isotopes)} isotopes")
     return 0

@@ -19,13 +19,10 @@ import sys
 import unicodedata
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import elementfacts  # noqa: E402
-import htmlpage  # noqa: E402
-import pagetext  # noqa: E402
-from pagetext import SourceError  # noqa: E402
+from ptdata import elementfacts, htmlpage, pagetext
+from ptdata.pagetext import SourceError
+from ptdata.paths import ROOT
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRANSLATIONS = os.path.join(ROOT, "translations")
 
 LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
