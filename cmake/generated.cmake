@@ -1,7 +1,10 @@
 # Everything the build generates from the facts tables and page texts under content/, with the
 # Python standard library:
 #   ${CMAKE_BINARY_DIR}/generated/elementfacts.h   the C++ tables of symbols, categories, category
-#                                                  colours and the graph's group list
+#                                                  colours, the graph's group list and the languages
+#   PT_LANGUAGE_CODES, PT_TRANSLATIONS             the languages, from content/languages.csv
+#   ${CMAKE_BINARY_DIR}/generated/translatablenames.cpp
+#                                                  the translated names of the tables, for lupdate
 #   ${CMAKE_BINARY_DIR}/data/                      the whole data folder (pages, word index,
 #                                                  language files, element data), target pt-data
 #   pt_draw_flags(VAR)                             the language flags, for the resources (drawn
@@ -25,6 +28,8 @@ set(pt_facts_inputs
     ${CMAKE_SOURCE_DIR}/content/languages.csv
     ${CMAKE_SOURCE_DIR}/tools/ptdata/elementfacts.py
     ${CMAKE_SOURCE_DIR}/tools/ptdata/gen_facts_header.py
+    ${CMAKE_SOURCE_DIR}/tools/ptdata/languages.py
+    ${CMAKE_SOURCE_DIR}/tools/ptdata/outputfile.py
     ${CMAKE_SOURCE_DIR}/tools/ptdata/paths.py)
 add_custom_command(OUTPUT ${pt_facts_header}
     COMMAND ${PT_PYTHON_TOOLS} ptdata.gen_facts_header --out ${pt_facts_header}
@@ -69,6 +74,19 @@ foreach(row ${pt_language_rows})
         list(APPEND PT_TRANSLATIONS ${translation})
     endif()
 endforeach()
+
+# The names of the facts tables the interface translates (graph groups, categories' chemical
+# classes), as a source for lupdate alone (translations/CMakeLists.txt); written while configuring,
+# and again whenever the tables change.
+set(PT_TRANSLATABLE_NAMES ${PT_GENERATED_DIR}/translatablenames.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/content/categories.csv ${CMAKE_SOURCE_DIR}/content/graph_groups.csv
+    ${CMAKE_SOURCE_DIR}/tools/ptdata/gen_translatable_names.py)
+execute_process(COMMAND ${PT_PYTHON_TOOLS} ptdata.gen_translatable_names --out ${PT_TRANSLATABLE_NAMES}
+    RESULT_VARIABLE pt_names_status)
+if(NOT pt_names_status EQUAL 0)
+    message(FATAL_ERROR "tools/ptdata/gen_translatable_names.py could not write the translatable names")
+endif()
 
 # pt_draw_flags(VAR): draws the flag of each language into ${PT_GENERATED_DIR}/flags/ and sets VAR
 # to their paths. They are drawn while configuring (and again whenever draw_flags.py or the

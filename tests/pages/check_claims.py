@@ -21,10 +21,8 @@ import re
 import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-import elementfacts  # noqa: E402
+from ptdata import elementfacts
+from ptdata.paths import ROOT
 
 CONTENT = os.path.join(ROOT, "content")
 ROOM_K = 298.15

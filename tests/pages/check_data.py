@@ -29,13 +29,10 @@ import os
 import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-import elementfacts  # noqa: E402
-import gen_pages  # noqa: E402
+from ptdata import elementfacts, gen_pages, languages
+from ptdata.paths import ROOT
 
-LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
+LANGUAGES = languages.codes()
 
 
 def code_page(relpath):

@@ -18,20 +18,20 @@ import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-TOOLS = os.path.join(ROOT, "tools")
-sys.path.insert(0, TOOLS)
-sys.path.insert(0, os.path.join(TOOLS, "facts"))
-import elementfacts  # noqa: E402
-import overrides  # noqa: E402
+from ptdata import elementfacts
+from ptdata.facts import overrides
+from ptdata.paths import ROOT, TOOLS
+
+# The facts header generator, run as the build runs it.
+HEADER_TOOL = [sys.executable, "-m", "ptdata.gen_facts_header"]
+TOOL_ENVIRONMENT = dict(os.environ, PYTHONPATH=TOOLS)
 
 
 class FactsTables(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.content = self.tmp.name
-        for name in ("elements.csv", "categories.csv", "graph_groups.csv"):
+        for name in ("elements.csv", "categories.csv", "graph_groups.csv", "languages.csv"):
             shutil.copy(os.path.join(ROOT, "content", name), self.content)
 
     def tearDown(self):
@@ -81,7 +81,7 @@ class FactsTables(unittest.TestCase):
     def test_header_holds_the_tables(self):
         facts = elementfacts.load(os.path.join(ROOT, "content"))
         out = os.path.join(self.content, "elementfacts.h")
-        subprocess.run([sys.executable, os.path.join(TOOLS, "gen_facts_header.py"), "--out", out], check=True)
+        subprocess.run(HEADER_TOOL + ["--out", out], check=True, env=TOOL_ENVIRONMENT)
         with open(out, encoding="utf-8") as f:
             text = f.read()
 
@@ -113,8 +113,8 @@ class FactsTables(unittest.TestCase):
         # The graph selects the elements of group n by category n.
         self.edit("graph_groups.csv", "5,5,", "5,8,")
         out = os.path.join(self.content, "elementfacts.h")
-        result = subprocess.run([sys.executable, os.path.join(TOOLS, "gen_facts_header.py"), "--out", out,
-                                 "--content", self.content], capture_output=True, text=True)
+        result = subprocess.run(HEADER_TOOL + ["--out", out, "--content", self.content],
+                                capture_output=True, text=True, env=TOOL_ENVIRONMENT)
         self.assertEqual(result.returncode, 1)
         self.assertIn("graph group 5 charts category 8", result.stderr)
         self.assertFalse(os.path.exists(out))

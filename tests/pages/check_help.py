@@ -22,10 +22,8 @@ import os
 import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "tools"))
-import gen_pages  # noqa: E402
-from pagetext import SourceError  # noqa: E402
+from ptdata import gen_pages
+from ptdata.pagetext import SourceError
 
 DATA = None
 SCALE_STOPS = [0, 32, 64, 96, 128, 192, 255]

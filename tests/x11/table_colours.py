@@ -26,6 +26,7 @@ import tempfile
 import time
 
 import expected as rules
+from ptdata import languages
 import realscreen as x11
 
 WINDOW_TITLE = "Quillon Periodic Table (mini)"
@@ -57,7 +58,7 @@ MORE_MODES = [
 ]
 TIMELINE_ENTRY = "Discovery timeline"
 # The language menu, in its order.
-LANGUAGE_MENU = ["English", "Francais", "Deutsch", "Italiano", "Espanol", "Svenska", "Nederlands", "Portuguese", "Czech"]
+LANGUAGE_MENU = [lang.name for lang in languages.in_menu_order(languages.load())]
 BUTTON_ROLES = ("push button", "check box", "toggle button", "radio button")
 
 

@@ -32,10 +32,10 @@ for nothing. Standard library only.
 """
 
 import argparse
-import os
 import sys
 
 from ptdata import elementfacts, languages
+from ptdata.outputfile import write_if_changed
 
 
 def quoted(text):
@@ -336,14 +336,7 @@ def main(argv=None):
     except (elementfacts.FactsError, languages.LanguageError, OSError, ValueError) as error:
         print(f"gen_facts_header: {error}", file=sys.stderr)
         return 1
-    old = None
-    if os.path.exists(args.out):
-        with open(args.out, encoding="utf-8") as f:
-            old = f.read()
-    if old != text:
-        os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
-        with open(args.out, "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+    write_if_changed(args.out, text)
     return 0
 
 

@@ -29,9 +29,9 @@ import csv
 import os
 import sys
 
-from ptdata import elementfacts, paths
+from ptdata import elementfacts, languages, paths
 
-LANGUAGES = ['uk', 'nl', 'fr', 'de', 'it', 'pt', 'es', 'sw', 'cz']
+LANGUAGES = languages.codes()
 ELEMENT_COUNT = 118
 NAME_LIMIT = 15
 CAPTION_LINES = 29

@@ -19,13 +19,15 @@ import sys
 import unicodedata
 import xml.etree.ElementTree as ElementTree
 
-from ptdata import elementfacts, htmlpage, pagetext
+from ptdata import elementfacts, htmlpage, languages, pagetext
 from ptdata.pagetext import SourceError
 from ptdata.paths import ROOT
 
 TRANSLATIONS = os.path.join(ROOT, "translations")
 
-LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
+# The interface languages by number (content/languages.csv); the first is English, the source language.
+LANGUAGES = languages.codes()
+TRANSLATED_LANGUAGES = [lang.code for lang in languages.load() if lang.translation]
 HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
 
 ACCENT_GLOSSARY = "#dfe7f5"
@@ -166,7 +168,7 @@ def load_interface_texts(folder):
     """The interface's own translations, {code: {(context, source): translation}}, from the Qt
     translation files periodic-table-mini_<code>.ts; English, the source language, has none."""
     texts = {"uk": {}}
-    for code in LANGUAGES[1:]:
+    for code in TRANSLATED_LANGUAGES:
         path = os.path.join(folder, f"periodic-table-mini_{code}.ts")
         if not os.path.exists(path):
             raise SourceError(f"{path} is missing: the help pages quote the interface's translations")
