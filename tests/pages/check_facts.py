@@ -55,6 +55,14 @@ class FactsTables(unittest.TestCase):
         self.assertIn(5, facts.categories[5].members)    # boron
         self.assertIn(13, facts.categories[8].members)   # aluminium
 
+    def test_standard_states_follow_the_points(self):
+        # The column elements.csv carries is the one the melting and boiling points give.
+        facts = elementfacts.load(os.path.join(ROOT, "content"))
+        for z, row in facts.elements.items():
+            with self.subTest(z=z):
+                self.assertEqual(row["standard_state"], elementfacts.standard_state(z, row))
+        self.assertEqual([z for z, row in facts.elements.items() if row["standard_state"] == "liquid"], [35, 80])
+
     def test_damaged_tables_are_refused(self):
         cases = [
             ("element in two categories", "categories.csv", "4 12 20 38 56 88", "4 5 12 20 38 56 88",

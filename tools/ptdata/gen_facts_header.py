@@ -23,6 +23,10 @@ From content/elements.csv, content/categories.csv and content/graph_groups.csv
   NameGenderLanguages, NameGenders
                           the language codes of content/element_name_genders.csv and, per
                           language, the grammatical gender ('m', 'f', 'n') of each element's name
+  StandardStates          the state filter code of each element (elements.csv standard_state)
+  LanguageCount, LanguageCodes, LanguageNames, LanguageIsTranslated, LanguageMenu
+                          the interface languages of content/languages.csv, by number, and
+                          the language menu's items in menu order
   MeltingPointIsEstimate, BoilingPointIsEstimate
                           true where the element data file carries a published estimate (1 to 96
                           without a measured value)
@@ -78,6 +82,11 @@ def boolean(value):
     return "true" if value else "false"
 
 
+# The code of each standard state, as the enum StandardState of core/table/physicalstate.h numbers
+# them (the state filter's codes).
+STATE_CODES = {"gas": 1, "solid": 2, "liquid": 3, "synthetic": 4}
+
+
 def per_element(facts, column, convert, unknown="0"):
     values = [unknown]
     for z in range(1, elementfacts.ELEMENT_COUNT + 1):
@@ -98,7 +107,7 @@ def element_arrays(facts):
     for column in ("period", "block", "atomic_mass", "atomic_mass_src", "electronegativity_pauling",
                    "electron_affinity_kJ_mol", "melting_point_K", "boiling_point_K",
                    "melting_point_estimate_K", "boiling_point_estimate_K", "discovery_year",
-                   "discoverers"):
+                   "discoverers", "standard_state"):
         if column not in facts.elements[1]:
             raise elementfacts.FactsError(f"elements.csv: no column {column}")
 
@@ -130,6 +139,7 @@ def element_arrays(facts):
 
     return {
         "discovery_years": per_element(facts, "discovery_year", year),
+        "standard_states": per_element(facts, "standard_state", lambda t, w: str(STATE_CODES[t])),
         "discoverers": per_element(facts, "discoverers", lambda t, w: utf8_quoted(t), quoted("")),
         "periods": per_element(facts, "period", period),
         "blocks": per_element(facts, "block", block, "0"),
@@ -296,6 +306,12 @@ inline constexpr std::array<bool, ElementCount + 1> BoilingPointIsEstimate = {{
 // melting point is that under pressure).
 inline constexpr std::array<bool, ElementCount + 1> FreezesAtStandardPressure = {{
 {wrapped(["true"] + e["freezes"])}
+}};
+
+// The state filter code of each element (1 gas, 2 solid, 3 liquid, 4 synthetic, as StandardState);
+// index = atomic number, 0 holds 0.
+inline constexpr std::array<int, ElementCount + 1> StandardStates = {{
+{wrapped(e["standard_states"])}
 }};
 
 // The year each element was discovered; 0 for the elements known since antiquity.

@@ -139,7 +139,7 @@ COLUMNS = [
     "melting_point_K", "melting_point_src", "melting_point_note", "freezes_at_standard_pressure",
     "boiling_point_K", "boiling_point_src", "boiling_point_note",
     "melting_point_estimate_K", "melting_point_estimate_src",
-    "boiling_point_estimate_K", "boiling_point_estimate_src",
+    "boiling_point_estimate_K", "boiling_point_estimate_src", "standard_state",
     "atomic_radius_pm", "atomic_radius_src", "bohr_radius_pm", "bohr_radius_src",
     "covalent_radius_pm", "covalent_radius_src", "vdw_radius_pm", "vdw_radius_src",
     "density", "density_unit", "density_condition", "density_src",
@@ -356,6 +356,7 @@ class Builder:
         self.atomic_weight(z, row)
         row["melting_point_note"] = MELTING_NOTES.get(z, "")
         row["freezes_at_standard_pressure"], _ = self.hand(z, "freezes_at_standard_pressure", row, "", "")
+        row["standard_state"] = elementfacts.standard_state(z, row)
         row["boiling_point_note"] = BOILING_NOTES.get(z, "")
 
         # radii (pm): pymatgen empirical, pymatgen calculated, periodictable covalent, pymatgen vdW
@@ -534,7 +535,7 @@ class Builder:
     def crystal_structure(self, z, row):
         """Crystal lattice of the form stable at room temperature: libelemental's lattice
         type, BODR's space group and ASE's reference structure, taken where two agree."""
-        if z in GASES or z in LIQUIDS:
+        if row["standard_state"] in ("gas", "liquid"):
             value, src = self.hand(z, "crystal_structure", row, "", "")
             row["crystal_structure"], row["crystal_structure_src"] = value, src
             return
@@ -571,12 +572,12 @@ class Builder:
         caveat = self.pt[z].get("density_caveat", "")
         m = self.pm[z].get("density_solid")
         value, src, unit, cond = "", "", "", ""
-        if z in GASES:
+        if row["standard_state"] == "gas":
             if gas is not None:
                 value, src, unit = fmt_num(gas), "libelemental", "g/L"
                 cond = "gas at 0 \u00b0C and 101.325 kPa"
         else:
-            le_v = solid if solid is not None else (liquid if z in LIQUIDS else None)
+            le_v = solid if solid is not None else (liquid if row["standard_state"] == "liquid" else None)
             cands = [(s, v) for s, v in (("periodictable", p), ("libelemental", le_v),
                                          ("pymatgen", m)) if v is not None]
             for i, (s1, v1) in enumerate(cands):
@@ -599,7 +600,7 @@ class Builder:
                 elif cands and (z, col) not in HAND:
                     self.undecided.append((z, "density", cands))
             unit = "g/cm3"
-            state = "liquid" if z in LIQUIDS else "solid"
+            state = "liquid" if row["standard_state"] == "liquid" else "solid"
             mt = re.match(r"T=(-?[\d.]+)", caveat or "")
             if value and src.startswith("periodictable") and mt:
                 cond = f"{state} at {mt.group(1)} \u00b0C"
@@ -848,9 +849,6 @@ ASE_LATTICES = {"bcc": "body-centred cubic", "fcc": "face-centred cubic", "hcp":
                 "diamond": "face-centred cubic", "sc": "simple cubic", "bct": "tetragonal",
                 "tetragonal": "tetragonal", "orthorhombic": "orthorhombic",
                 "rhombohedral": "rhombohedral", "monoclinic": "monoclinic"}
-
-GASES = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86}
-LIQUIDS = {35, 80}
 
 MELTING_NOTES = {
     2: "under a pressure of 2.5 MPa; helium stays liquid at standard pressure",

@@ -39,6 +39,10 @@ COLUMN_DOCS = [
      "two agree within 2 % (or 3 K)"),
     ("boiling_point_estimate_K", "published estimate of the boiling point, K, only where "
      "boiling_point_K is empty", "as melting_point_estimate_K"),
+    ("standard_state", "gas, liquid or solid at 298.15 K and standard pressure; synthetic for "
+     "technetium, promethium and the elements after uranium (the table shows no state for them)",
+     "derived from the melting and boiling points (estimates where nothing was measured) and "
+     "freezes_at_standard_pressure"),
     ("atomic_radius_pm", "empirical atomic radius (Slater 1964), pm", "pymatgen 'Atomic radius'"),
     ("bohr_radius_pm", "calculated atomic radius (Clementi 1967), pm",
      "pymatgen 'Atomic radius calculated'"),
