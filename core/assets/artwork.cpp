@@ -233,7 +233,8 @@ QImage flag(int languageNumber)
     const int n = (languageNumber >= 0 && languageNumber < ElementFacts::LanguageCount) ? languageNumber : 0;
     // The flags are PNG pictures of our own: read by the built-in reader alone, as asking every
     // image plugin whether it knows the format would load them all.
-    QImageReader reader(QStringLiteral(":/flags/%1.png").arg(QString::fromLatin1(ElementFacts::LanguageCodes[n])), "png");
+    QImageReader reader(QStringLiteral(":/flags/%1.png").arg(QString::fromLatin1(ElementFacts::LanguageCodes[n])),
+                        "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (!image.isNull())

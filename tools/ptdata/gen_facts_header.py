@@ -12,7 +12,8 @@ From content/elements.csv, content/categories.csv and content/graph_groups.csv
   GraphGroupNames         the graph's group list, index = group number
   GraphGroupPeriods       the period a graph group charts (0: a category or all), by group number
   GraphGroupBlocks        the block ('s', 'p', 'd', 'f') a graph group charts (0: none)
-  Period, Block           the period 1 to 7 and the block letter of each element
+  Period, Group, Block    the period 1 to 7, the group 1 to 18 (0 for the lanthanides and actinides
+                          of no group) and the block letter of each element
   AtomicWeight            the standard atomic weight in u, or the mass number of the longest-lived
                           isotope where there is none (AtomicWeightIsMassNumber true)
   Electronegativity       Pauling electronegativity, 0 where unknown
@@ -104,7 +105,7 @@ def is_estimate(facts, key):
 
 
 def element_arrays(facts):
-    for column in ("period", "block", "atomic_mass", "atomic_mass_src", "electronegativity_pauling",
+    for column in ("period", "group", "block", "atomic_mass", "atomic_mass_src", "electronegativity_pauling",
                    "electron_affinity_kJ_mol", "melting_point_K", "boiling_point_K",
                    "melting_point_estimate_K", "boiling_point_estimate_K", "discovery_year",
                    "discoverers", "standard_state"):
@@ -114,6 +115,13 @@ def element_arrays(facts):
     def period(text, where):
         if text not in "1234567" or len(text) != 1:
             raise elementfacts.FactsError(f"{where}: period '{text}' is not 1 to 7")
+        return text
+
+    def group(text, where):
+        if text == "":
+            return "0"
+        if not text.isdigit() or not 1 <= int(text) <= 18:
+            raise elementfacts.FactsError(f"{where}: group '{text}' is not 1 to 18")
         return text
 
     def block(text, where):
@@ -142,6 +150,7 @@ def element_arrays(facts):
         "standard_states": per_element(facts, "standard_state", lambda t, w: str(STATE_CODES[t])),
         "discoverers": per_element(facts, "discoverers", lambda t, w: utf8_quoted(t), quoted("")),
         "periods": per_element(facts, "period", period),
+        "groups": per_element(facts, "group", group),
         "blocks": per_element(facts, "block", block, "0"),
         "weights": per_element(facts, "atomic_mass", weight, "0.0"),
         "mass_numbers": per_element(facts, "atomic_mass_src",
@@ -258,6 +267,12 @@ inline constexpr std::array<char, GraphGroupCount> GraphGroupBlocks = {{
 // The period (1 to 7) of each element; index = atomic number, 0 holds 0.
 inline constexpr std::array<int, ElementCount + 1> Period = {{
 {wrapped(e["periods"])}
+}};
+
+// The group (1 to 18) of each element; 0 for the lanthanides and actinides of no group (cerium to
+// lutetium, thorium to lawrencium). Index = atomic number, 0 holds 0.
+inline constexpr std::array<int, ElementCount + 1> Group = {{
+{wrapped(e["groups"])}
 }};
 
 // The block ('s', 'p', 'd' or 'f') of each element; index = atomic number, 0 holds 0.
