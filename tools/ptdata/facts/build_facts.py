@@ -24,7 +24,7 @@ import re
 import sys
 
 from ptdata import elementfacts
-from ptdata.facts import overrides, sources
+from ptdata.facts import corrections, overrides, sources
 from ptdata.paths import CONTENT, ROOT
 
 
@@ -42,18 +42,6 @@ def _category_of(z):
     raise ValueError(z)
 
 
-# Systematic placeholder symbols and names of 112..118 before IUPAC approved their names (a
-# historical fact for the element pages; the tiles show the permanent symbols).
-PLACEHOLDER_SYMBOLS = {112: "Uub", 113: "Uut", 114: "Uuq", 115: "Uup", 116: "Uuh",
-                       117: "Uus", 118: "Uuo"}
-PLACEHOLDER_NAMES = {112: "Ununbium", 113: "Ununtrium", 114: "Ununquadium",
-                     115: "Ununpentium", 116: "Ununhexium", 117: "Ununseptium",
-                     118: "Ununoctium"}
-
-# Names as IUPAC spells them in English (pymatgen writes Cesium; IUPAC prefers
-# caesium, but both are accepted; we keep IUPAC's aluminium and caesium).
-NAME_FIXES = {13: "Aluminium", 55: "Caesium"}
-
 NOBLE_CORES = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
 
 # Reviewed values replace what the packages give: content/overrides.csv and
@@ -62,17 +50,17 @@ NOBLE_CORES = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
 HAND = {key: (row["value"], overrides.cited_reason(row))
         for key, row in overrides.load_element_overrides(CONTENT).items()}
 
-# How the discovery went where one year and one list of names do not tell it (the
-# reasons of the hand decisions above name the sources).
-DISCOVERY_NOTES = {
-    2: "Pierre Janssen and Norman Lockyer recognised helium in 1868 as a yellow line in the "
-       "spectrum of the Sun. William Ramsay, and independently Per Teodor Cleve and Abraham "
-       "Langlet, isolated the gas from the uranium mineral cleveite in 1895.",
-    86: "Friedrich Ernst Dorn found in 1900 that radium gives off a radioactive gas, which he "
-        "called radium emanation; Ernest Rutherford and Robert B. Owens had observed the "
-        "emanation of thorium in 1899.",
-}
-
+# The texts written in place of the packages' or beside them: content/corrections.csv
+# (corrections.py), by element or by the package's wording.
+CORRECTIONS = corrections.load(CONTENT)
+NAME_FIXES = CORRECTIONS.by_element("name")
+PLACEHOLDER_SYMBOLS = CORRECTIONS.by_element("placeholder_symbol")
+MELTING_NOTES = CORRECTIONS.by_element("melting_point_note")
+BOILING_NOTES = CORRECTIONS.by_element("boiling_point_note")
+DENSITY_FORMS = CORRECTIONS.by_element("density_form")
+DISCOVERY_NOTES = CORRECTIONS.by_element("discovery_note")
+DISCOVERER_FIXES = CORRECTIONS.wordings("discoverers")
+INSTITUTION_FIXES = CORRECTIONS.wordings("discovery_institutions")
 
 
 def _isotope_tables():
@@ -96,40 +84,6 @@ def _isotope_tables():
 
 HAND_ISOTOPES, ISOTOPE_FIXES = _isotope_tables()
 
-# Discoverer name cleaning: libelemental spelling -> name as commonly written.
-DISCOVERER_FIXES = {
-    "Baron Rayleigh": "Lord Rayleigh",
-    "George Brandt": "Georg Brandt",
-    "Stanley G. Tompson": "Stanley G. Thompson",
-    "Karl Klaus": "Karl Ernst Claus",
-    "Joseph Henri Moissan": "Henri Moissan",
-    "Marie Curie-Sk\u0142odowska": "Marie Curie",
-    "Eug\u00e8ne-Antole Demar\u00e7ay": "Eug\u00e8ne-Anatole Demar\u00e7ay",
-    "Friedrich Strohmeyer": "Friedrich Stromeyer",
-    "Paul \u00c9mile Lecoq de Boisbaudran": "Paul-\u00c9mile Lecoq de Boisbaudran",
-    "K.R. MacKenzie": "Kenneth Ross MacKenzie",
-    "Ida Tacke": "Ida Noddack",
-    "Georg von Hevesy": "George de Hevesy",
-    "S. Hofmann": "Sigurd Hofmann",
-    "V. Ninov": "Victor Ninov",
-    "Albert Ghiorso et al.": "Albert Ghiorso",
-}
-# Parts of libelemental's discoverer texts that name institutions, not people.
-INSTITUTION_FIXES = {
-    "Joint Inst. for Nuclear Research": "Joint Institute for Nuclear Research, Dubna",
-    "Inst. for Heavy Ion Research": "GSI Helmholtz Centre for Heavy Ion Research, Darmstadt",
-    "Univ. of California, Berkeley": "University of California, Berkeley",
-    "Univ. of California": "University of California, Berkeley",
-    "Argonne Lab.": "Argonne National Laboratory",
-    "Los Alamos Lab.": "Los Alamos National Laboratory",
-    "Lawrence Livermore Lab.": "Lawrence Livermore National Laboratory",
-    "Lawrence Livermore National Lab.": "Lawrence Livermore National Laboratory",
-    "Oak Ridge National Lab.": "Oak Ridge National Laboratory",
-    "Vanderbilt University": "Vanderbilt University",
-    "Nobel Institute for Physics": "Nobel Institute for Physics, Stockholm",
-    "RIKEN Nishina Center for Accelerator-Based Science, Japan":
-        "RIKEN Nishina Center for Accelerator-Based Science, Wako",
-}
 
 COLUMNS = [
     "Z", "symbol", "name", "placeholder_symbol", "category", "category_name", "period", "group",
@@ -850,23 +804,6 @@ ASE_LATTICES = {"bcc": "body-centred cubic", "fcc": "face-centred cubic", "hcp":
                 "tetragonal": "tetragonal", "orthorhombic": "orthorhombic",
                 "rhombohedral": "rhombohedral", "monoclinic": "monoclinic"}
 
-MELTING_NOTES = {
-    2: "under a pressure of 2.5 MPa; helium stays liquid at standard pressure",
-    6: "graphite sublimes at standard pressure",
-    33: "under pressure (about 3.6 MPa); at standard pressure grey arsenic sublimes",
-    15: "white phosphorus",
-}
-BOILING_NOTES = {
-    6: "sublimation point",
-    33: "sublimation point",
-}
-DENSITY_FORMS = {
-    6: "graphite",
-    16: None,
-    15: "white phosphorus",
-    34: "grey selenium",
-    50: "white (beta) tin",
-}
 
 DECAY_NAMES = {
     "alpha": "alpha", "betaminus": "beta-", "betaplus": "beta+", "ec": "electron capture",
