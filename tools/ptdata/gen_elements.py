@@ -21,14 +21,13 @@ import json
 import os
 import sys
 
-from ptdata import elementfacts, factsbox, htmlpage
+from ptdata import corrections, elementfacts, factsbox, htmlpage
 from ptdata.paths import CONTENT, ROOT
 
 # Symbols, names, categories, their colours and names, and the graph's group list.
 FACTS = elementfacts.load(CONTENT)
-CHEMICAL_CLASS_OVERRIDES = {
-    84: "post-transition metal, sometimes counted among the metalloids",
-}
+# What an element page calls an element where its category's chemical class alone would mislead.
+CHEMICAL_CLASS_OVERRIDES = corrections.load(CONTENT).by_element("chemical_class")
 
 SOURCES = {
     "pymatgen": ("PM", "pymatgen, periodic_table.json (Materials Project; radii after Slater 1964 "

@@ -24,7 +24,8 @@ import re
 import sys
 
 from ptdata import elementfacts
-from ptdata.facts import corrections, overrides, sources
+from ptdata import corrections
+from ptdata.facts import overrides, sources
 from ptdata.paths import CONTENT, ROOT
 
 
@@ -51,7 +52,7 @@ HAND = {key: (row["value"], overrides.cited_reason(row))
         for key, row in overrides.load_element_overrides(CONTENT).items()}
 
 # The texts written in place of the packages' or beside them: content/corrections.csv
-# (corrections.py), by element or by the package's wording.
+# (ptdata/corrections.py), by element or by the package's wording.
 CORRECTIONS = corrections.load(CONTENT)
 NAME_FIXES = CORRECTIONS.by_element("name")
 PLACEHOLDER_SYMBOLS = CORRECTIONS.by_element("placeholder_symbol")

@@ -1,10 +1,12 @@
-"""The texts build_facts.py writes in place of what the data packages give, or beside it:
-content/corrections.csv. Standard library only.
+"""The texts written in place of what the data packages give, or beside it: content/corrections.csv,
+read by facts/build_facts.py as it builds elements.csv, and by gen_elements.py for the element
+pages. Standard library only.
 
 Columns: column, Z, package_text, text, reason.
   - With a Z: the text of that column for element Z (name, placeholder_symbol,
-    melting_point_note, boiling_point_note, discovery_note, and density_form, the form
-    of the element whose density is taken, which the density condition names).
+    melting_point_note, boiling_point_note, discovery_note; density_form, the form of the element
+    whose density is taken, which the density condition names; chemical_class, what the element
+    page calls the element where its category's chemical class alone would mislead).
   - With a package_text and no Z: the text a package's wording becomes wherever it appears in the
     column (discoverers: a person's name as commonly written; discovery_institutions: an
     institution a package names among the discoverers, in full).
@@ -17,7 +19,7 @@ from ptdata.paths import CONTENT
 
 FIELDS = ["column", "Z", "package_text", "text", "reason"]
 ELEMENT_COLUMNS = ("name", "placeholder_symbol", "melting_point_note", "boiling_point_note", "discovery_note",
-                   "density_form")
+                   "density_form", "chemical_class")
 WORDING_COLUMNS = ("discoverers", "discovery_institutions")
 
 
