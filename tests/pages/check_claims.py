@@ -110,8 +110,8 @@ EXTREMES = [
      "electronegativity", "all", "lowest", {"Cs", "Fr"}),
     ("glossary/electrons.txt", "The largest atoms are therefore the [alkali metals](g:alkali_metal) at the "
      "bottom left, such as [caesium](e:55)", "radius", "all", "highest", ["Cs"]),
-    ("glossary/table.txt", "of their periods and their [ionisation energies](g:ionisation_energy) the lowest", "ionisation", "all",
-     "lowest", {"Cs", "Fr"}),
+    ("glossary/table.txt", "of their periods and their [ionisation energies](g:ionisation_energy) the lowest",
+     "ionisation", "all", "lowest", {"Cs", "Fr"}),
 ]
 
 
@@ -161,7 +161,8 @@ def prose_states(text):
             continue
         named.update(states_in(sentence))
         for lead in COMMON_LEAD.finditer(sentence):
-            clause = re.split(r"[;:]|,? (?:while|whereas|but|although|though|and the|and its|as in|found|in this)\b", sentence[lead.end():])[0]
+            clause = re.split(r"[;:]|,? (?:while|whereas|but|although|though|and the|and its|as in|found|in this)\b",
+                              sentence[lead.end():])[0]
             common.update(states_in(clause))
         for m in RANGE.finditer(sentence):
             ranges.append((state_value(m.group(1)), state_value(m.group(2))))

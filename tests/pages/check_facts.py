@@ -109,8 +109,8 @@ class FactsTables(unittest.TestCase):
         self.assertEqual(array("Period"), ["0"] + [r["period"] for r in rows])
         self.assertEqual(array("Block"), ["0"] + [f"'{r['block']}'" for r in rows])
         self.assertEqual([float(v) for v in array("ElectronAffinity")],
-                         [0.0] + [float(r["electron_affinity_kJ_mol"]) if r["electron_affinity_kJ_mol"] not in ("", "<0")
-                                  else 0.0 for r in rows])
+                         [0.0] + [float(r["electron_affinity_kJ_mol"])
+                                  if r["electron_affinity_kJ_mol"] not in ("", "<0") else 0.0 for r in rows])
         self.assertEqual(array("ElectronAffinityIsNegative"),
                          ["false"] + ["true" if r["electron_affinity_kJ_mol"] == "<0" else "false" for r in rows])
         # The groups after the categories chart the periods 1 to 7 and the blocks s, p, d, f.

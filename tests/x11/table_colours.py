@@ -119,7 +119,8 @@ class Table:
 
     def assert_running(self):
         if self.process.poll() is not None:
-            raise StepFailed("the program ended with status %s; its output is in %s" % (self.process.returncode, self.log_path))
+            raise StepFailed("the program ended with status %s; its output is in %s"
+                             % (self.process.returncode, self.log_path))
 
     # -----------------------------------------------------------------------------------------
     # Acting.

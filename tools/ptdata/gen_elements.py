@@ -16,13 +16,12 @@ Standard library only; the output depends on the inputs alone, byte for byte.
 
 import argparse
 import csv
-import html
 import json
 import os
 import sys
 
 from ptdata import corrections, elementfacts, factsbox, htmlpage
-from ptdata.paths import CONTENT, ROOT
+from ptdata.paths import CONTENT
 
 # Symbols, names, categories, their colours and names, and the graph's group list.
 FACTS = elementfacts.load(CONTENT)
@@ -52,7 +51,7 @@ PRECEDENCE = [
     ("Ionisation energies and electron affinities", "NIST-grade measurements, as reviewed values where "
                                                     "the tables give older ones; then the tables"),
     ("Melting and boiling points, densities", "CRC Handbook values, as reviewed values where the tables "
-                                               "disagree or are out of date; then the tables"),
+                                              "disagree or are out of date; then the tables"),
     ("Every other value", "a reviewed value first; then a value on which two of the tables agree"),
 ]
 
@@ -253,7 +252,8 @@ def sources_page(content=CONTENT):
     for n, key in enumerate(SOURCE_ORDER):
         tag, name = SOURCES[key]
         if key == "hand":
-            name = "reviewed by hand against a published work (listed below) where the tables disagree or are out of date"
+            name = ("reviewed by hand against a published work (listed below) where the tables disagree or are "
+                    "out of date")
         shade = ' bgcolor="#f4f6fa"' if n % 2 else ""
         b.append(f'<tr{shade}><td valign="top"{NOWRAP}><a name="{E(tag)}"></a><b>{E(tag)}</b></td>'
                  f'<td valign="top">{E(name)}</td></tr>')
@@ -420,7 +420,7 @@ def element_page(row, isotopes, bio_links, allotropes, steps=()):
 
     # properties
     b.append("<h2>Properties</h2>")
-    b.append(f'<table class="props" width="100%" cellspacing="0" cellpadding="3" border="0">')
+    b.append('<table class="props" width="100%" cellspacing="0" cellpadding="3" border="0">')
     b.append('<tr><th>Property</th><th>Value, conditions and source</th></tr>')
     rows = []
 
@@ -548,6 +548,7 @@ def element_page(row, isotopes, bio_links, allotropes, steps=()):
     year = row["discovery_year"]
     persons = [p.strip() for p in row["discoverers"].split(";") if p.strip()]
     insts = [p.strip() for p in row["discovery_institutions"].split(";") if p.strip()]
+
     def person_link(p):
         return f'<a href="../biography/{E(bio_links[p])}.htm">{E(p)}</a>' if p in bio_links else E(p)
 
@@ -710,7 +711,8 @@ def isotope_page(row, isotopes):
             mass = f"{float(mass):.6f}"
         # no cell wraps inside a number or a word: a table wider than the view scrolls
         b.append(f"<tr{shade} valign=\"top\"><td{NOWRAP}><b>{E(sym)}-{E(r['mass_number'])}</b><br>"
-                 f"<span class=\"small\">{E(r['neutrons'])}&nbsp;{'neutron' if r['neutrons'] == '1' else 'neutrons'}</span></td>"
+                 f"<span class=\"small\">{E(r['neutrons'])}&nbsp;"
+                 f"{'neutron' if r['neutrons'] == '1' else 'neutrons'}</span></td>"
                  f"<td align=\"right\"{NOWRAP}>{E(mass) or 'unknown'}</td>"
                  f"<td align=\"right\"{NOWRAP}>{ab}</td>"
                  f"<td{NOWRAP}>{hl}<br><span class=\"small\">{modes}</span></td></tr>")
@@ -729,10 +731,10 @@ def isotope_page(row, isotopes):
         b.append("</ul>")
     if any(r["decay_modes"] for r in isotopes):
         b.append('<p class="small">Decay modes: &alpha; alpha decay, &beta;&minus; beta-minus decay '
-             '(an electron is emitted), &beta;+ beta-plus decay (a positron is emitted), EC electron '
-             'capture, 2&beta;&minus; double beta decay, 2EC double electron capture, p proton '
-             'emission, n neutron emission, SF spontaneous fission; combined symbols such as '
-             '&beta;&minus;n are decays followed by the emission of the particles named.</p>')
+                 '(an electron is emitted), &beta;+ beta-plus decay (a positron is emitted), EC electron '
+                 'capture, 2&beta;&minus; double beta decay, 2EC double electron capture, p proton '
+                 'emission, n neutron emission, SF spontaneous fission; combined symbols such as '
+                 '&beta;&minus;n are decays followed by the emission of the particles named.</p>')
     b.append("<h2>Sources</h2>")
     b.append("<p>Isotopic masses and natural abundances: " + E(SOURCES["periodictable"][1]) + ".")
     if "kalzium" in used:

@@ -134,7 +134,7 @@ def load_biographies(content):
 
 def load_allotropes(content):
     with open(os.path.join(content, "allotropes.txt"), encoding="utf-8") as f:
-        listed = [int(line) for line in (l.strip() for l in f) if line and not line.startswith("#")]
+        listed = [int(line) for line in (text.strip() for text in f) if line and not line.startswith("#")]
     folder = os.path.join(content, "allotrope")
     entries = []
     for name in sorted(os.listdir(folder)):
@@ -243,8 +243,7 @@ class Site:
         self.people = load_biographies(content)
         self.allotropes = load_allotropes(content)
         self.help = load_help(content)
-        with open(os.path.join(content, "start.txt"), encoding="utf-8") as f:
-            self.start = pagetext.read_entries(os.path.join(content, "start.txt"))[0]
+        self.start = pagetext.read_entries(os.path.join(content, "start.txt"))[0]
         self.known = {
             "g": {e["key"] for e in self.glossary},
             "b": {p["key"] for p in self.people},

@@ -5,8 +5,8 @@ Columns: number (0 to n-1, the Language value of the settings file), code (the l
 in the data folder: language_<code>.txt, help/<code>/), name (as the language button shows it),
 menu_order (1 to n, the place in the language menu), menu_item (the objectName of the menu's
 item), translation (the code again where the interface has a translation,
-translations/*_<code>.ts; empty for English, the source language) and flag (the design tools/ptdata/draw_flags.py draws: a named
-design, or "horizontal"/"vertical" and three #RRGGBB stripes). Standard library only.
+translations/*_<code>.ts; empty for English, the source language) and flag (the design
+draw_flags.py draws: a named design, or "horizontal"/"vertical" and three #RRGGBB stripes). Standard library only.
 """
 
 import csv

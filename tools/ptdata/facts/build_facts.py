@@ -5,8 +5,9 @@
 
 Needs: python3-pymatgen (its periodic_table.json only), libelemental-dev and
 g++ (a small dumper is compiled against it), python3-periodictable,
-kalzium-data, bodr and python3-ase (atomic weights and crystal structures). Writes content/elements.csv, content/isotopes.csv and
-content/SOURCES.md. The program and its tests read only those files.
+kalzium-data, bodr and python3-ase (atomic weights and crystal structures).
+Writes content/elements.csv, content/isotopes.csv and content/SOURCES.md. The program and
+its tests read only those files.
 
 Rules: a value is taken where sources agree (within a tolerance); where they
 do not, or where a current reference gives a better value, the value comes from
@@ -26,7 +27,7 @@ import sys
 from ptdata import elementfacts
 from ptdata import corrections
 from ptdata.facts import overrides, sources
-from ptdata.paths import CONTENT, ROOT
+from ptdata.paths import CONTENT
 
 
 EV_TO_KJ_MOL = 96.48533
@@ -243,7 +244,7 @@ class Builder:
         row[col.replace("_K", "_src")] = src
 
     def build_element(self, z):
-        pm, le, pt, ka = self.pm[z], self.le[z], self.pt[z], self.ka[z]
+        pm, pt, ka = self.pm[z], self.pt[z], self.ka[z]
         row = {"Z": str(z)}
         sym = pm["symbol"]
         row["symbol"] = sym
@@ -269,11 +270,11 @@ class Builder:
             conf_le = re.sub(r"<sup>(\d+)</sup>", r"\1", conf_le)
         conf_ka_n = re.sub(r"\s+", " ", conf_ka).strip() if conf_ka else None
         value, src = "", ""
-        cands = [(s, c) for s, c in (("pymatgen", conf_pm), ("libelemental", conf_le),
-                                      ("kalzium", conf_ka_n)) if c]
+        cands = [(s, c) for s, c in (("pymatgen", conf_pm), ("libelemental", conf_le), ("kalzium", conf_ka_n))
+                 if c]
         for i, (s1, c1) in enumerate(cands):
             try:
-                o1 = sorted(parse_configuration(c1))
+                parse_configuration(c1)
             except (ValueError, KeyError):
                 continue
             conf = [s2 for j, (s2, c2) in enumerate(cands) if j != i and _same_conf(c1, c2)]
@@ -726,7 +727,7 @@ def period_of(z):
 def group_of(z):
     """Group 1..18, or 0 for the lanthanides 58..71 and actinides 90..103."""
     p = period_of(z)
-    start, end = PERIOD_STARTS[p - 1], PERIOD_STARTS[p] - 1
+    start = PERIOD_STARTS[p - 1]
     if z == 1:
         return 1
     if z == 2:

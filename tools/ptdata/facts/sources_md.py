@@ -51,8 +51,8 @@ COLUMN_DOCS = [
     ("vdw_radius_pm", "van der Waals radius, pm", "pymatgen 'Van der waals radius'"),
     ("density", "density; unit in density_unit, conditions in density_condition",
      "solids and liquids: periodictable (CRC), libelemental and pymatgen compared, taken where two "
-     "agree within 2 %: the middle one when all three agree, else the more precise one; gases: libelemental gas density "
-     "at 0 degC and 101.325 kPa"),
+     "agree within 2 %: the middle one when all three agree, else the more precise one; gases: libelemental "
+     "gas density at 0 degC and 101.325 kPa"),
     ("enthalpy_fusion_kJ_mol", "enthalpy of fusion, kJ/mol", "libelemental, estimates dropped"),
     ("enthalpy_vaporisation_kJ_mol", "enthalpy of vaporisation, kJ/mol",
      "libelemental, estimates dropped"),
