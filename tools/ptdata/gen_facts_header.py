@@ -201,21 +201,97 @@ inline constexpr std::array<LanguageMenuItem, LanguageCount> LanguageMenu = {{{{
 """
 
 
-def header_text(facts, content=elementfacts.CONTENT):
+PER_ELEMENT = "ElementCount + 1"
+
+
+def array(comment, element_type, size, name, values):
+    """One constant array of the header under its comment (lines starting with //)."""
+    return (f"{comment}\ninline constexpr std::array<{element_type}, {size}> {name} = {{\n"
+            f"{wrapped(values)}\n}};\n")
+
+
+def table_text(facts):
+    """The symbols, the categories and the graph's group list."""
     count = elementfacts.ELEMENT_COUNT
+    categories = [facts.categories[c] for c in range(1, elementfacts.CATEGORY_COUNT + 1)]
+    groups = facts.graph_groups
+    return [
+        array("// The chemical symbol of each element; index = atomic number, 0 holds an empty text.",
+              "const char *", PER_ELEMENT, "Symbols",
+              [quoted("")] + [quoted(facts.symbol(z)) for z in range(1, count + 1)]),
+        array("// The category (1 to CategoryCount) of each element; index = atomic number, 0 holds 0.",
+              "int", PER_ELEMENT, "Categories", ["0"] + [str(facts.category_of[z]) for z in range(1, count + 1)]),
+        array("// The tile colour (0xRRGGBB) of each category, at index category - 1.",
+              "unsigned int", "CategoryCount", "CategoryColours", [f"0x{c.colour[1:]}" for c in categories]),
+        array("// The chemical class of the members of each category, at index category - 1.",
+              "const char *", "CategoryCount", "CategoryDescriptions", [quoted(c.chemical_class) for c in categories]),
+        array("// The graph's group list; index = group number. A group charts all elements (0), one period\n"
+              "// (GraphGroupPeriods), one block (GraphGroupBlocks) or else category n (group n).",
+              "const char *", "GraphGroupCount", "GraphGroupNames", [quoted(g.name) for g in groups]),
+        array("// The period (1 to 7) a graph group charts; 0 for a group of all elements or of a category.",
+              "int", "GraphGroupCount", "GraphGroupPeriods", [str(g.period or 0) for g in groups]),
+        array("// The block ('s', 'p', 'd' or 'f') a graph group charts; 0 for any other group.",
+              "char", "GraphGroupCount", "GraphGroupBlocks", [f"'{g.block}'" if g.block else "0" for g in groups]),
+    ]
+
+
+# The per-element arrays of element_arrays(): (comment, C++ type, name, key).
+ELEMENT_ARRAYS = [
+    ("// The period (1 to 7) of each element; index = atomic number, 0 holds 0.", "int", "Period", "periods"),
+    ("// The group (1 to 18) of each element; 0 for the lanthanides and actinides of no group (cerium to\n"
+     "// lutetium, thorium to lawrencium). Index = atomic number, 0 holds 0.", "int", "Group", "groups"),
+    ("// The block ('s', 'p', 'd' or 'f') of each element; index = atomic number, 0 holds 0.",
+     "char", "Block", "blocks"),
+    ("// The standard atomic weight in u (IUPAC 2016) of each element, or the mass number of its\n"
+     "// longest-lived isotope where it has none (AtomicWeightIsMassNumber); index = atomic number.",
+     "double", "AtomicWeight", "weights"),
+    ("// True where AtomicWeight holds a mass number, written in brackets.",
+     "bool", "AtomicWeightIsMassNumber", "mass_numbers"),
+    ("// The electronegativity on the Pauling scale; 0 where unknown. Index = atomic number.",
+     "double", "Electronegativity", "electronegativities"),
+    ("// The first electron affinity in kJ/mol; 0 where unknown or where the negative ion is not stable\n"
+     "// (ElectronAffinityIsNegative). Index = atomic number.", "double", "ElectronAffinity", "affinities"),
+    ("// True where the element's negative ion is not stable: its electron affinity is below 0.",
+     "bool", "ElectronAffinityIsNegative", "negative_affinities"),
+    ("// True where the element data file's melting point is a published estimate, not a measurement.",
+     "bool", "MeltingPointIsEstimate", "melting_estimates"),
+    ("// True where the element data file's boiling point is a published estimate, not a measurement.",
+     "bool", "BoilingPointIsEstimate", "boiling_estimates"),
+    ("// False where the element never freezes at standard pressure (helium stays liquid down to 0 K; its\n"
+     "// melting point is that under pressure).", "bool", "FreezesAtStandardPressure", "freezes"),
+    ("// The state filter code of each element (1 gas, 2 solid, 3 liquid, 4 synthetic, as StandardState);\n"
+     "// index = atomic number, 0 holds 0.", "int", "StandardStates", "standard_states"),
+    ("// The year each element was discovered; 0 for the elements known since antiquity.",
+     "int", "DiscoveryYear", "discovery_years"),
+    ("// The discoverers of each element in UTF-8, separated by \"; \"; empty where none is named.",
+     "const char *", "Discoverers", "discoverers"),
+]
+
+
+def element_text(facts):
+    e = element_arrays(facts)
+    e["freezes"] = ["true"] + e["freezes"]
+    return [array(comment, element_type, PER_ELEMENT, name, e[key])
+            for comment, element_type, name, key in ELEMENT_ARRAYS]
+
+
+def gender_text(facts, content):
     genders = elementfacts.load_name_genders(facts, content)
     gender_languages = [quoted(code) for code in genders]
+    # Each language's row in two braces, as the array of arrays is written.
     gender_rows = ",\n".join("    {{\n" + wrapped(["0"] + [f"'{g}'" for g in column[1:]], "        ") + "\n    }}"
                              for column in genders.values())
-    categories = [facts.categories[c] for c in range(1, elementfacts.CATEGORY_COUNT + 1)]
-    symbols = [quoted("")] + [quoted(facts.symbol(z)) for z in range(1, count + 1)]
-    members = ["0"] + [str(facts.category_of[z]) for z in range(1, count + 1)]
-    colours = [f"0x{c.colour[1:]}" for c in categories]
-    descriptions = [quoted(c.chemical_class) for c in categories]
-    groups = [quoted(g.name) for g in facts.graph_groups]
-    group_periods = [str(g.period or 0) for g in facts.graph_groups]
-    group_blocks = [f"'{g.block}'" if g.block else "0" for g in facts.graph_groups]
-    e = element_arrays(facts)
+    return f"""// The languages whose texts agree with the grammatical gender of an element's name, and per
+// language the gender of each name ('m', 'f' or 'n'; index = atomic number, 0 unused).
+inline constexpr std::array<const char *, {len(genders)}> NameGenderLanguages = {{{{ {", ".join(gender_languages)} }}}};
+inline constexpr std::array<std::array<char, ElementCount + 1>, {len(genders)}> NameGenders = {{{{
+{gender_rows}
+}}}};
+"""
+
+
+def header_text(facts, content=elementfacts.CONTENT):
+    blocks = table_text(facts) + element_text(facts) + [gender_text(facts, content), language_text(content)]
     return f"""// Generated by tools/ptdata/gen_facts_header.py from content/elements.csv, content/categories.csv,
 // content/graph_groups.csv and content/languages.csv. Do not edit: change those tables and rebuild.
 #pragma once
@@ -224,129 +300,11 @@ def header_text(facts, content=elementfacts.CONTENT):
 
 namespace ElementFacts {{
 
-inline constexpr int ElementCount = {count};
-inline constexpr int CategoryCount = {len(categories)};
-inline constexpr int GraphGroupCount = {len(groups)};
+inline constexpr int ElementCount = {elementfacts.ELEMENT_COUNT};
+inline constexpr int CategoryCount = {elementfacts.CATEGORY_COUNT};
+inline constexpr int GraphGroupCount = {len(facts.graph_groups)};
 
-// The chemical symbol of each element; index = atomic number, 0 holds an empty text.
-inline constexpr std::array<const char *, ElementCount + 1> Symbols = {{
-{wrapped(symbols)}
-}};
-
-// The category (1 to CategoryCount) of each element; index = atomic number, 0 holds 0.
-inline constexpr std::array<int, ElementCount + 1> Categories = {{
-{wrapped(members)}
-}};
-
-// The tile colour (0xRRGGBB) of each category, at index category - 1.
-inline constexpr std::array<unsigned int, CategoryCount> CategoryColours = {{
-{wrapped(colours)}
-}};
-
-// The chemical class of the members of each category, at index category - 1.
-inline constexpr std::array<const char *, CategoryCount> CategoryDescriptions = {{
-{wrapped(descriptions)}
-}};
-
-// The graph's group list; index = group number. A group charts all elements (0), one period
-// (GraphGroupPeriods), one block (GraphGroupBlocks) or else category n (group n).
-inline constexpr std::array<const char *, GraphGroupCount> GraphGroupNames = {{
-{wrapped(groups)}
-}};
-
-// The period (1 to 7) a graph group charts; 0 for a group of all elements or of a category.
-inline constexpr std::array<int, GraphGroupCount> GraphGroupPeriods = {{
-{wrapped(group_periods)}
-}};
-
-// The block ('s', 'p', 'd' or 'f') a graph group charts; 0 for any other group.
-inline constexpr std::array<char, GraphGroupCount> GraphGroupBlocks = {{
-{wrapped(group_blocks)}
-}};
-
-// The period (1 to 7) of each element; index = atomic number, 0 holds 0.
-inline constexpr std::array<int, ElementCount + 1> Period = {{
-{wrapped(e["periods"])}
-}};
-
-// The group (1 to 18) of each element; 0 for the lanthanides and actinides of no group (cerium to
-// lutetium, thorium to lawrencium). Index = atomic number, 0 holds 0.
-inline constexpr std::array<int, ElementCount + 1> Group = {{
-{wrapped(e["groups"])}
-}};
-
-// The block ('s', 'p', 'd' or 'f') of each element; index = atomic number, 0 holds 0.
-inline constexpr std::array<char, ElementCount + 1> Block = {{
-{wrapped(e["blocks"])}
-}};
-
-// The standard atomic weight in u (IUPAC 2016) of each element, or the mass number of its
-// longest-lived isotope where it has none (AtomicWeightIsMassNumber); index = atomic number.
-inline constexpr std::array<double, ElementCount + 1> AtomicWeight = {{
-{wrapped(e["weights"])}
-}};
-
-// True where AtomicWeight holds a mass number, written in brackets.
-inline constexpr std::array<bool, ElementCount + 1> AtomicWeightIsMassNumber = {{
-{wrapped(e["mass_numbers"])}
-}};
-
-// The electronegativity on the Pauling scale; 0 where unknown. Index = atomic number.
-inline constexpr std::array<double, ElementCount + 1> Electronegativity = {{
-{wrapped(e["electronegativities"])}
-}};
-
-// The first electron affinity in kJ/mol; 0 where unknown or where the negative ion is not stable
-// (ElectronAffinityIsNegative). Index = atomic number.
-inline constexpr std::array<double, ElementCount + 1> ElectronAffinity = {{
-{wrapped(e["affinities"])}
-}};
-
-// True where the element's negative ion is not stable: its electron affinity is below 0.
-inline constexpr std::array<bool, ElementCount + 1> ElectronAffinityIsNegative = {{
-{wrapped(e["negative_affinities"])}
-}};
-
-// True where the element data file's melting point is a published estimate, not a measurement.
-inline constexpr std::array<bool, ElementCount + 1> MeltingPointIsEstimate = {{
-{wrapped(e["melting_estimates"])}
-}};
-
-// True where the element data file's boiling point is a published estimate, not a measurement.
-inline constexpr std::array<bool, ElementCount + 1> BoilingPointIsEstimate = {{
-{wrapped(e["boiling_estimates"])}
-}};
-
-// False where the element never freezes at standard pressure (helium stays liquid down to 0 K; its
-// melting point is that under pressure).
-inline constexpr std::array<bool, ElementCount + 1> FreezesAtStandardPressure = {{
-{wrapped(["true"] + e["freezes"])}
-}};
-
-// The state filter code of each element (1 gas, 2 solid, 3 liquid, 4 synthetic, as StandardState);
-// index = atomic number, 0 holds 0.
-inline constexpr std::array<int, ElementCount + 1> StandardStates = {{
-{wrapped(e["standard_states"])}
-}};
-
-// The year each element was discovered; 0 for the elements known since antiquity.
-inline constexpr std::array<int, ElementCount + 1> DiscoveryYear = {{
-{wrapped(e["discovery_years"])}
-}};
-
-// The discoverers of each element in UTF-8, separated by "; "; empty where none is named.
-inline constexpr std::array<const char *, ElementCount + 1> Discoverers = {{
-{wrapped(e["discoverers"])}
-}};
-
-// The languages whose texts agree with the grammatical gender of an element's name, and per
-// language the gender of each name ('m', 'f' or 'n'; index = atomic number, 0 unused).
-inline constexpr std::array<const char *, {len(genders)}> NameGenderLanguages = {{{{ {", ".join(gender_languages)} }}}};
-inline constexpr std::array<std::array<char, ElementCount + 1>, {len(genders)}> NameGenders = {{{{
-{gender_rows}
-}}}};
-
-{language_text(content)}
+{chr(10).join(blocks)}
 }} // namespace ElementFacts
 """
 
