@@ -101,7 +101,8 @@ SOURCE_KEYS = [
 ]
 
 
-def write(path, elements, isotopes, builder):
+def _introduction():
+    """What the file is and how the tables are rebuilt."""
     out = []
     w = out.append
     w("# Sources of the element facts")
@@ -122,6 +123,13 @@ def write(path, elements, isotopes, builder):
     w("A `*_src` column names the sources of the value in its row: several keys joined by `+` "
       "mean those sources agree (the first one gave the value).")
     w("")
+    return out
+
+
+def _element_columns(elements):
+    """The source keys and the columns of elements.csv."""
+    out = []
+    w = out.append
     w("## Source keys")
     w("")
     for k, d in SOURCE_KEYS:
@@ -139,6 +147,13 @@ def write(path, elements, isotopes, builder):
       "the source keys; `melting_point_note`, `boiling_point_note` and `density_condition` give "
       "the conditions of the value where they matter.")
     w("")
+    return out
+
+
+def _hand_values(elements, builder):
+    """The values decided by hand."""
+    out = []
+    w = out.append
     w("## Values decided by hand")
     w("")
     w("| Z | Element | Column | Value | Reason |")
@@ -148,6 +163,14 @@ def write(path, elements, isotopes, builder):
         shown = val if val != "" else "(empty)"
         w(f"| {z} | {names[z]} | `{col}` | {shown} | {reason} |")
     w("")
+    return out
+
+
+def _rules(elements, builder):
+    """The rules applied to every row, with the rows they touched."""
+    out = []
+    w = out.append
+    names = {int(r["Z"]): r["name"] for r in elements}
     w("## Rules applied to every row")
     w("")
     w("- Values that only exist as estimates are left empty in the measured columns: libelemental "
@@ -177,6 +200,13 @@ def write(path, elements, isotopes, builder):
     for z, a, b in builder.ionisation_checks:
         w(f"  - {z} {names[z]}: libelemental {a:g}, pymatgen {b:.1f} kJ/mol")
     w("")
+    return out
+
+
+def _isotopes(isotopes, builder):
+    """The columns of isotopes.csv and the corrections of its rows."""
+    out = []
+    w = out.append
     w("## Isotopes (isotopes.csv)")
     w("")
     w("| Column | Meaning | Source |")
@@ -224,5 +254,11 @@ def write(path, elements, isotopes, builder):
     w("Half-lives of the superheavy elements in Kalzium partly come from systematics rather than "
       "measurement; the neutron counts of 110 and 112 to 118 were therefore decided by hand (above).")
     w("")
+    return out
+
+
+def write(path, elements, isotopes, builder):
+    out = (_introduction() + _element_columns(elements) + _hand_values(elements, builder)
+           + _rules(elements, builder) + _isotopes(isotopes, builder))
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(out))
