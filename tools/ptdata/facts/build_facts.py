@@ -244,8 +244,28 @@ class Builder:
         row[col.replace("_K", "_src")] = src
 
     def build_element(self, z):
-        pm, pt, ka = self.pm[z], self.pt[z], self.ka[z]
         row = {"Z": str(z)}
+        self.identity(z, row)
+        self.configuration(z, row)
+        self.neutron_count(z, row)
+        self.thermal_points(z, row)
+        self.radii(z, row)
+        self.density(z, row)
+        self.enthalpies(z, row)
+        self.ionisation_energies(z, row)
+        self.discovery(z, row)
+        self.electronegativity(z, row)
+        self.electron_affinity(z, row)
+        self.oxidation_states(z, row)
+        self.crystal_structure(z, row)
+        self.name_origin(z, row)
+        row["hand_decisions"] = ";".join(row.pop("_hand", []))
+        row["hand_reasons"] = " | ".join(row.pop("_reasons", []))
+        return row
+
+    def identity(self, z, row):
+        """Symbol, name, category, period, group and block."""
+        pm, ka = self.pm[z], self.ka[z]
         sym = pm["symbol"]
         row["symbol"] = sym
         row["name"] = NAME_FIXES.get(z, pm["name"])
@@ -262,6 +282,9 @@ class Builder:
         else:
             row["block_src"] = "kalzium" if row["block"] else ""
 
+    def configuration(self, z, row):
+        """The electron configuration, where two sources agree, and the shells."""
+        pm, ka = self.pm[z], self.ka[z]
         # configuration: pymatgen and libelemental against Kalzium
         conf_pm = pm.get("configuration")
         conf_ka = ka.get("electronicConfiguration")
@@ -294,6 +317,8 @@ class Builder:
         row["configuration_src"] = src
         row["shells"] = ",".join(str(n) for n in shells_of(value)) if value else ""
 
+    def neutron_count(self, z, row):
+        """The isotope the neutron count belongs to, and the count."""
         # neutron count
         iso_a, rule = self.neutron_isotope(z)
         iso_a2, rule2 = self.hand(z, "neutron_isotope", row, iso_a, rule)
@@ -303,6 +328,8 @@ class Builder:
         row["neutron_isotope_rule"] = rule
         row["neutrons"] = str(int(iso_a2) - z) if iso_a2 else ""
 
+    def thermal_points(self, z, row):
+        """Melting and boiling points, their estimates and notes, the atomic weight and the state."""
         self.thermal(z, row, "melting_point_K", "melting_point_K", "melting_point", "meltingpoint")
         self.thermal(z, row, "boiling_point_K", "boiling_point_K", "boiling_point", "boilingpoint")
         self.thermal_estimate(z, row, "melting_point", "meltingpoint")
@@ -315,7 +342,11 @@ class Builder:
         row["standard_state"] = elementfacts.standard_state(z, row)
         row["boiling_point_note"] = BOILING_NOTES.get(z, "")
 
-        # radii (pm): pymatgen empirical, pymatgen calculated, periodictable covalent, pymatgen vdW
+    def radii(self, z, row):
+        """The four radii in pm: pymatgen empirical, pymatgen calculated, periodictable covalent,
+        pymatgen van der Waals."""
+        pm, pt = self.pm[z], self.pt[z]
+
         def radius(col, v, src):
             row[col] = str(int(round(v))) if v is not None else ""
             row[col.replace("_pm", "_src")] = src if v is not None else ""
@@ -324,8 +355,8 @@ class Builder:
         radius("covalent_radius_pm", pt.get("covalent_radius"), "periodictable")
         radius("vdw_radius_pm", pm.get("vdw_radius"), "pymatgen")
 
-        self.density(z, row)
-
+    def enthalpies(self, z, row):
+        """Enthalpies of fusion and vaporisation."""
         for col, key in (("enthalpy_fusion_kJ_mol", "fusion_heat"),
                          ("enthalpy_vaporisation_kJ_mol", "vaporization_heat")):
             v = self.le_float(z, key)
@@ -334,6 +365,9 @@ class Builder:
             row[col] = value
             row[col.replace("_kJ_mol", "_src")] = src
 
+    def ionisation_energies(self, z, row):
+        """The first ten ionisation energies in kJ/mol."""
+        pm = self.pm[z]
         # ionisation energies (kJ/mol), pymatgen eV lists up to Lr
         ies = pm.get("ionisation_eV") or []
         if z <= 103 and ies and all(v is not None for v in ies[:10]):
@@ -351,20 +385,13 @@ class Builder:
             row["ionisation_kJ_mol"] = ""
             row["ionisation_src"] = ""
 
-        self.discovery(z, row)
-        self.electronegativity(z, row)
-        self.electron_affinity(z, row)
-        self.oxidation_states(z, row)
-        self.crystal_structure(z, row)
-
+    def name_origin(self, z, row):
+        """Where the name comes from."""
         st, ety = self.le_text(z, "etymology")
         row["name_origin"] = ety or ""
         row["name_origin_src"] = ("libelemental (uncertain)" if st == "est" else "libelemental") if ety else ""
         if ety and st == "est":
             row["name_origin"] = ety
-        row["hand_decisions"] = ";".join(row.pop("_hand", []))
-        row["hand_reasons"] = " | ".join(row.pop("_reasons", []))
-        return row
 
     def thermal_estimate(self, z, row, key, ka_key):
         """A published estimate where no measured value was taken: libelemental (estimates
