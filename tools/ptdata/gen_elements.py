@@ -712,12 +712,9 @@ def short_mode(text):
     return E(text)
 
 
-def isotope_page(row, isotopes):
-    z = int(row["Z"])
-    name, sym = row["name"], row["symbol"]
+def isotope_introduction(row, isotopes):
+    z, name, sym = int(row["Z"]), row["name"], row["symbol"]
     lname = name.lower()
-    cat = FACTS.category_of[int(row["Z"])]
-    b = []
     natural = [r for r in isotopes if r["abundance_percent"]]
     stable = [r for r in natural if not r["half_life_s"]]
     what = (f"the only known {glossary('isotope', 'isotope')}" if len(isotopes) == 1 else
@@ -733,61 +730,66 @@ def isotope_page(row, isotopes):
                       f"(no decay observed).")
     else:
         intro += f" {E(name)} has no stable isotope and none that occurs in nature in measurable amounts."
-    b.append(f"<p>{intro}</p>")
-    b.append(f"<p>Each isotope is named by its symbol and mass number (protons plus neutrons). The "
-             f"{glossary('half_life', 'half-life')} is the time in which half of the nuclei of a "
-             f"sample decay, given in years (y), days (d), hours (h), minutes (min), seconds (s), "
-             f"milliseconds (ms), microseconds (&micro;s) or nanoseconds (ns); 'stable' means that "
-             f"no decay has been observed. Decay modes are given "
-             f"with their share of all decays where it is known; the mass is the isotopic mass in "
-             f"unified atomic mass units (u) and the abundance the share of atoms in natural "
-             f"{E(lname)}.</p>")
-    b.append('<table class="iso" width="100%" cellspacing="0" cellpadding="2">')
-    b.append("".join(["<tr>"] + [f"<th{NOWRAP}>{h}</th>" for h in (
-        "Isotope", "Mass (u)", "Abundance", "Half-life,<br>decay")] + ["</tr>"]))
-    used = {"periodictable"}
-    repaired = False
-    for i, r in enumerate(isotopes):
-        shade = ' bgcolor="#f4f6fa"' if i % 2 else ""
-        if r["half_life_s"]:
-            hl = half_life_short(float(r["half_life_s"]))
-            if r["half_life_src"].startswith("kalzium"):
-                used.add("kalzium")
-            if "repaired" in r["half_life_src"]:
-                repaired = True
-                used.add("bodr")
-        elif r["abundance_percent"]:
-            hl = "stable"
-        else:
-            hl = "unknown"
-        modes = "<br>".join(short_mode(m) for m in r["decay_modes"].split("; ")) if r["decay_modes"] else (
-            "none" if hl == "stable" else "unknown")
-        if r["decay_src"] == "kalzium":
+    return [f"<p>{intro}</p>",
+            f"<p>Each isotope is named by its symbol and mass number (protons plus neutrons). The "
+            f"{glossary('half_life', 'half-life')} is the time in which half of the nuclei of a "
+            f"sample decay, given in years (y), days (d), hours (h), minutes (min), seconds (s), "
+            f"milliseconds (ms), microseconds (&micro;s) or nanoseconds (ns); 'stable' means that "
+            f"no decay has been observed. Decay modes are given "
+            f"with their share of all decays where it is known; the mass is the isotopic mass in "
+            f"unified atomic mass units (u) and the abundance the share of atoms in natural "
+            f"{E(lname)}.</p>"]
+
+
+def isotope_row(sym, r, shade, used):
+    """One isotope's row of the table; adds the sources it takes from to used ("repaired" for a
+    half-life repaired from BODR)."""
+    if r["half_life_s"]:
+        hl = half_life_short(float(r["half_life_s"]))
+        if r["half_life_src"].startswith("kalzium"):
             used.add("kalzium")
-        ab = f"{E(r['abundance_percent'])}&nbsp;%" if r["abundance_percent"] else "&mdash;"
-        mass = r["isotopic_mass_u"]
-        if "." in mass and len(mass.split(".")[1]) > 6:
-            mass = f"{float(mass):.6f}"
-        # no cell wraps inside a number or a word: a table wider than the view scrolls
-        b.append(f"<tr{shade} valign=\"top\"><td{NOWRAP}><b>{E(sym)}-{E(r['mass_number'])}</b><br>"
-                 f"<span class=\"small\">{E(r['neutrons'])}&nbsp;"
-                 f"{'neutron' if r['neutrons'] == '1' else 'neutrons'}</span></td>"
-                 f"<td align=\"right\"{NOWRAP}>{E(mass) or 'unknown'}</td>"
-                 f"<td align=\"right\"{NOWRAP}>{ab}</td>"
-                 f"<td{NOWRAP}>{hl}<br><span class=\"small\">{modes}</span></td></tr>")
-    b.append("</table>")
+        if "repaired" in r["half_life_src"]:
+            used.update(("repaired", "bodr"))
+    elif r["abundance_percent"]:
+        hl = "stable"
+    else:
+        hl = "unknown"
+    modes = "<br>".join(short_mode(m) for m in r["decay_modes"].split("; ")) if r["decay_modes"] else (
+        "none" if hl == "stable" else "unknown")
+    if r["decay_src"] == "kalzium":
+        used.add("kalzium")
+    ab = f"{E(r['abundance_percent'])}&nbsp;%" if r["abundance_percent"] else "&mdash;"
+    mass = r["isotopic_mass_u"]
+    if "." in mass and len(mass.split(".")[1]) > 6:
+        mass = f"{float(mass):.6f}"
+    # no cell wraps inside a number or a word: a table wider than the view scrolls
+    return (f"<tr{shade} valign=\"top\"><td{NOWRAP}><b>{E(sym)}-{E(r['mass_number'])}</b><br>"
+            f"<span class=\"small\">{E(r['neutrons'])}&nbsp;"
+            f"{'neutron' if r['neutrons'] == '1' else 'neutrons'}</span></td>"
+            f"<td align=\"right\"{NOWRAP}>{E(mass) or 'unknown'}</td>"
+            f"<td align=\"right\"{NOWRAP}>{ab}</td>"
+            f"<td{NOWRAP}>{hl}<br><span class=\"small\">{modes}</span></td></tr>")
+
+
+def isotope_remarks(sym, isotopes):
     notes = [r for r in isotopes if r["note"]]
-    if notes:
-        b.append("<p>Remarks:</p><ul>")
-        for r in notes:
-            text = r["note"]
-            if text.startswith("hand: "):
-                if r["isotopic_mass_u"]:
-                    text = "corrected by hand: " + text[6:]
-                else:
-                    text = "not listed in the sources, added by hand: " + text[6:]
-            b.append(f"<li>{E(sym)}-{E(r['mass_number'])}: {E(text)}.</li>")
-        b.append("</ul>")
+    if not notes:
+        return []
+    b = ["<p>Remarks:</p><ul>"]
+    for r in notes:
+        text = r["note"]
+        if text.startswith("hand: "):
+            if r["isotopic_mass_u"]:
+                text = "corrected by hand: " + text[6:]
+            else:
+                text = "not listed in the sources, added by hand: " + text[6:]
+        b.append(f"<li>{E(sym)}-{E(r['mass_number'])}: {E(text)}.</li>")
+    b.append("</ul>")
+    return b
+
+
+def isotope_sources(isotopes, used):
+    b = []
     if any(r["decay_modes"] for r in isotopes):
         b.append('<p class="small">Decay modes: &alpha; alpha decay, &beta;&minus; beta-minus decay '
                  '(an electron is emitted), &beta;+ beta-plus decay (a positron is emitted), EC electron '
@@ -800,12 +802,27 @@ def isotope_page(row, isotopes):
         b.append(" Half-lives and decay modes: " + E(SOURCES["kalzium"][1]) + ".")
     if any(r["note"].startswith("hand: ") for r in isotopes):
         b.append(" Rows named in the remarks were corrected or added by hand.")
-    if repaired:
+    if "repaired" in used:
         b.append(" Some half-lives are stored there in years but marked as seconds; they were "
                  "corrected with " + E(SOURCES["bodr"][1]) + ".")
     b.append("</p>")
-    b.append(f'<p class="nav"><a href="../elements/{z}.htm">Back to {E(lname)}</a></p>')
-    return htmlpage.page(f"Isotopes of {name}", "\n".join(b), FACTS.categories[cat].colour)
+    return b
+
+
+def isotope_page(row, isotopes):
+    z, name, sym = int(row["Z"]), row["name"], row["symbol"]
+    b = isotope_introduction(row, isotopes)
+    b.append('<table class="iso" width="100%" cellspacing="0" cellpadding="2">')
+    b.append("".join(["<tr>"] + [f"<th{NOWRAP}>{h}</th>" for h in (
+        "Isotope", "Mass (u)", "Abundance", "Half-life,<br>decay")] + ["</tr>"]))
+    used = {"periodictable"}
+    for i, r in enumerate(isotopes):
+        b.append(isotope_row(sym, r, ' bgcolor="#f4f6fa"' if i % 2 else "", used))
+    b.append("</table>")
+    b += isotope_remarks(sym, isotopes)
+    b += isotope_sources(isotopes, used)
+    b.append(f'<p class="nav"><a href="../elements/{z}.htm">Back to {E(name.lower())}</a></p>')
+    return htmlpage.page(f"Isotopes of {name}", "\n".join(b), FACTS.category(z).colour)
 
 
 # ---------------------------------------------------------------------------
