@@ -885,12 +885,55 @@ footer li { margin: 2px 0; }
 """
 
 
-def tableview_page(elements):
-    def cell(v, unit="", cls="n"):
-        if not v:
-            return '<td class="u">&ndash;</td>'
-        return f'<td class="{cls}">{v}{unit}</td>'
+TABLEVIEW_HEADS = [("Z", ""), ("Symbol", ""), ("Name", ""), ("Colour group", ""), ("Atomic mass", "u"),
+                   ("Configuration", ""), ("Shells", ""), ("Neutrons", ""), ("Melting point", "K"),
+                   ("Boiling point", "K"), ("Density", ""), ("Atomic radius", "pm"),
+                   ("Bohr radius", "pm"), ("Covalent radius", "pm"), ("Van der Waals radius", "pm"),
+                   ("Enthalpy of fusion", "kJ/mol"), ("Enthalpy of vaporisation", "kJ/mol"),
+                   ("1st ionisation energy", "kJ/mol"), ("Electronegativity", "Pauling"),
+                   ("Discovered", ""), ("Discoverers", "")]
 
+
+def tableview_cell(v, unit="", cls="n"):
+    if not v:
+        return '<td class="u">&ndash;</td>'
+    return f'<td class="{cls}">{v}{unit}</td>'
+
+
+def tableview_row(r):
+    cell = tableview_cell
+    category = FACTS.category(int(r["Z"]))
+    dens = ""
+    if r["density"]:
+        dens = E(r["density"]) + (" g/L" if r["density_unit"] == "g/L" else "")
+    ie = r["ionisation_kJ_mol"].split()
+    disc = r["discovery_year"]
+    who = "; ".join(p.strip() for p in r["discoverers"].split(";") if p.strip())
+    if not who:
+        who = "; ".join(p.strip() for p in r["discovery_institutions"].split(";") if p.strip())
+    return "<tr>" + "".join([
+        cell(r["Z"]),
+        f'<td class="sym"><span style="background:{category.colour}">{E(r["symbol"])}</span></td>',
+        f'<td><a href="elements/{r["Z"]}.htm">{E(r["name"])}</a></td>',
+        f"<td>{E(category.name)}</td>",
+        cell(E(r["atomic_mass"]) if "." in r["atomic_mass"] else
+             (f"[{E(r['atomic_mass'])}]" if r["atomic_mass"] else "")),
+        cell(config_html(r["configuration"]), cls=""),
+        cell(E(r["shells"].replace(",", ", ")), cls=""),
+        cell(E(r["neutrons"])),
+        cell(E(r["melting_point_K"])), cell(E(r["boiling_point_K"])),
+        cell(dens),
+        cell(E(r["atomic_radius_pm"])), cell(E(r["bohr_radius_pm"])),
+        cell(E(r["covalent_radius_pm"])), cell(E(r["vdw_radius_pm"])),
+        cell(E(r["enthalpy_fusion_kJ_mol"])), cell(E(r["enthalpy_vaporisation_kJ_mol"])),
+        cell(E(ie[0]) if ie else ""),
+        cell(E(r.get("electronegativity_pauling", ""))),
+        cell(E(disc) if disc else "", cls=""),
+        cell(E(who), cls="wide"),
+    ]) + "</tr>"
+
+
+def tableview_page(elements):
     out = []
     w = out.append
     w("<!DOCTYPE html>")
@@ -912,46 +955,10 @@ def tableview_page(elements):
         w(f'<li><span style="background:{FACTS.categories[c].colour}"></span>{E(FACTS.categories[c].name)}</li>')
     w("</ul>")
     w('<div class="wrap"><table>')
-    heads = [("Z", ""), ("Symbol", ""), ("Name", ""), ("Colour group", ""), ("Atomic mass", "u"),
-             ("Configuration", ""), ("Shells", ""), ("Neutrons", ""), ("Melting point", "K"),
-             ("Boiling point", "K"), ("Density", ""), ("Atomic radius", "pm"),
-             ("Bohr radius", "pm"), ("Covalent radius", "pm"), ("Van der Waals radius", "pm"),
-             ("Enthalpy of fusion", "kJ/mol"), ("Enthalpy of vaporisation", "kJ/mol"),
-             ("1st ionisation energy", "kJ/mol"), ("Electronegativity", "Pauling"),
-             ("Discovered", ""), ("Discoverers", "")]
     w("<thead><tr>" + "".join(f"<th>{E(h)}" + (f"<small>{E(u)}</small>" if u else "") + "</th>"
-                              for h, u in heads) + "</tr></thead>")
+                              for h, u in TABLEVIEW_HEADS) + "</tr></thead>")
     w("<tbody>")
-    for r in elements:
-        cat = FACTS.category_of[int(r["Z"])]
-        dens = ""
-        if r["density"]:
-            dens = E(r["density"]) + (" g/L" if r["density_unit"] == "g/L" else "")
-        ie = r["ionisation_kJ_mol"].split()
-        disc = r["discovery_year"]
-        who = "; ".join(p.strip() for p in r["discoverers"].split(";") if p.strip())
-        if not who:
-            who = "; ".join(p.strip() for p in r["discovery_institutions"].split(";") if p.strip())
-        w("<tr>" + "".join([
-            cell(r["Z"]),
-            f'<td class="sym"><span style="background:{FACTS.categories[cat].colour}">{E(r["symbol"])}</span></td>',
-            f'<td><a href="elements/{r["Z"]}.htm">{E(r["name"])}</a></td>',
-            f"<td>{E(FACTS.categories[cat].name)}</td>",
-            cell(E(r["atomic_mass"]) if "." in r["atomic_mass"] else
-                 (f"[{E(r['atomic_mass'])}]" if r["atomic_mass"] else "")),
-            cell(config_html(r["configuration"]), cls=""),
-            cell(E(r["shells"].replace(",", ", ")), cls=""),
-            cell(E(r["neutrons"])),
-            cell(E(r["melting_point_K"])), cell(E(r["boiling_point_K"])),
-            cell(dens),
-            cell(E(r["atomic_radius_pm"])), cell(E(r["bohr_radius_pm"])),
-            cell(E(r["covalent_radius_pm"])), cell(E(r["vdw_radius_pm"])),
-            cell(E(r["enthalpy_fusion_kJ_mol"])), cell(E(r["enthalpy_vaporisation_kJ_mol"])),
-            cell(E(ie[0]) if ie else ""),
-            cell(E(r.get("electronegativity_pauling", ""))),
-            cell(E(disc) if disc else "", cls=""),
-            cell(E(who), cls="wide"),
-        ]) + "</tr>")
+    out.extend(tableview_row(r) for r in elements)
     w("</tbody></table></div>")
     w("</main>")
     w("<footer><p>Sources:</p><ul>")
