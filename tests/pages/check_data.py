@@ -8,7 +8,7 @@
   reads them, the 118 names of content/element_names.tsv, and the English file
   the names of elements.csv; each text_<code>.txt holds 29 lines;
 * every page that shows symbols or categories agrees with the facts tables
-  (tools/elementfacts.py): the element pages (title, colour group, the graph
+  (tools/ptdata/elementfacts.py): the element pages (title, colour group, the graph
   group their graph links open and its name), the index pages by atomic
   number, name and date, the table overview, and the legend of every language
   (colour, members by symbol and the graph's name of each category); a group

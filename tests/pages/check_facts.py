@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""Tests the rules of the facts tables (tools/elementfacts.py) and the C++ header made from them.
+"""Tests the rules of the facts tables (tools/ptdata/elementfacts.py) and the C++ header made from them.
 
 The tables under content/ load; each damaged copy of them is refused with a message naming the
-fault; the header tools/gen_facts_header.py writes holds exactly the tables' symbols, categories,
+fault; the header tools/ptdata/gen_facts_header.py writes holds exactly the tables' symbols, categories,
 colours and graph groups.
 
 Usage: check_facts.py        (exit status 1 on a failure). Standard library only.
@@ -141,7 +141,7 @@ class ReviewedValues(unittest.TestCase):
         for before, after in zip(shipped, applied):
             changed = {c: (before[c], after[c]) for c in before if before[c] != after.get(c, "")}
             self.assertEqual(changed, {}, f"{key(before)} differs from the override files: "
-                             "run tools/facts/apply_overrides.py")
+                             "run PYTHONPATH=tools python3 -m ptdata.facts.apply_overrides")
 
     def test_elements_hold_the_overrides(self):
         shipped = self.read("elements.csv")

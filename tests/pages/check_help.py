@@ -7,7 +7,7 @@
 - Each scale row runs evenly from 0 to its last value over the stops 0, 32, 64, 96, 128, 192 and
   255 of the 256-step scale, each stop rounded as shown.
 - The directives {{highest}}, {{lowest}}, {{known}}, {{belowzero}} and {{discovery}} of
-  tools/gen_pages.py read values such as "<0" and "ancient" the way the pages need them.
+  tools/ptdata/gen_pages.py read values such as "<0" and "ancient" the way the pages need them.
 - A translated help page quotes the captions of the graph and table panes as the interface shows
   them in its language ({{caption Context|Source}}, {{graphgroup N}}): no English caption that has
   a translation is quoted, bold or a link's text there.

@@ -13,6 +13,7 @@ import io
 import os
 import sys
 
+from ptdata import elementfacts
 from ptdata.facts import overrides
 
 
@@ -39,6 +40,9 @@ def main(content=overrides.CONTENT):
     symbols = {int(r["Z"]): r["symbol"] for r in elements}
     element_overrides = overrides.load_element_overrides(content, symbols, set(columns))
     overrides.apply_to_elements(elements, element_overrides)
+    # The state at standard conditions follows the melting and boiling points as they now stand.
+    for row in elements:
+        row["standard_state"] = elementfacts.standard_state(int(row["Z"]), row)
     write(elements_path, columns, elements)
     iso_columns, isotopes = read(isotopes_path)
     isotopes = overrides.apply_to_isotopes(isotopes, overrides.load_isotope_overrides(content))
