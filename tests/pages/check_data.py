@@ -36,7 +36,7 @@ LANGUAGES = languages.codes()
 
 
 def code_page(relpath):
-    return "cp1250" if relpath.startswith("help/cz/") or relpath.endswith("_cz.txt") else "cp1252"
+    return languages.code_page_of_file(relpath)
 
 
 def fields_of(line):

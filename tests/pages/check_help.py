@@ -22,7 +22,7 @@ import os
 import sys
 import unittest
 
-from ptdata import gen_pages
+from ptdata import gen_pages, languages
 from ptdata.pagetext import SourceError
 
 DATA = None
@@ -67,7 +67,7 @@ class ScaleRows(html.parser.HTMLParser):
 def scale_rows(code):
     path = os.path.join(DATA, "help", code, "legend.htm")
     with open(path, "rb") as f:
-        text = f.read().decode("cp1250" if code == "cz" else "cp1252")
+        text = f.read().decode(languages.code_page(code))
     parser = ScaleRows()
     parser.feed(text)
     return {mode: [cell.replace(",", ".") for cell in cells] for mode, cells in parser.rows.items()}
@@ -96,7 +96,7 @@ class LegendScales(unittest.TestCase):
 def help_text(code, page):
     path = os.path.join(DATA, "help", code, f"{page}.htm")
     with open(path, "rb") as f:
-        return html.unescape(f.read().decode("cp1250" if code == "cz" else "cp1252"))
+        return html.unescape(f.read().decode(languages.code_page(code)))
 
 
 class QuotedCaptions(unittest.TestCase):

@@ -83,7 +83,7 @@ class Links(html.parser.HTMLParser):
 
 
 def encoding_of(relpath):
-    return "cp1250" if relpath.replace("\\", "/").startswith("help/cz/") else "cp1252"
+    return languages.code_page_of_file(relpath)
 
 
 def check(data):

@@ -47,7 +47,8 @@ class LanguageList(unittest.TestCase):
             ("code of three letters", "2,fr,", "2,fra,", "not two small letters"),
             ("menu item not an object name", "Francais1", "Francais 1", "not an object name"),
             ("number not a number", "2,fr,", "two,fr,", "not a whole number"),
-            ("a column missing", ",flag\n", "\n", "the columns must be"),
+            ("a column missing", ",code_page\n", "\n", "the columns must be"),
+            ("unknown code page", ",cp1252\n", ",utf-8\n", "code page 'utf-8'"),
         ]
         for label, old, new, message in cases:
             with self.subTest(label):
@@ -55,6 +56,17 @@ class LanguageList(unittest.TestCase):
                 self.edit(old, new)
                 with self.assertRaisesRegex(languages.LanguageError, message):
                     languages.load(self.tmp.name)
+
+    def test_code_pages_of_files(self):
+        self.assertEqual(languages.code_page("cz"), "cp1250")
+        self.assertEqual(languages.code_page("de"), "cp1252")
+        with self.assertRaises(languages.LanguageError):
+            languages.code_page("xx")
+        for path, page in (("help/cz/graph.htm", "cp1250"), ("language/language_cz.txt", "cp1250"),
+                           ("help/de/graph.htm", "cp1252"), ("language/text_uk.txt", "cp1252"),
+                           ("elements/26.htm", "cp1252"), ("glossary/cz.htm", "cp1252")):
+            with self.subTest(path=path):
+                self.assertEqual(languages.code_page_of_file(path), page)
 
     def test_missing_list(self):
         with self.assertRaisesRegex(languages.LanguageError, "missing"):

@@ -25,8 +25,8 @@ From content/elements.csv, content/categories.csv and content/graph_groups.csv
                           the language codes of content/element_name_genders.csv and, per
                           language, the grammatical gender ('m', 'f', 'n') of each element's name
   StandardStates          the state filter code of each element (elements.csv standard_state)
-  LanguageCount, LanguageCodes, LanguageNames, LanguageIsTranslated, LanguageMenu
-                          the interface languages of content/languages.csv, by number, and
+  LanguageCount, LanguageCodes, LanguageNames, LanguageIsTranslated, LanguageCodePages,
+  LanguageMenu            the interface languages of content/languages.csv, by number, and
                           the language menu's items in menu order
   MeltingPointIsEstimate, BoilingPointIsEstimate
                           true where the element data file carries a published estimate (1 to 96
@@ -172,6 +172,7 @@ def language_text(content):
     codes = [quoted(lang.code) for lang in table]
     names = [quoted(lang.name) for lang in table]
     translated = [boolean(bool(lang.translation)) for lang in table]
+    code_pages = [lang.code_page[2:] for lang in table]
     menu = [f"{{{quoted(lang.menu_item)}, {lang.number}}}" for lang in languages.in_menu_order(table)]
     return f"""// The interface languages (content/languages.csv); index = language number, the value the
 // settings file keeps. Each language's files in the data folder carry its code.
@@ -187,6 +188,11 @@ inline constexpr std::array<const char *, LanguageCount> LanguageNames = {{
 // the source language.
 inline constexpr std::array<bool, LanguageCount> LanguageIsTranslated = {{
 {wrapped(translated)}
+}};
+
+// The Windows code page of each language's files in the data folder (1252 or 1250).
+inline constexpr std::array<int, LanguageCount> LanguageCodePages = {{
+{wrapped(code_pages)}
 }};
 
 // The language menu's items in menu order: each item's objectName and the language it loads.

@@ -10,7 +10,8 @@ From content/captions.tsv (line, one caption column per language) it writes
 DIR/text_<code>.txt: the 29 caption lines, one per line, ended by
 a line feed.
 
-The files are single-byte: Windows-1252, and Windows-1250 for Czech ("cz").
+The files are single-byte: each language's code page of content/languages.csv (Windows-1252,
+Windows-1250 for Czech).
 A name must be at most 15 bytes, must not hold ':' or a line break, and must
 start with a capital letter (the loader only upper-cases a to z, so a name
 such as "měď" would stay small). A character that the code page lacks is an
@@ -43,7 +44,7 @@ class TableError(Exception):
 
 
 def code_page(code):
-    return 'cp1250' if code == 'cz' else 'cp1252'
+    return languages.code_page(code)
 
 
 def read_table(path):

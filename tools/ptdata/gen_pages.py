@@ -466,7 +466,7 @@ def allotrope_page(site, entry):
 def help_page(site, code, entry):
     linker = site.linker(f"help/{code}")
     body = pagetext.render(site.expand(entry["text"], code), linker)
-    encoding = "cp1250" if code == "cz" else "cp1252"
+    encoding = languages.code_page(code)
     return htmlpage.page(entry["title"], body, ACCENT_HELP, encoding)
 
 
