@@ -26,7 +26,7 @@ fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 run-clang-tidy -p "$folder" -j "$(nproc)" -quiet \
-    "$PWD/(app|store|table|browser|views|extras|assets|tools|bench|tests)/" >"$log" 2>&1 || true
+    "$PWD/(core|ui|app|tools|bench|tests)/" >"$log" 2>&1 || true
 if grep -q 'warning:\|error:' "$log"; then
     grep -A3 'warning:\|error:' "$log" >&2
     echo "check-style: clang-tidy found the above" >&2
