@@ -8,6 +8,8 @@
 #include "core/language/languagetexts.h"
 #include "ui/widgets/pagecontrol.h"
 
+#include "elementfacts.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,17 +79,10 @@ QWidget *MainWindow::findControl(const QString &name) const
 void MainWindow::buildLanguageMenu()
 {
     QMenu *menu = m_ui->languageMenu;
-    struct Item
-    {
-        const char *name;
-        int language;
-    };
-    // Menu order; each item's Tag is the language it loads.
-    const Item items[] = {{"English1", 0}, {"Francais1", 2}, {"Deutsch1", 3},   {"Italiano1", 4}, {"Espanol1", 6},
-                          {"Swedish1", 7}, {"Dutch1", 1},    {"Portugese1", 5}, {"Czech1", 8}};
-    for (const Item &item : items) {
+    // Menu order (content/languages.csv); each item's Tag is the language it loads.
+    for (const ElementFacts::LanguageMenuItem &item : ElementFacts::LanguageMenu) {
         QAction *action = menu->addAction(flagIcon(item.language), LanguageTexts::LanguageName(item.language));
-        action->setObjectName(QString::fromLatin1(item.name));
+        action->setObjectName(QString::fromLatin1(item.objectName));
         setTag(action, item.language);
         connect(action, &QAction::triggered, this, [this, action] {
             guarded([&] {

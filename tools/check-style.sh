@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a C++ source differs from what clang-format makes of it, or when the clang-tidy
-# profile of .clang-tidy finds anything. Needs the compile database of a configured build folder.
+# Fails when a C++ source differs from what clang-format makes of it, when the clang-tidy profile
+# of .clang-tidy finds anything, or when flake8 (settings in .flake8) finds anything in a Python
+# file. Needs the compile database of a configured build folder.
 #   tools/check-style.sh [BUILD_FOLDER]      (default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,12 @@ tools/setup.sh
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
     echo "check-style: run 'cmake --build $folder --target format' and commit the result" >&2
+    exit 1
+fi
+
+mapfile -t python_sources < <(git ls-files '*.py')
+if ! flake8 "${python_sources[@]}"; then
+    echo "check-style: flake8 found the above" >&2
     exit 1
 fi
 
@@ -26,4 +33,4 @@ if grep -q 'warning:\|error:' "$log"; then
     echo "check-style: clang-tidy found the above" >&2
     exit 1
 fi
-echo "check-style: clang-format and clang-tidy found nothing"
+echo "check-style: clang-format, clang-tidy and flake8 found nothing"

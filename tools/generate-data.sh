@@ -1,5 +1,5 @@
 #!/bin/sh
-# Generates the whole data folder from the sources in content/ (tools/gen_data.py): element and
+# Generates the whole data folder from the sources in content/ (python3 -m ptdata.gen_data): element and
 # isotope pages and the element data files, the reference, help, index and start pages with the
 # title files, the language files and the word index. The build does the same into its own
 # folder (target pt-data); this is for a folder of your choice.
@@ -9,4 +9,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$(dirname "$here")/build/data}
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-exec "$python" "$here/gen_data.py" --out "$out"
+PYTHONPATH=$here exec "$python" -m ptdata.gen_data --out "$out"

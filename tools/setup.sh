@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
     python3
     fonts-dejavu-core fonts-liberation2
-    clang libclang-rt-14-dev clang-format clang-tidy
+    clang libclang-rt-14-dev clang-format clang-tidy flake8
     desktop-file-utils appstream
     dpkg-dev fakeroot
     xvfb openbox x11-utils xdotool imagemagick

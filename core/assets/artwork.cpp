@@ -2,6 +2,8 @@
 
 #include "core/assets/backdrop.h"
 
+#include "elementfacts.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QLinearGradient>
@@ -228,11 +230,11 @@ QImage appIcon(int size)
 
 QImage flag(int languageNumber)
 {
-    static const char *const codes[] = {"uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"};
-    const int n = (languageNumber >= 0 && languageNumber <= 8) ? languageNumber : 0;
+    const int n = (languageNumber >= 0 && languageNumber < ElementFacts::LanguageCount) ? languageNumber : 0;
     // The flags are PNG pictures of our own: read by the built-in reader alone, as asking every
     // image plugin whether it knows the format would load them all.
-    QImageReader reader(QStringLiteral(":/flags/%1.png").arg(QString::fromLatin1(codes[n])), "png");
+    QImageReader reader(QStringLiteral(":/flags/%1.png").arg(QString::fromLatin1(ElementFacts::LanguageCodes[n])),
+                        "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (!image.isNull())

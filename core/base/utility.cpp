@@ -1,5 +1,7 @@
 #include "core/base/utility.h"
 
+#include "elementfacts.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
@@ -11,10 +13,9 @@ namespace Utility {
 
 QString LanguageCode(int languageNumber)
 {
-    static const char *const codes[] = {"uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"};
-    if (languageNumber < 0 || languageNumber > 8)
-        return QStringLiteral("uk");
-    return QString::fromLatin1(codes[languageNumber]);
+    if (languageNumber < 0 || languageNumber >= ElementFacts::LanguageCount)
+        languageNumber = 0;
+    return QString::fromLatin1(ElementFacts::LanguageCodes[languageNumber]);
 }
 
 QString RadiusText(int radius)

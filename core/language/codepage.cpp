@@ -1,5 +1,7 @@
 #include "core/language/codepage.h"
 
+#include "elementfacts.h"
+
 #include <QHash>
 
 #include <array>
@@ -44,7 +46,12 @@ const char16_t *highHalf(Encoding encoding)
 
 Encoding forLanguage(const QString &languageCode)
 {
-    return languageCode == QLatin1String("cz") ? Encoding::Windows1250 : Encoding::Windows1252;
+    // The code page of each language comes from content/languages.csv (generated header).
+    for (int n = 0; n < ElementFacts::LanguageCount; ++n) {
+        if (languageCode == QLatin1String(ElementFacts::LanguageCodes[n]))
+            return ElementFacts::LanguageCodePages[n] == 1250 ? Encoding::Windows1250 : Encoding::Windows1252;
+    }
+    return Encoding::Windows1252;
 }
 
 QChar decodeByte(unsigned char byte, Encoding encoding)

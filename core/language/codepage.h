@@ -8,7 +8,8 @@ namespace CodePage {
 
 enum class Encoding { Windows1252, Windows1250 };
 
-// The encoding of the files of a language code ("cz" is Windows-1250, every other Windows-1252).
+// The encoding of the files of a language code, as content/languages.csv gives it ("cz" is
+// Windows-1250); Windows-1252 for a code of no language.
 Encoding forLanguage(const QString &languageCode);
 
 QString decode(const QByteArray &bytes, Encoding encoding);

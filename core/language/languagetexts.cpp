@@ -6,11 +6,9 @@ namespace LanguageTexts {
 
 QString LanguageName(int languageNumber)
 {
-    static const char *const names[LanguageCount] = {"English",    "Nederlands", "Francais", "Deutsch", "Italiano",
-                                                     "Portuguese", "Espanol",    "Svenska",  "Czech"};
     if (languageNumber < 0 || languageNumber >= LanguageCount)
         return {};
-    return QString::fromLatin1(names[languageNumber]);
+    return QString::fromLatin1(ElementFacts::LanguageNames[languageNumber]);
 }
 
 QList<QString> parseNames(const QByteArray &content, CodePage::Encoding encoding)

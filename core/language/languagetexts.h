@@ -6,10 +6,13 @@
 
 #include "core/language/codepage.h"
 
+#include "elementfacts.h"
+
 // The texts of the nine interface languages: element names and control captions.
 namespace LanguageTexts {
 
-constexpr int LanguageCount = 9;
+// The languages of content/languages.csv (generated header).
+constexpr int LanguageCount = ElementFacts::LanguageCount;
 constexpr int NameLimit = 15;
 
 // The name shown on the language button for language n (0 to 8); empty for any other number.

@@ -8,30 +8,8 @@
 
 int StandardStateOf(int z)
 {
-    if (!isAtomicNumber(z))
-        return 0;
-    switch (z) {
-    case 1:
-    case 2:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 17:
-    case 18:
-    case 36:
-    case 54:
-    case 86:
-        return int(StandardState::Gas);
-    case 35:
-    case 80:
-        return int(StandardState::Liquid);
-    case 43:
-    case 61:
-        return int(StandardState::Synthetic);
-    default:
-        return z >= 93 ? int(StandardState::Synthetic) : int(StandardState::Solid);
-    }
+    // The standard_state column of the facts tables.
+    return isAtomicNumber(z) ? ElementFacts::StandardStates[z] : 0;
 }
 
 Phase phaseAt(double kelvin, int meltingPoint, int boilingPoint, bool freezesAtStandardPressure)

@@ -284,7 +284,8 @@ def check_language_change(frame, pid):
     check(poll(lambda: named(frame, pyatspi.ROLE_TEXT, "Seite")), "the page view is named Seite")
     check(poll(lambda: named(frame, pyatspi.ROLE_PUSH_BUTTON, "nach Name")), "the index buttons are German")
     select_tab(frame, 0)
-    check(poll(lambda: named(frame, pyatspi.ROLE_PUSH_BUTTON, "Eisen (Fe)")), "in German the tile of iron is Eisen (Fe)")
+    check(poll(lambda: named(frame, pyatspi.ROLE_PUSH_BUTTON, "Eisen (Fe)")),
+          "in German the tile of iron is Eisen (Fe)")
 
 
 def run(program, home, checks):

@@ -21,10 +21,8 @@ import re
 import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-import elementfacts  # noqa: E402
+from ptdata import elementfacts
+from ptdata.paths import ROOT
 
 CONTENT = os.path.join(ROOT, "content")
 ROOM_K = 298.15
@@ -112,8 +110,8 @@ EXTREMES = [
      "electronegativity", "all", "lowest", {"Cs", "Fr"}),
     ("glossary/electrons.txt", "The largest atoms are therefore the [alkali metals](g:alkali_metal) at the "
      "bottom left, such as [caesium](e:55)", "radius", "all", "highest", ["Cs"]),
-    ("glossary/table.txt", "of their periods and their [ionisation energies](g:ionisation_energy) the lowest", "ionisation", "all",
-     "lowest", {"Cs", "Fr"}),
+    ("glossary/table.txt", "of their periods and their [ionisation energies](g:ionisation_energy) the lowest",
+     "ionisation", "all", "lowest", {"Cs", "Fr"}),
 ]
 
 
@@ -163,7 +161,8 @@ def prose_states(text):
             continue
         named.update(states_in(sentence))
         for lead in COMMON_LEAD.finditer(sentence):
-            clause = re.split(r"[;:]|,? (?:while|whereas|but|although|though|and the|and its|as in|found|in this)\b", sentence[lead.end():])[0]
+            clause = re.split(r"[;:]|,? (?:while|whereas|but|although|though|and the|and its|as in|found|in this)\b",
+                              sentence[lead.end():])[0]
             common.update(states_in(clause))
         for m in RANGE.finditer(sentence):
             ranges.append((state_value(m.group(1)), state_value(m.group(2))))

@@ -8,7 +8,7 @@
   reads them, the 118 names of content/element_names.tsv, and the English file
   the names of elements.csv; each text_<code>.txt holds 29 lines;
 * every page that shows symbols or categories agrees with the facts tables
-  (tools/elementfacts.py): the element pages (title, colour group, the graph
+  (tools/ptdata/elementfacts.py): the element pages (title, colour group, the graph
   group their graph links open and its name), the index pages by atomic
   number, name and date, the table overview, and the legend of every language
   (colour, members by symbol and the graph's name of each category); a group
@@ -29,17 +29,14 @@ import os
 import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-import elementfacts  # noqa: E402
-import gen_pages  # noqa: E402
+from ptdata import elementfacts, gen_pages, languages
+from ptdata.paths import ROOT
 
-LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
+LANGUAGES = languages.codes()
 
 
 def code_page(relpath):
-    return "cp1250" if relpath.startswith("help/cz/") or relpath.endswith("_cz.txt") else "cp1252"
+    return languages.code_page_of_file(relpath)
 
 
 def fields_of(line):

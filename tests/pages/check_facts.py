@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""Tests the rules of the facts tables (tools/elementfacts.py) and the C++ header made from them.
+"""Tests the rules of the facts tables (tools/ptdata/elementfacts.py) and the C++ header made from them.
 
 The tables under content/ load; each damaged copy of them is refused with a message naming the
-fault; the header tools/gen_facts_header.py writes holds exactly the tables' symbols, categories,
+fault; the header tools/ptdata/gen_facts_header.py writes holds exactly the tables' symbols, categories,
 colours and graph groups.
 
 Usage: check_facts.py        (exit status 1 on a failure). Standard library only.
@@ -18,20 +18,20 @@ import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-TOOLS = os.path.join(ROOT, "tools")
-sys.path.insert(0, TOOLS)
-sys.path.insert(0, os.path.join(TOOLS, "facts"))
-import elementfacts  # noqa: E402
-import overrides  # noqa: E402
+from ptdata import elementfacts
+from ptdata.facts import overrides
+from ptdata.paths import ROOT, TOOLS
+
+# The facts header generator, run as the build runs it.
+HEADER_TOOL = [sys.executable, "-m", "ptdata.gen_facts_header"]
+TOOL_ENVIRONMENT = dict(os.environ, PYTHONPATH=TOOLS)
 
 
 class FactsTables(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.content = self.tmp.name
-        for name in ("elements.csv", "categories.csv", "graph_groups.csv"):
+        for name in ("elements.csv", "categories.csv", "graph_groups.csv", "languages.csv"):
             shutil.copy(os.path.join(ROOT, "content", name), self.content)
 
     def tearDown(self):
@@ -54,6 +54,14 @@ class FactsTables(unittest.TestCase):
         self.assertEqual(facts.graph_groups[5].category, 5)
         self.assertIn(5, facts.categories[5].members)    # boron
         self.assertIn(13, facts.categories[8].members)   # aluminium
+
+    def test_standard_states_follow_the_points(self):
+        # The column elements.csv carries is the one the melting and boiling points give.
+        facts = elementfacts.load(os.path.join(ROOT, "content"))
+        for z, row in facts.elements.items():
+            with self.subTest(z=z):
+                self.assertEqual(row["standard_state"], elementfacts.standard_state(z, row))
+        self.assertEqual([z for z, row in facts.elements.items() if row["standard_state"] == "liquid"], [35, 80])
 
     def test_damaged_tables_are_refused(self):
         cases = [
@@ -81,7 +89,7 @@ class FactsTables(unittest.TestCase):
     def test_header_holds_the_tables(self):
         facts = elementfacts.load(os.path.join(ROOT, "content"))
         out = os.path.join(self.content, "elementfacts.h")
-        subprocess.run([sys.executable, os.path.join(TOOLS, "gen_facts_header.py"), "--out", out], check=True)
+        subprocess.run(HEADER_TOOL + ["--out", out], check=True, env=TOOL_ENVIRONMENT)
         with open(out, encoding="utf-8") as f:
             text = f.read()
 
@@ -101,8 +109,8 @@ class FactsTables(unittest.TestCase):
         self.assertEqual(array("Period"), ["0"] + [r["period"] for r in rows])
         self.assertEqual(array("Block"), ["0"] + [f"'{r['block']}'" for r in rows])
         self.assertEqual([float(v) for v in array("ElectronAffinity")],
-                         [0.0] + [float(r["electron_affinity_kJ_mol"]) if r["electron_affinity_kJ_mol"] not in ("", "<0")
-                                  else 0.0 for r in rows])
+                         [0.0] + [float(r["electron_affinity_kJ_mol"])
+                                  if r["electron_affinity_kJ_mol"] not in ("", "<0") else 0.0 for r in rows])
         self.assertEqual(array("ElectronAffinityIsNegative"),
                          ["false"] + ["true" if r["electron_affinity_kJ_mol"] == "<0" else "false" for r in rows])
         # The groups after the categories chart the periods 1 to 7 and the blocks s, p, d, f.
@@ -113,8 +121,8 @@ class FactsTables(unittest.TestCase):
         # The graph selects the elements of group n by category n.
         self.edit("graph_groups.csv", "5,5,", "5,8,")
         out = os.path.join(self.content, "elementfacts.h")
-        result = subprocess.run([sys.executable, os.path.join(TOOLS, "gen_facts_header.py"), "--out", out,
-                                 "--content", self.content], capture_output=True, text=True)
+        result = subprocess.run(HEADER_TOOL + ["--out", out, "--content", self.content],
+                                capture_output=True, text=True, env=TOOL_ENVIRONMENT)
         self.assertEqual(result.returncode, 1)
         self.assertIn("graph group 5 charts category 8", result.stderr)
         self.assertFalse(os.path.exists(out))
@@ -133,7 +141,7 @@ class ReviewedValues(unittest.TestCase):
         for before, after in zip(shipped, applied):
             changed = {c: (before[c], after[c]) for c in before if before[c] != after.get(c, "")}
             self.assertEqual(changed, {}, f"{key(before)} differs from the override files: "
-                             "run tools/facts/apply_overrides.py")
+                             "run PYTHONPATH=tools python3 -m ptdata.facts.apply_overrides")
 
     def test_elements_hold_the_overrides(self):
         shipped = self.read("elements.csv")

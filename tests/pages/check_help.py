@@ -7,7 +7,7 @@
 - Each scale row runs evenly from 0 to its last value over the stops 0, 32, 64, 96, 128, 192 and
   255 of the 256-step scale, each stop rounded as shown.
 - The directives {{highest}}, {{lowest}}, {{known}}, {{belowzero}} and {{discovery}} of
-  tools/gen_pages.py read values such as "<0" and "ancient" the way the pages need them.
+  tools/ptdata/gen_pages.py read values such as "<0" and "ancient" the way the pages need them.
 - A translated help page quotes the captions of the graph and table panes as the interface shows
   them in its language ({{caption Context|Source}}, {{graphgroup N}}): no English caption that has
   a translation is quoted, bold or a link's text there.
@@ -22,10 +22,8 @@ import os
 import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "tools"))
-import gen_pages  # noqa: E402
-from pagetext import SourceError  # noqa: E402
+from ptdata import gen_pages, languages
+from ptdata.pagetext import SourceError
 
 DATA = None
 SCALE_STOPS = [0, 32, 64, 96, 128, 192, 255]
@@ -69,7 +67,7 @@ class ScaleRows(html.parser.HTMLParser):
 def scale_rows(code):
     path = os.path.join(DATA, "help", code, "legend.htm")
     with open(path, "rb") as f:
-        text = f.read().decode("cp1250" if code == "cz" else "cp1252")
+        text = f.read().decode(languages.code_page(code))
     parser = ScaleRows()
     parser.feed(text)
     return {mode: [cell.replace(",", ".") for cell in cells] for mode, cells in parser.rows.items()}
@@ -98,7 +96,7 @@ class LegendScales(unittest.TestCase):
 def help_text(code, page):
     path = os.path.join(DATA, "help", code, f"{page}.htm")
     with open(path, "rb") as f:
-        return html.unescape(f.read().decode("cp1250" if code == "cz" else "cp1252"))
+        return html.unescape(f.read().decode(languages.code_page(code)))
 
 
 class QuotedCaptions(unittest.TestCase):

@@ -21,10 +21,7 @@ import os
 import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "tools")
-sys.path.insert(0, TOOLS)
-import gen_index  # noqa: E402
+from ptdata import gen_index
 
 GROUPS = gen_index.GROUPS
 

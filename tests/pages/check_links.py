@@ -26,15 +26,13 @@ import os
 import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "tools"))
-import elementfacts  # noqa: E402
+from ptdata import elementfacts, languages
 
 FACTS = elementfacts.load()
 GRAPH_GROUPS = len(FACTS.graph_groups)
 WITH_IONISATION = {z for z, row in FACTS.elements.items() if row.get("ionisation_kJ_mol", "").strip()}
 HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
-LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
+LANGUAGES = languages.codes()
 OPENED_BY_PROGRAM = (["idx_main_mini.htm", "idx_tableview.htm", "glossary/stp.htm"]
                      + [f"elements/{z}.htm" for z in range(1, elementfacts.ELEMENT_COUNT + 1)]
                      + [f"help/{code}/{page}.htm" for code in LANGUAGES for page in HELP_PAGES])
@@ -85,7 +83,7 @@ class Links(html.parser.HTMLParser):
 
 
 def encoding_of(relpath):
-    return "cp1250" if relpath.replace("\\", "/").startswith("help/cz/") else "cp1252"
+    return languages.code_page_of_file(relpath)
 
 
 def check(data):

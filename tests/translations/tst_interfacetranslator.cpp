@@ -8,6 +8,8 @@
 #include "ui/views/radiuspane.h"
 #include "ui/views/structurepane.h"
 
+#include "elementfacts.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -75,8 +77,10 @@ void chooseLanguage(QMenu *menu, int language)
 void TestInterfaceTranslator::everyLanguageIsBuiltIn_data()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"nl", "fr", "de", "it", "pt", "es", "sw", "cz"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+    for (int n = 0; n < ElementFacts::LanguageCount; ++n) {
+        if (ElementFacts::LanguageIsTranslated[n])
+            QTest::newRow(ElementFacts::LanguageCodes[n]) << QString::fromLatin1(ElementFacts::LanguageCodes[n]);
+    }
 }
 
 void TestInterfaceTranslator::everyLanguageIsBuiltIn()

@@ -72,6 +72,11 @@ def _rounded_decimal(text):
     return round(float(text))
 
 
+def _point(text):
+    """A melting or boiling point of the element data file: "unknown", or kelvin with a "K"."""
+    return 0 if text == "unknown" else _rounded_decimal(text[:-1])
+
+
 def _data_lines(path):
     """The fields of each line of a data file: the first character is not read, a ':' ends each
     field, and what follows the last ':' is dropped."""
@@ -120,10 +125,9 @@ class Facts:
         system = os.path.join(data_dir, "system")
         for fields in _data_lines(os.path.join(system, "elementdata.data")):
             z = int(fields[0])
-            point = lambda text: 0 if text == "unknown" else _rounded_decimal(text[:-1])
             self.neutrons[z] = int(fields[2])
-            self.melting[z] = point(fields[3])
-            self.boiling[z] = point(fields[4])
+            self.melting[z] = _point(fields[3])
+            self.boiling[z] = _point(fields[4])
             self.radius[z] = int(fields[5])
             self.density[z] = _rounded_decimal(fields[9])
         for fields in _data_lines(os.path.join(system, "ionenergies.data")):

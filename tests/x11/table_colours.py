@@ -26,6 +26,7 @@ import tempfile
 import time
 
 import expected as rules
+from ptdata import languages
 import realscreen as x11
 
 WINDOW_TITLE = "Quillon Periodic Table (mini)"
@@ -57,7 +58,7 @@ MORE_MODES = [
 ]
 TIMELINE_ENTRY = "Discovery timeline"
 # The language menu, in its order.
-LANGUAGE_MENU = ["English", "Francais", "Deutsch", "Italiano", "Espanol", "Svenska", "Nederlands", "Portuguese", "Czech"]
+LANGUAGE_MENU = [lang.name for lang in languages.in_menu_order(languages.load())]
 BUTTON_ROLES = ("push button", "check box", "toggle button", "radio button")
 
 
@@ -118,7 +119,8 @@ class Table:
 
     def assert_running(self):
         if self.process.poll() is not None:
-            raise StepFailed("the program ended with status %s; its output is in %s" % (self.process.returncode, self.log_path))
+            raise StepFailed("the program ended with status %s; its output is in %s"
+                             % (self.process.returncode, self.log_path))
 
     # -----------------------------------------------------------------------------------------
     # Acting.

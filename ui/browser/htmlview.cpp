@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -81,8 +82,16 @@ QString decodePage(const QByteArray &bytes, const QString &file)
     const QByteArray head = bytes.left(1024).toLower();
     if (head.contains("charset=utf-8"))
         return QString::fromUtf8(bytes);
-    const bool czech = head.contains("windows-1250") || file.contains(QLatin1String("/cz/"));
-    return CodePage::decode(bytes, czech ? CodePage::Encoding::Windows1250 : CodePage::Encoding::Windows1252);
+    if (head.contains("windows-1250"))
+        return CodePage::decode(bytes, CodePage::Encoding::Windows1250);
+    // A page without its charset in a language's folder (help/cz/) has that language's code page.
+    QStringList folders = file.split(u'/');
+    folders.removeLast();
+    for (const QString &folder : std::as_const(folders)) {
+        if (CodePage::forLanguage(folder) == CodePage::Encoding::Windows1250)
+            return CodePage::decode(bytes, CodePage::Encoding::Windows1250);
+    }
+    return CodePage::decode(bytes, CodePage::Encoding::Windows1252);
 }
 
 QString errorPage(const QString &explanation)

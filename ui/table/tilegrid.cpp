@@ -33,16 +33,6 @@ const QColor LegendColour(0xF7, 0xE6, 0xE6);
 // The inside of a tile, within its one-pixel border.
 constexpr int TileInside = TableLayout::TileSize.width() - 2;
 
-// The chemical classes of the categories as the facts tables name them, marked for translation:
-// a tile's description gives its category in the present language.
-[[maybe_unused]] constexpr const char *CategoryWords[] = {
-    QT_TRANSLATE_NOOP("TileGrid", "transition metal"), QT_TRANSLATE_NOOP("TileGrid", "alkaline earth metal"),
-    QT_TRANSLATE_NOOP("TileGrid", "halogen"),          QT_TRANSLATE_NOOP("TileGrid", "non-metal"),
-    QT_TRANSLATE_NOOP("TileGrid", "metalloid"),        QT_TRANSLATE_NOOP("TileGrid", "noble gas"),
-    QT_TRANSLATE_NOOP("TileGrid", "alkali metal"),     QT_TRANSLATE_NOOP("TileGrid", "post-transition metal"),
-    QT_TRANSLATE_NOOP("TileGrid", "lanthanide"),       QT_TRANSLATE_NOOP("TileGrid", "actinide"),
-    QT_TRANSLATE_NOOP("TileGrid", "transactinide")};
-
 } // namespace
 
 TileGrid::TileGrid(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
@@ -309,6 +299,7 @@ QString TileGrid::tileDescription(int z) const
 {
     if (!isAtomicNumber(z))
         return {};
+    // The translation tools read the chemical classes from the facts tables (generated source).
     const QString category =
         QCoreApplication::translate("TileGrid", CategoryDescription(ElementCategory(z)).toLatin1().constData());
     const QString state = stateText(z);

@@ -23,30 +23,6 @@ namespace {
 
 constexpr int HelpPageGraph = 1;
 
-// The group list's entries as the facts tables name them, marked for translation.
-[[maybe_unused]] constexpr const char *GroupNames[] = {QT_TRANSLATE_NOOP("GraphPane", "All (up to 103)"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Transition Metals"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Alkali Earth Metals"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Halogens"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Non-Metals"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Metalloids"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Noble Gases"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Alkali Metals"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Metals"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Lanthanides"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Actinides"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 1"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 2"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 3"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 4"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 5"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 6"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "Period 7"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "s-block"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "p-block"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "d-block"),
-                                                       QT_TRANSLATE_NOOP("GraphPane", "f-block")};
-
 } // namespace
 
 GraphPane::GraphPane(const ProgramState &state, QWidget *parent) : QWidget(parent), m_state(state)
@@ -116,6 +92,7 @@ void GraphPane::retranslate()
     };
     for (int i = 0; i < properties.size(); ++i)
         m_propertyList->setItemText(i, properties.at(i));
+    // The translation tools read the group names from the facts tables (generated source).
     for (int i = 0; i < ElementFacts::GraphGroupCount; ++i)
         m_groupList->setItemText(i, QCoreApplication::translate("GraphPane", ElementFacts::GraphGroupNames[i]));
     // The open lists show their entries whole, wider than the boxes if need be.

@@ -1,6 +1,8 @@
 #include "core/assets/artwork.h"
 #include "core/assets/backdrop.h"
 
+#include "elementfacts.h"
+
 #include <QImageReader>
 #include <QTest>
 
@@ -46,10 +48,10 @@ void TestArtwork::splashPictureDrawsItsTextsOnTheBackdrop()
 
 void TestArtwork::flagsAreReadFromTheResources()
 {
-    const char *const codes[] = {"uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"};
-    for (int language = 0; language <= 8; ++language) {
-        const QImage compiled = compiledPicture(QStringLiteral(":/flags/%1.png").arg(QLatin1String(codes[language])));
-        QVERIFY2(!compiled.isNull(), codes[language]);
+    for (int language = 0; language < ElementFacts::LanguageCount; ++language) {
+        const char *code = ElementFacts::LanguageCodes[language];
+        const QImage compiled = compiledPicture(QStringLiteral(":/flags/%1.png").arg(QLatin1String(code)));
+        QVERIFY2(!compiled.isNull(), code);
         QCOMPARE(Artwork::flag(language), compiled);
     }
 }

@@ -1,5 +1,7 @@
 #include "core/base/utility.h"
 
+#include "elementfacts.h"
+
 #include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
@@ -32,11 +34,12 @@ void TestUtility::languageCodes_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("code");
-    const char *const codes[] = {"uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"};
-    for (int n = 0; n < 9; ++n)
-        QTest::addRow("%d", n) << n << QString::fromLatin1(codes[n]);
+    // content/languages.csv numbers the languages; any other number is English's.
+    for (int n = 0; n < ElementFacts::LanguageCount; ++n)
+        QTest::addRow("%d", n) << n << QString::fromLatin1(ElementFacts::LanguageCodes[n]);
+    QTest::newRow("English") << 0 << "uk";
     QTest::newRow("negative") << -1 << "uk";
-    QTest::newRow("too large") << 9 << "uk";
+    QTest::newRow("too large") << ElementFacts::LanguageCount << "uk";
 }
 
 void TestUtility::languageCodes()

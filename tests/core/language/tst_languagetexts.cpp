@@ -13,6 +13,7 @@ private Q_SLOTS:
     void names();
     void moreThan118NamesKeepsTheFirst();
     void czechNamesDecode();
+    void codePageOfEachLanguage();
     void captionTable();
     void iniKeepsUnknownContent();
     void iniNewFileOrder();
@@ -56,6 +57,16 @@ void TestLanguageTexts::czechNamesDecode()
                                        Encoding::Windows1250)
                  .value(0),
              QString::fromUtf8("Železo"));
+}
+
+// Czech files are Windows-1250, every other language's and an unknown code's Windows-1252.
+void TestLanguageTexts::codePageOfEachLanguage()
+{
+    QCOMPARE(CodePage::forLanguage(QStringLiteral("cz")), Encoding::Windows1250);
+    for (const char *code : {"uk", "nl", "de", "sw"})
+        QCOMPARE(CodePage::forLanguage(QString::fromLatin1(code)), Encoding::Windows1252);
+    QCOMPARE(CodePage::forLanguage(QStringLiteral("xx")), Encoding::Windows1252);
+    QCOMPARE(CodePage::forLanguage(QString()), Encoding::Windows1252);
 }
 
 void TestLanguageTexts::captionTable()

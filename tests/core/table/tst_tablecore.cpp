@@ -6,8 +6,11 @@
 #include "core/table/tablelayout.h"
 #include "core/table/typeahead.h"
 
+#include "elementfacts.h"
+
 #include <QTest>
 
+#include <array>
 #include <limits>
 
 // The rules of the table that need no window: categories, colour scale, states, layout, typing.
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void temperatureTexts_data();
     void temperatureTexts();
     void everyTileHasItsOwnCell();
+    void tilesStandByPeriodAndGroup();
     void neighbours_data();
     void neighbours();
     void typeAhead_data();
@@ -292,6 +296,31 @@ void TestTableCore::everyTileHasItsOwnCell()
     QCOMPARE(TableLayout::elementAt(-1, 1), 0);
     QCOMPARE(TableLayout::elementAt(7, 3), 0);
     QCOMPARE(TableLayout::cellOf(0).row, -1);
+}
+
+// Each tile stands in the row of its period and the column of its group (elements.csv). The
+// lanthanides and actinides of no group (cerium to lutetium, thorium to lawrencium) fill the two
+// separate rows 7 and 8 in order, from the column of group 4.
+void TestTableCore::tilesStandByPeriodAndGroup()
+{
+    std::array<int, 2> separateRowFilled{};
+    for (int z = 1; z <= ElementCount; ++z) {
+        const int period = ElementFacts::Period[z];
+        const int group = ElementFacts::Group[z];
+        TableLayout::Cell expected{period - 1, group};
+        if (group == 0) {
+            QVERIFY2(period == 6 || period == 7, qPrintable(QString::number(z)));
+            const int separateRow = period - 6;
+            expected = {7 + separateRow, 4 + separateRowFilled[separateRow]++};
+        }
+        const TableLayout::Cell cell = TableLayout::cellOf(z);
+        const auto where = [z](TableLayout::Cell c) {
+            return QStringLiteral("%1 at %2,%3").arg(z).arg(c.row).arg(c.column);
+        };
+        QCOMPARE(where(cell), where(expected));
+    }
+    // Fourteen tiles in each separate row: columns 4 to 17.
+    QCOMPARE(separateRowFilled, (std::array<int, 2>{14, 14}));
 }
 
 void TestTableCore::neighbours_data()

@@ -7,6 +7,8 @@
 #include "ui/widgets/controlbyname.h"
 #include "ui/widgets/shapewidget.h"
 
+#include "elementfacts.h"
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -253,8 +255,10 @@ QTEST_MAIN(TestAbout)
 void TestAbout::textsFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *code : {"nl", "fr", "de", "it", "pt", "es", "sw", "cz"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+    for (int n = 0; n < ElementFacts::LanguageCount; ++n) {
+        if (ElementFacts::LanguageIsTranslated[n])
+            QTest::newRow(ElementFacts::LanguageCodes[n]) << QString::fromLatin1(ElementFacts::LanguageCodes[n]);
+    }
 }
 
 // The window changes language as it stands: each text is whole, readable and clear of the link

@@ -6,6 +6,8 @@
 #include "support/testsupport.h"
 #include "ui/extras/versioncheckwindow.h"
 
+#include "elementfacts.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -480,8 +482,10 @@ void TestVersionCheckWindow::showVersionCheckShowsModallyAndDestroys()
 void TestVersionCheckWindow::textsFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *code : {"nl", "fr", "de", "it", "pt", "es", "sw", "cz"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+    for (int n = 0; n < ElementFacts::LanguageCount; ++n) {
+        if (ElementFacts::LanguageIsTranslated[n])
+            QTest::newRow(ElementFacts::LanguageCodes[n]) << QString::fromLatin1(ElementFacts::LanguageCodes[n]);
+    }
 }
 
 // After a failed check the window changes language as it stands: every text fits its box, and

@@ -4,6 +4,8 @@
 #include "ui/views/molarmasspane.h"
 #include "ui/widgets/controlbyname.h"
 
+#include "elementfacts.h"
+
 #include <QAccessible>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -201,7 +203,7 @@ void TestMolarMassPane::headingsFitInEveryLanguageAndSize_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("pixels");
-    for (const char *code : {"uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"}) {
+    for (const char *code : ElementFacts::LanguageCodes) {
         QTest::addRow("%s, design size", code) << QString::fromLatin1(code) << 11;
         QTest::addRow("%s, twice the size", code) << QString::fromLatin1(code) << 22;
     }

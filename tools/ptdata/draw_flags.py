@@ -1,23 +1,27 @@
 #!/usr/bin/env python3
-"""Draw the nine 16 x 16 language flags as RGBA PNG files.
+"""Draw the 16 x 16 flags of the languages of content/languages.csv as RGBA PNG files.
 
 Each flag fills a 16 x 12 box in the middle of a transparent 16 x 16 icon.
 Shapes are given in pixel units of that box and sampled 8 x 8 times per
 pixel, so stripes on whole pixels stay crisp and curves are smoothed.
 A thin darker edge keeps white parts visible on a light button.
 
-Usage:
-  draw_flags.py OUTDIR                    write <code>.png into OUTDIR
-  draw_flags.py --preview FILE OUTDIR     also write all nine side by side, 8x
+Usage (tools/ on PYTHONPATH):
+  python3 -m ptdata.draw_flags OUTDIR                 write <code>.png into OUTDIR
+  python3 -m ptdata.draw_flags --preview FILE OUTDIR  also write all side by side, 8x
 The build draws them into build/generated/flags and compiles them in
 (cmake/generated.cmake).
 Standard library only.
 """
 import math
 import os
+import re
 import struct
 import sys
 import zlib
+
+from ptdata import languages
+from ptdata.paths import CONTENT
 
 W, H = 16, 12          # flag box inside the icon
 TOP = 2                # first icon row of the box
@@ -124,17 +128,35 @@ def sweden(x, y):
     return blue
 
 
-FLAGS = [
-    ('uk', united_kingdom),
-    ('nl', stripes_h([rgb('#AE1C28'), WHITE, rgb('#21468B')], [4, 4, 4])),
-    ('fr', stripes_v([rgb('#0055A4'), WHITE, rgb('#EF4135')], [5, 6, 5])),
-    ('de', stripes_h([rgb('#000000'), rgb('#DD0000'), rgb('#FFCE00')], [4, 4, 4])),
-    ('it', stripes_v([rgb('#009246'), WHITE, rgb('#CE2B37')], [5, 6, 5])),
-    ('pt', portugal),
-    ('es', spain),
-    ('sw', sweden),
-    ('cz', czech),
-]
+# The designs the flag column of content/languages.csv names.
+NAMED_DESIGNS = {
+    'union': united_kingdom,
+    'portugal': portugal,
+    'spain': spain,
+    'sweden': sweden,
+    'czech': czech,
+}
+# Three stripes: of 4 rows each across, or of 5, 6 and 5 columns down.
+STRIPED_DESIGNS = {
+    'horizontal': lambda colours: stripes_h(colours, [4, 4, 4]),
+    'vertical': lambda colours: stripes_v(colours, [5, 6, 5]),
+}
+
+
+def design_shape(design):
+    """The shape of a flag design: a named design, or an orientation and three #RRGGBB stripes."""
+    words = design.split()
+    if len(words) == 1 and words[0] in NAMED_DESIGNS:
+        return NAMED_DESIGNS[words[0]]
+    if len(words) == 4 and words[0] in STRIPED_DESIGNS and all(re.fullmatch(r'#[0-9A-F]{6}', w) for w in words[1:]):
+        return STRIPED_DESIGNS[words[0]]([rgb(w) for w in words[1:]])
+    raise languages.LanguageError(f"flag design '{design}' is neither one of {', '.join(NAMED_DESIGNS)} "
+                                  "nor horizontal or vertical with three #RRGGBB stripes")
+
+
+def flags(content=CONTENT):
+    """(code, shape) of each language of content/languages.csv, by number."""
+    return [(lang.code, design_shape(lang.flag)) for lang in languages.load(content)]
 
 
 def render(shape):
@@ -196,8 +218,13 @@ def main(argv):
         return 2
     out = args[0]
     os.makedirs(out, exist_ok=True)
+    try:
+        shapes = flags()
+    except languages.LanguageError as error:
+        print(f'draw_flags: {error}', file=sys.stderr)
+        return 1
     images = []
-    for code, shape in FLAGS:
+    for code, shape in shapes:
         img = render(shape)
         images.append(img)
         with open(os.path.join(out, code + '.png'), 'wb') as f:

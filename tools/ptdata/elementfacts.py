@@ -21,8 +21,7 @@ import csv
 import os
 import re
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CONTENT = os.path.join(ROOT, "content")
+from ptdata.paths import CONTENT, ROOT  # noqa: F401 (ROOT for the tools that import it from here)
 ELEMENT_COUNT = 118
 CATEGORY_COUNT = 11
 
@@ -190,6 +189,9 @@ def load_elements(categories, content=CONTENT):
             raise FactsError(f"{path}: element {z}: symbol '{row['symbol']}' is not one to three letters")
         if not row["name"]:
             raise FactsError(f"{path}: element {z} has no name")
+        if row.get("standard_state", "solid") not in STANDARD_STATES:
+            raise FactsError(f"{path}: element {z}: standard state '{row['standard_state']}' is not "
+                             f"{', '.join(STANDARD_STATES)}")
         if z in owner:
             if row["category"] != str(owner[z]):
                 raise FactsError(f"{path}: element {z} in category {row['category']}, "
@@ -200,6 +202,39 @@ def load_elements(categories, content=CONTENT):
     if sorted(elements) != list(range(1, ELEMENT_COUNT + 1)):
         raise FactsError(f"{path} must hold the elements 1 to {ELEMENT_COUNT}")
     return elements
+
+
+# The states of the standard_state column: the state at 298.15 K and standard pressure, or
+# synthetic for the elements the table counts as made rather than found (no state shown).
+STANDARD_STATES = ("gas", "liquid", "solid", "synthetic")
+STANDARD_TEMPERATURE_K = 298.15
+
+
+def is_synthetic(z):
+    """Technetium, promethium and every element after uranium: made before they were found in
+    nature, if they ever were."""
+    return z in (43, 61) or z > 92
+
+
+def standard_state(z, row):
+    """The standard_state of element z, by its melting and boiling points in row (a row of
+    elements.csv; a published estimate where nothing was measured): a gas boils below 298.15 K, a
+    liquid melts below it or does not freeze at standard pressure, any other element is solid."""
+    if is_synthetic(z):
+        return "synthetic"
+
+    def point(key):
+        text = row.get(key + "_K") or row.get(key + "_estimate_K") or ""
+        return float(text) if text else None
+    melting, boiling = point("melting_point"), point("boiling_point")
+    if boiling is not None and boiling < STANDARD_TEMPERATURE_K:
+        return "gas"
+    if (melting is not None and melting < STANDARD_TEMPERATURE_K) or \
+            row.get("freezes_at_standard_pressure") == "no":
+        return "liquid"
+    if melting is None:
+        raise FactsError(f"element {z}: no melting point to judge its state at standard conditions by")
+    return "solid"
 
 
 def people(row):

@@ -19,16 +19,15 @@ import sys
 import unicodedata
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import elementfacts  # noqa: E402
-import htmlpage  # noqa: E402
-import pagetext  # noqa: E402
-from pagetext import SourceError  # noqa: E402
+from ptdata import elementfacts, htmlpage, languages, pagetext
+from ptdata.pagetext import SourceError
+from ptdata.paths import ROOT
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRANSLATIONS = os.path.join(ROOT, "translations")
 
-LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
+# The interface languages by number (content/languages.csv); the first is English, the source language.
+LANGUAGES = languages.codes()
+TRANSLATED_LANGUAGES = [lang.code for lang in languages.load() if lang.translation]
 HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
 
 ACCENT_GLOSSARY = "#dfe7f5"
@@ -135,7 +134,7 @@ def load_biographies(content):
 
 def load_allotropes(content):
     with open(os.path.join(content, "allotropes.txt"), encoding="utf-8") as f:
-        listed = [int(line) for line in (l.strip() for l in f) if line and not line.startswith("#")]
+        listed = [int(line) for line in (text.strip() for text in f) if line and not line.startswith("#")]
     folder = os.path.join(content, "allotrope")
     entries = []
     for name in sorted(os.listdir(folder)):
@@ -169,7 +168,7 @@ def load_interface_texts(folder):
     """The interface's own translations, {code: {(context, source): translation}}, from the Qt
     translation files periodic-table-mini_<code>.ts; English, the source language, has none."""
     texts = {"uk": {}}
-    for code in LANGUAGES[1:]:
+    for code in TRANSLATED_LANGUAGES:
         path = os.path.join(folder, f"periodic-table-mini_{code}.ts")
         if not os.path.exists(path):
             raise SourceError(f"{path} is missing: the help pages quote the interface's translations")
@@ -244,8 +243,7 @@ class Site:
         self.people = load_biographies(content)
         self.allotropes = load_allotropes(content)
         self.help = load_help(content)
-        with open(os.path.join(content, "start.txt"), encoding="utf-8") as f:
-            self.start = pagetext.read_entries(os.path.join(content, "start.txt"))[0]
+        self.start = pagetext.read_entries(os.path.join(content, "start.txt"))[0]
         self.known = {
             "g": {e["key"] for e in self.glossary},
             "b": {p["key"] for p in self.people},
@@ -468,7 +466,7 @@ def allotrope_page(site, entry):
 def help_page(site, code, entry):
     linker = site.linker(f"help/{code}")
     body = pagetext.render(site.expand(entry["text"], code), linker)
-    encoding = "cp1250" if code == "cz" else "cp1252"
+    encoding = languages.code_page(code)
     return htmlpage.page(entry["title"], body, ACCENT_HELP, encoding)
 
 

@@ -15,7 +15,7 @@ import decimal
 import html
 import re
 
-import htmlpage
+from ptdata import htmlpage
 
 E = htmlpage.escape
 NBSP = "&nbsp;"
@@ -58,15 +58,8 @@ def _temperature(row, key):
     return "", "", False
 
 
-def _rows(row, refs, bio_links):
-    """The rows of the facts box: (label, value HTML, note HTML, cited source keys)."""
+def _identity_rows(add, row):
     z = int(row["Z"])
-    rows = []
-
-    def add(label, value, src="", column=None, unit_note=""):
-        cite = refs.cite(src, column) if (value and src) else ""
-        rows.append((label, value if value else "unknown", unit_note, cite))
-
     add("Atomic number", str(z))
     add("Symbol", E(row["symbol"]))
     add("Name", E(row["name"]))
@@ -88,6 +81,9 @@ def _rows(row, refs, bio_links):
     add("Electron configuration", _configuration(conf) if conf else "", row["configuration_src"],
         "configuration", "predicted" if conf and z >= 104 else "")
     add("Electrons per shell", E(row["shells"].replace(",", ", ")) if row["shells"] else "")
+
+
+def _physical_rows(add, row):
     for key, label in (("melting_point", "Melting point"), ("boiling_point", "Boiling point")):
         value, src, estimated = _temperature(row, key)
         note = E(row.get(key + "_note", "")) if value and not estimated else ""
@@ -101,6 +97,10 @@ def _rows(row, refs, bio_links):
     crystal = row.get("crystal_structure", "")
     if crystal:
         add("Crystal structure", E(crystal), row.get("crystal_structure_src", ""), "crystal_structure")
+
+
+def _chemical_rows(add, row):
+    z = int(row["Z"])
     en = row.get("electronegativity_pauling", "")
     add("Electronegativity", f"{E(en)} (Pauling scale)" if en else "",
         row.get("electronegativity_src", ""), "electronegativity_pauling")
@@ -122,6 +122,9 @@ def _rows(row, refs, bio_links):
     energies = row["ionisation_kJ_mol"].split()
     add("First ionisation energy", f"{E(energies[0])}{NBSP}kJ/mol" if energies else "",
         row["ionisation_src"])
+
+
+def _discovery_row(add, row, bio_links):
     year = row["discovery_year"]
     persons = [p.strip() for p in row["discoverers"].split(";") if p.strip()]
     insts = [p.strip() for p in row["discovery_institutions"].split(";") if p.strip()]
@@ -140,6 +143,20 @@ def _rows(row, refs, bio_links):
     else:
         disc = ""
     add("Discovery", disc, row["discovery_src"] if year != "ancient" else "", "discovery_year")
+
+
+def _rows(row, refs, bio_links):
+    """The rows of the facts box: (label, value HTML, note HTML, cited source keys)."""
+    rows = []
+
+    def add(label, value, src="", column=None, unit_note=""):
+        cite = refs.cite(src, column) if (value and src) else ""
+        rows.append((label, value if value else "unknown", unit_note, cite))
+
+    _identity_rows(add, row)
+    _physical_rows(add, row)
+    _chemical_rows(add, row)
+    _discovery_row(add, row, bio_links)
     return rows
 
 

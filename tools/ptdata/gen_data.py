@@ -1,16 +1,16 @@
 #!/usr/bin/python3
 """Generates the whole data folder of the program from content/.
 
-    /usr/bin/python3 tools/gen_data.py --out DIR
+    PYTHONPATH=tools python3 -m ptdata.gen_data --out DIR
 
 Runs, into a fresh folder that then takes the place of DIR:
-  1. tools/gen_elements.py   element and isotope pages, the table overview,
+  1. tools/ptdata/gen_elements.py   element and isotope pages, the table overview,
                              the element data files system/*.data and the
                              facts boxes for --info, system/elementinfo.json;
-  2. tools/gen_pages.py      glossary, biography, allotrope, help, index and start
+  2. tools/ptdata/gen_pages.py      glossary, biography, allotrope, help, index and start
                              pages and the title files language/*text.txt;
-  3. tools/gen_language.py   the element names and captions language/*_<code>.txt;
-  4. tools/gen_index.py      the word index index/idx001.idx over the pages.
+  3. tools/ptdata/gen_language.py   the element names and captions language/*_<code>.txt;
+  4. tools/ptdata/gen_index.py      the word index index/idx001.idx over the pages.
 Nothing of an earlier DIR survives, so no stale page is left behind. The build
 runs this into its own folder (the program finds data/ beside itself); nothing
 generated is kept in the source tree. Standard library only; the output depends
@@ -23,15 +23,17 @@ import shutil
 import subprocess
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(HERE)
+from ptdata.paths import ROOT, TOOLS
 
 STEPS = [
-    ["gen_elements.py", "--out", "{out}"],
-    ["gen_pages.py", "--out", "{out}"],
-    ["gen_language.py", "--root", ROOT, "--out", os.path.join("{out}", "language")],
-    ["gen_index.py", "--data", "{out}"],
+    ["ptdata.gen_elements", "--out", "{out}"],
+    ["ptdata.gen_pages", "--out", "{out}"],
+    ["ptdata.gen_language", "--root", ROOT, "--out", os.path.join("{out}", "language")],
+    ["ptdata.gen_index", "--data", "{out}"],
 ]
+
+# Each step runs as a module of this package, whatever PYTHONPATH the caller set.
+TOOL_ENVIRONMENT = dict(os.environ, PYTHONPATH=TOOLS)
 
 
 def remove(path):
@@ -47,8 +49,8 @@ def generate(out):
     remove(fresh)
     os.makedirs(fresh)
     for step in STEPS:
-        command = [sys.executable, os.path.join(HERE, step[0])] + [a.replace("{out}", fresh) for a in step[1:]]
-        result = subprocess.run(command, stdout=subprocess.DEVNULL)
+        command = [sys.executable, "-m", step[0]] + [a.replace("{out}", fresh) for a in step[1:]]
+        result = subprocess.run(command, stdout=subprocess.DEVNULL, env=TOOL_ENVIRONMENT)
         if result.returncode != 0:
             remove(fresh)
             raise RuntimeError(f"{step[0]} failed (exit status {result.returncode})")

@@ -18,8 +18,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(HERE)
+from ptdata.paths import ROOT
 
 
 def messages(path):

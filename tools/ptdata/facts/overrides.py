@@ -15,8 +15,7 @@ isotope_overrides.csv:  Z, symbol, mass_number, property, value, source, reason
 import csv
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CONTENT = os.path.join(ROOT, "content")
+from ptdata.paths import CONTENT, ROOT  # noqa: F401
 
 ELEMENT_FIELDS = ["Z", "symbol", "property", "value", "source", "reason"]
 ISOTOPE_FIELDS = ["Z", "symbol", "mass_number", "property", "value", "source", "reason"]

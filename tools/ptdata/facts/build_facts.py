@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """Builds the element facts tables under content/ from Debian data packages.
 
-    /usr/bin/python3 tools/facts/build_facts.py
+    PYTHONPATH=tools /usr/bin/python3 -m ptdata.facts.build_facts
 
 Needs: python3-pymatgen (its periodic_table.json only), libelemental-dev and
 g++ (a small dumper is compiled against it), python3-periodictable,
-kalzium-data, bodr and python3-ase (atomic weights and crystal structures). Writes content/elements.csv, content/isotopes.csv and
-content/SOURCES.md. The program and its tests read only those files.
+kalzium-data, bodr and python3-ase (atomic weights and crystal structures).
+Writes content/elements.csv, content/isotopes.csv and content/SOURCES.md. The program and
+its tests read only those files.
 
 Rules: a value is taken where sources agree (within a tolerance); where they
 do not, or where a current reference gives a better value, the value comes from
@@ -23,14 +24,11 @@ import os
 import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-import elementfacts  # noqa: E402
-import overrides  # noqa: E402
-import sources  # noqa: E402
+from ptdata import elementfacts
+from ptdata import corrections
+from ptdata.facts import overrides, sources
+from ptdata.paths import CONTENT
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CONTENT = os.path.join(ROOT, "content")
 
 EV_TO_KJ_MOL = 96.48533
 
@@ -46,18 +44,6 @@ def _category_of(z):
     raise ValueError(z)
 
 
-# Systematic placeholder symbols and names of 112..118 before IUPAC approved their names (a
-# historical fact for the element pages; the tiles show the permanent symbols).
-PLACEHOLDER_SYMBOLS = {112: "Uub", 113: "Uut", 114: "Uuq", 115: "Uup", 116: "Uuh",
-                       117: "Uus", 118: "Uuo"}
-PLACEHOLDER_NAMES = {112: "Ununbium", 113: "Ununtrium", 114: "Ununquadium",
-                     115: "Ununpentium", 116: "Ununhexium", 117: "Ununseptium",
-                     118: "Ununoctium"}
-
-# Names as IUPAC spells them in English (pymatgen writes Cesium; IUPAC prefers
-# caesium, but both are accepted; we keep IUPAC's aluminium and caesium).
-NAME_FIXES = {13: "Aluminium", 55: "Caesium"}
-
 NOBLE_CORES = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
 
 # Reviewed values replace what the packages give: content/overrides.csv and
@@ -66,17 +52,17 @@ NOBLE_CORES = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
 HAND = {key: (row["value"], overrides.cited_reason(row))
         for key, row in overrides.load_element_overrides(CONTENT).items()}
 
-# How the discovery went where one year and one list of names do not tell it (the
-# reasons of the hand decisions above name the sources).
-DISCOVERY_NOTES = {
-    2: "Pierre Janssen and Norman Lockyer recognised helium in 1868 as a yellow line in the "
-       "spectrum of the Sun. William Ramsay, and independently Per Teodor Cleve and Abraham "
-       "Langlet, isolated the gas from the uranium mineral cleveite in 1895.",
-    86: "Friedrich Ernst Dorn found in 1900 that radium gives off a radioactive gas, which he "
-        "called radium emanation; Ernest Rutherford and Robert B. Owens had observed the "
-        "emanation of thorium in 1899.",
-}
-
+# The texts written in place of the packages' or beside them: content/corrections.csv
+# (ptdata/corrections.py), by element or by the package's wording.
+CORRECTIONS = corrections.load(CONTENT)
+NAME_FIXES = CORRECTIONS.by_element("name")
+PLACEHOLDER_SYMBOLS = CORRECTIONS.by_element("placeholder_symbol")
+MELTING_NOTES = CORRECTIONS.by_element("melting_point_note")
+BOILING_NOTES = CORRECTIONS.by_element("boiling_point_note")
+DENSITY_FORMS = CORRECTIONS.by_element("density_form")
+DISCOVERY_NOTES = CORRECTIONS.by_element("discovery_note")
+DISCOVERER_FIXES = CORRECTIONS.wordings("discoverers")
+INSTITUTION_FIXES = CORRECTIONS.wordings("discovery_institutions")
 
 
 def _isotope_tables():
@@ -100,40 +86,6 @@ def _isotope_tables():
 
 HAND_ISOTOPES, ISOTOPE_FIXES = _isotope_tables()
 
-# Discoverer name cleaning: libelemental spelling -> name as commonly written.
-DISCOVERER_FIXES = {
-    "Baron Rayleigh": "Lord Rayleigh",
-    "George Brandt": "Georg Brandt",
-    "Stanley G. Tompson": "Stanley G. Thompson",
-    "Karl Klaus": "Karl Ernst Claus",
-    "Joseph Henri Moissan": "Henri Moissan",
-    "Marie Curie-Sk\u0142odowska": "Marie Curie",
-    "Eug\u00e8ne-Antole Demar\u00e7ay": "Eug\u00e8ne-Anatole Demar\u00e7ay",
-    "Friedrich Strohmeyer": "Friedrich Stromeyer",
-    "Paul \u00c9mile Lecoq de Boisbaudran": "Paul-\u00c9mile Lecoq de Boisbaudran",
-    "K.R. MacKenzie": "Kenneth Ross MacKenzie",
-    "Ida Tacke": "Ida Noddack",
-    "Georg von Hevesy": "George de Hevesy",
-    "S. Hofmann": "Sigurd Hofmann",
-    "V. Ninov": "Victor Ninov",
-    "Albert Ghiorso et al.": "Albert Ghiorso",
-}
-# Parts of libelemental's discoverer texts that name institutions, not people.
-INSTITUTION_FIXES = {
-    "Joint Inst. for Nuclear Research": "Joint Institute for Nuclear Research, Dubna",
-    "Inst. for Heavy Ion Research": "GSI Helmholtz Centre for Heavy Ion Research, Darmstadt",
-    "Univ. of California, Berkeley": "University of California, Berkeley",
-    "Univ. of California": "University of California, Berkeley",
-    "Argonne Lab.": "Argonne National Laboratory",
-    "Los Alamos Lab.": "Los Alamos National Laboratory",
-    "Lawrence Livermore Lab.": "Lawrence Livermore National Laboratory",
-    "Lawrence Livermore National Lab.": "Lawrence Livermore National Laboratory",
-    "Oak Ridge National Lab.": "Oak Ridge National Laboratory",
-    "Vanderbilt University": "Vanderbilt University",
-    "Nobel Institute for Physics": "Nobel Institute for Physics, Stockholm",
-    "RIKEN Nishina Center for Accelerator-Based Science, Japan":
-        "RIKEN Nishina Center for Accelerator-Based Science, Wako",
-}
 
 COLUMNS = [
     "Z", "symbol", "name", "placeholder_symbol", "category", "category_name", "period", "group",
@@ -143,7 +95,7 @@ COLUMNS = [
     "melting_point_K", "melting_point_src", "melting_point_note", "freezes_at_standard_pressure",
     "boiling_point_K", "boiling_point_src", "boiling_point_note",
     "melting_point_estimate_K", "melting_point_estimate_src",
-    "boiling_point_estimate_K", "boiling_point_estimate_src",
+    "boiling_point_estimate_K", "boiling_point_estimate_src", "standard_state",
     "atomic_radius_pm", "atomic_radius_src", "bohr_radius_pm", "bohr_radius_src",
     "covalent_radius_pm", "covalent_radius_src", "vdw_radius_pm", "vdw_radius_src",
     "density", "density_unit", "density_condition", "density_src",
@@ -292,8 +244,28 @@ class Builder:
         row[col.replace("_K", "_src")] = src
 
     def build_element(self, z):
-        pm, le, pt, ka = self.pm[z], self.le[z], self.pt[z], self.ka[z]
         row = {"Z": str(z)}
+        self.identity(z, row)
+        self.configuration(z, row)
+        self.neutron_count(z, row)
+        self.thermal_points(z, row)
+        self.radii(z, row)
+        self.density(z, row)
+        self.enthalpies(z, row)
+        self.ionisation_energies(z, row)
+        self.discovery(z, row)
+        self.electronegativity(z, row)
+        self.electron_affinity(z, row)
+        self.oxidation_states(z, row)
+        self.crystal_structure(z, row)
+        self.name_origin(z, row)
+        row["hand_decisions"] = ";".join(row.pop("_hand", []))
+        row["hand_reasons"] = " | ".join(row.pop("_reasons", []))
+        return row
+
+    def identity(self, z, row):
+        """Symbol, name, category, period, group and block."""
+        pm, ka = self.pm[z], self.ka[z]
         sym = pm["symbol"]
         row["symbol"] = sym
         row["name"] = NAME_FIXES.get(z, pm["name"])
@@ -310,6 +282,9 @@ class Builder:
         else:
             row["block_src"] = "kalzium" if row["block"] else ""
 
+    def configuration(self, z, row):
+        """The electron configuration, where two sources agree, and the shells."""
+        pm, ka = self.pm[z], self.ka[z]
         # configuration: pymatgen and libelemental against Kalzium
         conf_pm = pm.get("configuration")
         conf_ka = ka.get("electronicConfiguration")
@@ -318,11 +293,11 @@ class Builder:
             conf_le = re.sub(r"<sup>(\d+)</sup>", r"\1", conf_le)
         conf_ka_n = re.sub(r"\s+", " ", conf_ka).strip() if conf_ka else None
         value, src = "", ""
-        cands = [(s, c) for s, c in (("pymatgen", conf_pm), ("libelemental", conf_le),
-                                      ("kalzium", conf_ka_n)) if c]
+        cands = [(s, c) for s, c in (("pymatgen", conf_pm), ("libelemental", conf_le), ("kalzium", conf_ka_n))
+                 if c]
         for i, (s1, c1) in enumerate(cands):
             try:
-                o1 = sorted(parse_configuration(c1))
+                parse_configuration(c1)
             except (ValueError, KeyError):
                 continue
             conf = [s2 for j, (s2, c2) in enumerate(cands) if j != i and _same_conf(c1, c2)]
@@ -342,6 +317,8 @@ class Builder:
         row["configuration_src"] = src
         row["shells"] = ",".join(str(n) for n in shells_of(value)) if value else ""
 
+    def neutron_count(self, z, row):
+        """The isotope the neutron count belongs to, and the count."""
         # neutron count
         iso_a, rule = self.neutron_isotope(z)
         iso_a2, rule2 = self.hand(z, "neutron_isotope", row, iso_a, rule)
@@ -351,6 +328,8 @@ class Builder:
         row["neutron_isotope_rule"] = rule
         row["neutrons"] = str(int(iso_a2) - z) if iso_a2 else ""
 
+    def thermal_points(self, z, row):
+        """Melting and boiling points, their estimates and notes, the atomic weight and the state."""
         self.thermal(z, row, "melting_point_K", "melting_point_K", "melting_point", "meltingpoint")
         self.thermal(z, row, "boiling_point_K", "boiling_point_K", "boiling_point", "boilingpoint")
         self.thermal_estimate(z, row, "melting_point", "meltingpoint")
@@ -360,9 +339,14 @@ class Builder:
         self.atomic_weight(z, row)
         row["melting_point_note"] = MELTING_NOTES.get(z, "")
         row["freezes_at_standard_pressure"], _ = self.hand(z, "freezes_at_standard_pressure", row, "", "")
+        row["standard_state"] = elementfacts.standard_state(z, row)
         row["boiling_point_note"] = BOILING_NOTES.get(z, "")
 
-        # radii (pm): pymatgen empirical, pymatgen calculated, periodictable covalent, pymatgen vdW
+    def radii(self, z, row):
+        """The four radii in pm: pymatgen empirical, pymatgen calculated, periodictable covalent,
+        pymatgen van der Waals."""
+        pm, pt = self.pm[z], self.pt[z]
+
         def radius(col, v, src):
             row[col] = str(int(round(v))) if v is not None else ""
             row[col.replace("_pm", "_src")] = src if v is not None else ""
@@ -371,8 +355,8 @@ class Builder:
         radius("covalent_radius_pm", pt.get("covalent_radius"), "periodictable")
         radius("vdw_radius_pm", pm.get("vdw_radius"), "pymatgen")
 
-        self.density(z, row)
-
+    def enthalpies(self, z, row):
+        """Enthalpies of fusion and vaporisation."""
         for col, key in (("enthalpy_fusion_kJ_mol", "fusion_heat"),
                          ("enthalpy_vaporisation_kJ_mol", "vaporization_heat")):
             v = self.le_float(z, key)
@@ -381,6 +365,9 @@ class Builder:
             row[col] = value
             row[col.replace("_kJ_mol", "_src")] = src
 
+    def ionisation_energies(self, z, row):
+        """The first ten ionisation energies in kJ/mol."""
+        pm = self.pm[z]
         # ionisation energies (kJ/mol), pymatgen eV lists up to Lr
         ies = pm.get("ionisation_eV") or []
         if z <= 103 and ies and all(v is not None for v in ies[:10]):
@@ -398,20 +385,13 @@ class Builder:
             row["ionisation_kJ_mol"] = ""
             row["ionisation_src"] = ""
 
-        self.discovery(z, row)
-        self.electronegativity(z, row)
-        self.electron_affinity(z, row)
-        self.oxidation_states(z, row)
-        self.crystal_structure(z, row)
-
+    def name_origin(self, z, row):
+        """Where the name comes from."""
         st, ety = self.le_text(z, "etymology")
         row["name_origin"] = ety or ""
         row["name_origin_src"] = ("libelemental (uncertain)" if st == "est" else "libelemental") if ety else ""
         if ety and st == "est":
             row["name_origin"] = ety
-        row["hand_decisions"] = ";".join(row.pop("_hand", []))
-        row["hand_reasons"] = " | ".join(row.pop("_reasons", []))
-        return row
 
     def thermal_estimate(self, z, row, key, ka_key):
         """A published estimate where no measured value was taken: libelemental (estimates
@@ -538,7 +518,7 @@ class Builder:
     def crystal_structure(self, z, row):
         """Crystal lattice of the form stable at room temperature: libelemental's lattice
         type, BODR's space group and ASE's reference structure, taken where two agree."""
-        if z in GASES or z in LIQUIDS:
+        if row["standard_state"] in ("gas", "liquid"):
             value, src = self.hand(z, "crystal_structure", row, "", "")
             row["crystal_structure"], row["crystal_structure_src"] = value, src
             return
@@ -575,12 +555,12 @@ class Builder:
         caveat = self.pt[z].get("density_caveat", "")
         m = self.pm[z].get("density_solid")
         value, src, unit, cond = "", "", "", ""
-        if z in GASES:
+        if row["standard_state"] == "gas":
             if gas is not None:
                 value, src, unit = fmt_num(gas), "libelemental", "g/L"
                 cond = "gas at 0 \u00b0C and 101.325 kPa"
         else:
-            le_v = solid if solid is not None else (liquid if z in LIQUIDS else None)
+            le_v = solid if solid is not None else (liquid if row["standard_state"] == "liquid" else None)
             cands = [(s, v) for s, v in (("periodictable", p), ("libelemental", le_v),
                                          ("pymatgen", m)) if v is not None]
             for i, (s1, v1) in enumerate(cands):
@@ -603,7 +583,7 @@ class Builder:
                 elif cands and (z, col) not in HAND:
                     self.undecided.append((z, "density", cands))
             unit = "g/cm3"
-            state = "liquid" if z in LIQUIDS else "solid"
+            state = "liquid" if row["standard_state"] == "liquid" else "solid"
             mt = re.match(r"T=(-?[\d.]+)", caveat or "")
             if value and src.startswith("periodictable") and mt:
                 cond = f"{state} at {mt.group(1)} \u00b0C"
@@ -774,7 +754,7 @@ def period_of(z):
 def group_of(z):
     """Group 1..18, or 0 for the lanthanides 58..71 and actinides 90..103."""
     p = period_of(z)
-    start, end = PERIOD_STARTS[p - 1], PERIOD_STARTS[p] - 1
+    start = PERIOD_STARTS[p - 1]
     if z == 1:
         return 1
     if z == 2:
@@ -853,26 +833,6 @@ ASE_LATTICES = {"bcc": "body-centred cubic", "fcc": "face-centred cubic", "hcp":
                 "tetragonal": "tetragonal", "orthorhombic": "orthorhombic",
                 "rhombohedral": "rhombohedral", "monoclinic": "monoclinic"}
 
-GASES = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86}
-LIQUIDS = {35, 80}
-
-MELTING_NOTES = {
-    2: "under a pressure of 2.5 MPa; helium stays liquid at standard pressure",
-    6: "graphite sublimes at standard pressure",
-    33: "under pressure (about 3.6 MPa); at standard pressure grey arsenic sublimes",
-    15: "white phosphorus",
-}
-BOILING_NOTES = {
-    6: "sublimation point",
-    33: "sublimation point",
-}
-DENSITY_FORMS = {
-    6: "graphite",
-    16: None,
-    15: "white phosphorus",
-    34: "grey selenium",
-    50: "white (beta) tin",
-}
 
 DECAY_NAMES = {
     "alpha": "alpha", "betaminus": "beta-", "betaplus": "beta+", "ec": "electron capture",
@@ -921,7 +881,7 @@ def main():
     os.makedirs(CONTENT, exist_ok=True)
     write_csv(os.path.join(CONTENT, "elements.csv"), COLUMNS, elements)
     write_csv(os.path.join(CONTENT, "isotopes.csv"), ISOTOPE_COLUMNS, isotopes)
-    import sources_md
+    from ptdata.facts import sources_md
     sources_md.write(os.path.join(CONTENT, "SOURCES.md"), elements, isotopes, b)
     print(f"wrote {len(elements)} elements, {len(isotopes)} isotopes")
     return 0

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Generates the element data files and pages from the facts tables.
 
-    /usr/bin/python3 tools/gen_elements.py --out DIR
+    PYTHONPATH=tools python3 -m ptdata.gen_elements --out DIR
 
 Reads content/elements.csv (with categories.csv and graph_groups.csv, through
 elementfacts.py), content/isotopes.csv and, where present,
@@ -16,24 +16,17 @@ Standard library only; the output depends on the inputs alone, byte for byte.
 
 import argparse
 import csv
-import html
 import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(HERE)
-sys.path.insert(0, HERE)
-CONTENT = os.path.join(ROOT, "content")
-import elementfacts  # noqa: E402
-import factsbox  # noqa: E402
-import htmlpage  # noqa: E402
+from ptdata import corrections, elementfacts, factsbox, htmlpage
+from ptdata.paths import CONTENT
 
 # Symbols, names, categories, their colours and names, and the graph's group list.
 FACTS = elementfacts.load(CONTENT)
-CHEMICAL_CLASS_OVERRIDES = {
-    84: "post-transition metal, sometimes counted among the metalloids",
-}
+# What an element page calls an element where its category's chemical class alone would mislead.
+CHEMICAL_CLASS_OVERRIDES = corrections.load(CONTENT).by_element("chemical_class")
 
 SOURCES = {
     "pymatgen": ("PM", "pymatgen, periodic_table.json (Materials Project; radii after Slater 1964 "
@@ -58,7 +51,7 @@ PRECEDENCE = [
     ("Ionisation energies and electron affinities", "NIST-grade measurements, as reviewed values where "
                                                     "the tables give older ones; then the tables"),
     ("Melting and boiling points, densities", "CRC Handbook values, as reviewed values where the tables "
-                                               "disagree or are out of date; then the tables"),
+                                              "disagree or are out of date; then the tables"),
     ("Every other value", "a reviewed value first; then a value on which two of the tables agree"),
 ]
 
@@ -259,7 +252,8 @@ def sources_page(content=CONTENT):
     for n, key in enumerate(SOURCE_ORDER):
         tag, name = SOURCES[key]
         if key == "hand":
-            name = "reviewed by hand against a published work (listed below) where the tables disagree or are out of date"
+            name = ("reviewed by hand against a published work (listed below) where the tables disagree or are "
+                    "out of date")
         shade = ' bgcolor="#f4f6fa"' if n % 2 else ""
         b.append(f'<tr{shade}><td valign="top"{NOWRAP}><a name="{E(tag)}"></a><b>{E(tag)}</b></td>'
                  f'<td valign="top">{E(name)}</td></tr>')
@@ -367,36 +361,43 @@ def discovery_steps_text(name, steps, place, link):
     return f"{E(name)} was " + ", and ".join(parts) + "."
 
 
-def element_page(row, isotopes, bio_links, allotropes, steps=()):
-    z = int(row["Z"])
-    name, sym = row["name"], row["symbol"]
-    cat = FACTS.category_of[int(row["Z"])]
-    hand_reasons = {}
+def hand_reasons_of(row):
+    """{column: reason} of the values of a row reviewed by hand."""
+    reasons = {}
     for item in row["hand_reasons"].split(" | "):
         if ": " in item:
             col, reason = item.split(": ", 1)
-            hand_reasons[col] = reason
-    refs = Refs(hand_reasons)
-    lname = name.lower()
-    b = [factsbox.facts_box(row, refs, bio_links)]
+            reasons[col] = reason
+    return reasons
 
-    # introduction
+
+def chemical_class(z):
+    """What the element is called ("a transition metal"), as (article, class)."""
+    kind = CHEMICAL_CLASS_OVERRIDES.get(z, FACTS.category(z).chemical_class)
+    return ("an" if kind[0] in "aeiou" else "a"), kind
+
+
+def introduction(row, z):
+    cat = FACTS.category_of[z]
     where = f"period {row['period']}"
     if row["group"]:
         where += f", group {row['group']}"
     else:
         where += ", in the separated " + ("lanthanide" if cat == 9 else "actinide") + " row"
     where += f", {row['block']}-block"
-    kind = CHEMICAL_CLASS_OVERRIDES.get(z, FACTS.categories[cat].chemical_class)
-    art = "an" if kind[0] in "aeiou" else "a"
-    intro = (f"{E(name)} is the chemical element with atomic number {z} and symbol {E(sym)}. "
+    art, kind = chemical_class(z)
+    intro = (f"{E(row['name'])} is the chemical element with atomic number {z} and symbol {E(row['symbol'])}. "
              f"It is {art} {E(kind)} ({E(where)}).")
     if row["placeholder_symbol"]:
         intro += (f" Until its name was approved it was known by the systematic placeholder "
                   f"symbol {E(row['placeholder_symbol'])}.")
-    b.append(f"<p>{intro}</p>")
+    return f"<p>{intro}</p>"
 
-    # command links
+
+def command_links(row, z, isotopes, allotropes):
+    """The link lines under the introduction: the program's views of the element, its isotope and
+    allotrope pages, and the graphs of its colour group."""
+    lname = row["name"].lower()
     links = [f'<a href="electron:{z}">Show the electron shells</a>',
              f'<a href="flash:{z}">Flash its tile in the table</a>']
     if any(row[c] for c in ("atomic_radius_pm", "bohr_radius_pm", "covalent_radius_pm", "vdw_radius_pm")):
@@ -407,51 +408,59 @@ def element_page(row, isotopes, bio_links, allotropes, steps=()):
         links.append(f'<a href="../isotope/{z}.htm">Isotopes of {E(lname)}</a>')
     if z in allotropes:
         links.append(f'<a href="../allotrope/{z}.htm">Allotropes of {E(lname)}</a>')
-    b.append('<p class="nav">' + " &nbsp;|&nbsp; ".join(links) + "</p>")
-    group = FACTS.graph_group_of_category(cat)
+    lines = ['<p class="nav">' + " &nbsp;|&nbsp; ".join(links) + "</p>"]
+    group = FACTS.graph_group_of_category(FACTS.category_of[z])
     if group:
-        cname = group.name
         g = [f'<a href="graph:00,{group.number:02d}">melting points</a>',
              f'<a href="graph:01,{group.number:02d}">boiling points</a>',
              f'<a href="graph:02,{group.number:02d}">atomic radii</a>']
-        b.append(f'<p class="nav">Graphs of its colour group ({E(cname)}): ' + ", ".join(g) +
-                 '; <a href="graph:03,00">densities of all elements</a>.</p>')
+        lines.append(f'<p class="nav">Graphs of its colour group ({E(group.name)}): ' + ", ".join(g) +
+                     '; <a href="graph:03,00">densities of all elements</a>.</p>')
+    return lines
 
-    # description
+
+def description_section(z):
     paras = read_description(z)
-    if paras:
-        b.append("<h2>Description</h2>")
-        for p in paras:
-            b.append(f"<p>{E(p)}</p>")
+    if not paras:
+        return []
+    return ["<h2>Description</h2>"] + [f"<p>{E(p)}</p>" for p in paras]
 
-    # properties
-    b.append("<h2>Properties</h2>")
-    b.append(f'<table class="props" width="100%" cellspacing="0" cellpadding="3" border="0">')
-    b.append('<tr><th>Property</th><th>Value, conditions and source</th></tr>')
-    rows = []
 
-    def prop(label, value, cond="", src="", column=None):
-        ref = refs.cite(src, column) if value else ""
-        shade = ' bgcolor="#f4f6fa"' if len(rows) % 2 else ""
+class PropertyRows:
+    """The rows of an element page's table of properties, shaded in turn, each citing its source."""
+
+    def __init__(self, refs):
+        self.refs = refs
+        self.rows = []
+
+    def add(self, label, value, cond="", src="", column=None):
+        ref = self.refs.cite(src, column) if value else ""
+        shade = ' bgcolor="#f4f6fa"' if len(self.rows) % 2 else ""
         # two columns: the label never wraps, the remarks wrap under the value
         notes = " ".join(t for t in (cond, f"[{ref}]" if ref else "") if t)
         notes = f'<br><span class="small">{notes}</span>' if notes else ""
-        rows.append(f"<tr{shade}><td valign=\"top\"{NOWRAP}>{label}</td>"
-                    f"<td valign=\"top\">{value or 'unknown'}{notes}</td></tr>")
+        self.rows.append(f"<tr{shade}><td valign=\"top\"{NOWRAP}>{label}</td>"
+                         f"<td valign=\"top\">{value or 'unknown'}{notes}</td></tr>")
 
-    prop("Atomic number", str(z), "number of protons in the nucleus")
+
+def mass_and_group_rows(prop, row, z):
+    prop.add("Atomic number", str(z), "number of protons in the nucleus")
     mass = row["atomic_mass"]
     if mass:
         if "." in mass:
-            prop("Atomic mass", f"{E(mass)}&nbsp;u", "standard atomic weight (IUPAC values of 2016)",
-                 row["atomic_mass_src"])
+            prop.add("Atomic mass", f"{E(mass)}&nbsp;u", "standard atomic weight (IUPAC values of 2016)",
+                     row["atomic_mass_src"])
         else:
-            prop("Atomic mass", f"[{E(mass)}]&nbsp;u", "mass number of the longest-lived isotope; "
-                 "the element has no stable isotope", row["atomic_mass_src"])
+            prop.add("Atomic mass", f"[{E(mass)}]&nbsp;u", "mass number of the longest-lived isotope; "
+                     "the element has no stable isotope", row["atomic_mass_src"])
     else:
-        prop("Atomic mass", "")
-    prop("Colour group", E(FACTS.categories[cat].name),
-         f"colour group of its tile in the table; chemically {art} {E(kind)}", "")
+        prop.add("Atomic mass", "")
+    art, kind = chemical_class(z)
+    prop.add("Colour group", E(FACTS.category(z).name),
+             f"colour group of its tile in the table; chemically {art} {E(kind)}", "")
+
+
+def thermal_rows(prop, row):
     for col, gl, label in (("melting_point_K", "melting_point", "Melting point"),
                            ("boiling_point_K", "boiling_point", "Boiling point")):
         v = row[col]
@@ -466,53 +475,71 @@ def element_page(row, isotopes, bio_links, allotropes, steps=()):
             value = f"about {E(est)}&nbsp;K ({celsius(est)}&nbsp;&deg;C)"
             cond, v = "estimated: no measured value exists", est
             src = row[col.replace("_K", "_estimate_src")]
-        prop(glossary(gl, label), value, cond if v else "", src, col)
+        prop.add(glossary(gl, label), value, cond if v else "", src, col)
     if row["density"]:
         unit = "g/L" if row["density_unit"] == "g/L" else "g/cm<sup>3</sup>"
-        prop(glossary("density", "Density"), f"{E(row['density'])} {unit}",
-             E(row["density_condition"]), row["density_src"], "density")
+        prop.add(glossary("density", "Density"), f"{E(row['density'])} {unit}",
+                 E(row["density_condition"]), row["density_src"], "density")
     else:
-        prop(glossary("density", "Density"), "")
+        prop.add(glossary("density", "Density"), "")
+
+
+def radius_and_energy_rows(prop, row):
     for col, gl, label, cond in (
             ("atomic_radius_pm", "atomic_radius", "Atomic radius", "empirical (Slater)"),
             ("bohr_radius_pm", "bohr_radius", "Atomic radius (Bohr)", "calculated (Clementi)"),
             ("covalent_radius_pm", "covalent_radius", "Covalent radius", "single bond (Cordero)"),
             ("vdw_radius_pm", "van_der_waals_radius", "Van der Waals radius", "")):
         v = row[col]
-        prop(glossary(gl, label), f"{E(v)} pm" if v else "", cond if v else "", row[col.replace("_pm", "_src")])
+        prop.add(glossary(gl, label), f"{E(v)} pm" if v else "", cond if v else "", row[col.replace("_pm", "_src")])
     for col, gl, label in (("enthalpy_fusion_kJ_mol", "enthalpy_of_fusion", "Enthalpy of fusion"),
                            ("enthalpy_vaporisation_kJ_mol", "enthalpy_of_vaporisation",
                             "Enthalpy of vaporisation")):
         v = row[col]
-        prop(glossary(gl, label), f"{E(v)} kJ/mol" if v else "", "", row[col.replace("_kJ_mol", "_src")], col)
+        prop.add(glossary(gl, label), f"{E(v)} kJ/mol" if v else "", "", row[col.replace("_kJ_mol", "_src")], col)
     energies = row["ionisation_kJ_mol"].split()
-    prop(glossary("ionisation_energy", "First ionisation energy"),
-         f"{E(energies[0])} kJ/mol" if energies else "",
-         "energy to remove one electron from the neutral atom" if energies else
-         "no measured values", row["ionisation_src"])
+    prop.add(glossary("ionisation_energy", "First ionisation energy"),
+             f"{E(energies[0])} kJ/mol" if energies else "",
+             "energy to remove one electron from the neutral atom" if energies else
+             "no measured values", row["ionisation_src"])
+
+
+def electron_rows(prop, row, z):
     conf = row["configuration"]
     predicted = z >= 104
-    prop(glossary("electron_configuration", "Electron configuration"), config_html(conf) if conf else "",
-         "predicted, not measured" if predicted and conf else "ground state",
-         row["configuration_src"], "configuration")
-    prop(glossary("electron_shell", "Electrons per shell"), E(row["shells"].replace(",", ", ")),
-         "K, L, M, ... shell, innermost first", row["configuration_src"], "configuration")
+    prop.add(glossary("electron_configuration", "Electron configuration"), config_html(conf) if conf else "",
+             "predicted, not measured" if predicted and conf else "ground state",
+             row["configuration_src"], "configuration")
+    prop.add(glossary("electron_shell", "Electrons per shell"), E(row["shells"].replace(",", ", ")),
+             "K, L, M, ... shell, innermost first", row["configuration_src"], "configuration")
     if row["neutrons"]:
         a = row["neutron_isotope"]
         rule = row["neutron_isotope_rule"]
         if rule.startswith("most abundant"):
-            why = f"in {E(isotope_name(name, a))}, the most abundant natural isotope"
+            why = f"in {E(isotope_name(row['name'], a))}, the most abundant natural isotope"
             src = "periodictable"
         else:
-            why = f"in {E(isotope_name(name, a))}, the longest-lived known isotope"
+            why = f"in {E(isotope_name(row['name'], a))}, the longest-lived known isotope"
             src = "hand" if rule.startswith("hand") else "kalzium"
-        prop(glossary("neutron", "Neutrons"), row["neutrons"], why, src, "neutron_isotope")
+        prop.add(glossary("neutron", "Neutrons"), row["neutrons"], why, src, "neutron_isotope")
     else:
-        prop(glossary("neutron", "Neutrons"), "")
-    b.extend(rows)
-    b.append("</table>")
+        prop.add(glossary("neutron", "Neutrons"), "")
 
-    # conditions in words
+
+def properties_section(row, z, refs):
+    prop = PropertyRows(refs)
+    mass_and_group_rows(prop, row, z)
+    thermal_rows(prop, row)
+    radius_and_energy_rows(prop, row)
+    electron_rows(prop, row, z)
+    return (["<h2>Properties</h2>",
+             '<table class="props" width="100%" cellspacing="0" cellpadding="3" border="0">',
+             '<tr><th>Property</th><th>Value, conditions and source</th></tr>']
+            + prop.rows + ["</table>"])
+
+
+def conditions_in_words(row, z):
+    lname = row["name"].lower()
     words = []
     if row["melting_point_K"] and row["boiling_point_K"] and row["melting_point_K"] != row["boiling_point_K"] \
             and z not in (2, 33):
@@ -532,87 +559,114 @@ def element_page(row, isotopes, bio_links, allotropes, steps=()):
     if row["density_unit"] == "g/L":
         words.append(f"The density given is that of the gas at 0 &deg;C and standard pressure, in grams "
                      f"per litre (see {glossary('stp', 'standard temperature and pressure')}).")
-    if words:
-        b.append("<p>" + " ".join(words) + "</p>")
+    return ["<p>" + " ".join(words) + "</p>"] if words else []
 
-    # ionisation energies
-    if energies:
-        b.append("<h2>Ionisation energies</h2>")
-        b.append(f"<p>The successive {glossary('ionisation_energy', 'ionisation energies')} of "
-                 f"{E(lname)}, in kJ/mol: the energy needed to remove the first, second, third ... "
-                 f"electron from the atom ({refs.cite(row['ionisation_src'])}).</p>")
-        b.append('<table class="props" cellspacing="0" cellpadding="3">')
-        for start in range(0, len(energies), 5):
-            chunk = energies[start:start + 5]
-            b.append("<tr>" + "".join(f'<th align="right">{ORDINALS[start + i]}</th>'
-                                      for i in range(len(chunk))) + "</tr>")
-            b.append("<tr>" + "".join(f'<td align="right"{NOWRAP}>{E(e)}</td>' for e in chunk) + "</tr>")
-        b.append("</table>")
 
-    # discovery
-    b.append("<h2>Discovery</h2>")
-    year = row["discovery_year"]
-    persons = [p.strip() for p in row["discoverers"].split(";") if p.strip()]
+def ionisation_section(row, refs):
+    energies = row["ionisation_kJ_mol"].split()
+    if not energies:
+        return []
+    b = ["<h2>Ionisation energies</h2>",
+         f"<p>The successive {glossary('ionisation_energy', 'ionisation energies')} of "
+         f"{E(row['name'].lower())}, in kJ/mol: the energy needed to remove the first, second, third ... "
+         f"electron from the atom ({refs.cite(row['ionisation_src'])}).</p>",
+         '<table class="props" cellspacing="0" cellpadding="3">']
+    for start in range(0, len(energies), 5):
+        chunk = energies[start:start + 5]
+        b.append("<tr>" + "".join(f'<th align="right">{ORDINALS[start + i]}</th>'
+                                  for i in range(len(chunk))) + "</tr>")
+        b.append("<tr>" + "".join(f'<td align="right"{NOWRAP}>{E(e)}</td>' for e in chunk) + "</tr>")
+    b.append("</table>")
+    return b
+
+
+def discovery_text(row, steps, person_link):
+    """How the element was discovered, in one paragraph's text (without its source)."""
+    name, year = row["name"], row["discovery_year"]
+    linked = [person_link(p) for p in elementfacts.people(row)]
     insts = [p.strip() for p in row["discovery_institutions"].split(";") if p.strip()]
+    if row.get("discovery_note"):
+        text = E(row["discovery_note"])
+        for p in elementfacts.people(row):
+            if person_link(p) != E(p):
+                text = text.replace(E(p), person_link(p), 1)
+        return text
+    if year == "ancient":
+        return f"{E(name)} has been known since antiquity; who first obtained it is not recorded."
+    if year and steps:
+        return discovery_steps_text(name, steps, row["discovery_place"], person_link)
+    if not year:
+        return "The discovery of this element is not recorded in the sources."
+    text = f"{E(name)} was discovered in {E(year)}"
+    if row["discovery_place"]:
+        text += f" ({E(row['discovery_place'])})"
+    if linked:
+        text += " by " + join_names(linked)
+    text += "."
+    if insts:
+        text += (" Laboratory: " if len(insts) == 1 else " Laboratories: ") + \
+            join_names([E(i) for i in insts]) + "."
+    return text
+
+
+def discovery_section(row, refs, hand_reasons, bio_links, steps):
     def person_link(p):
         return f'<a href="../biography/{E(bio_links[p])}.htm">{E(p)}</a>' if p in bio_links else E(p)
 
-    linked = [person_link(p) for p in persons]
-    dsrc = refs.cite(row["discovery_src"], "discovery_year") if (year or persons) else ""
+    b = ["<h2>Discovery</h2>"]
+    year = row["discovery_year"]
+    dsrc = refs.cite(row["discovery_src"], "discovery_year") if (year or elementfacts.people(row)) else ""
     for col in ("discoverers", "discovery_place", "discovery_institutions"):
         if col in hand_reasons:
             refs.cite("hand", col)
-    if year == "ancient":
-        text = f"{E(name)} has been known since antiquity; who first obtained it is not recorded."
-    elif year and steps:
-        text = discovery_steps_text(name, steps, row["discovery_place"], person_link)
-    elif year:
-        text = f"{E(name)} was discovered in {E(year)}"
-        if row["discovery_place"]:
-            text += f" ({E(row['discovery_place'])})"
-        if linked:
-            text += " by " + join_names(linked)
-        text += "."
-        if insts:
-            text += (" Laboratory: " if len(insts) == 1 else " Laboratories: ") + \
-                join_names([E(i) for i in insts]) + "."
-    else:
-        text = "The discovery of this element is not recorded in the sources."
-    if row.get("discovery_note"):
-        text = E(row["discovery_note"])
-        for p in persons:
-            if p in bio_links:
-                text = text.replace(E(p), f'<a href="../biography/{E(bio_links[p])}.htm">{E(p)}</a>', 1)
+    text = discovery_text(row, steps, person_link)
     b.append(f"<p>{text} <span class=\"small\">[{dsrc}]</span></p>" if dsrc else f"<p>{text}</p>")
     if row["name_origin"]:
         origin = E(row["name_origin"].rstrip("."))
         unsure = "uncertain" in row["name_origin_src"]
         b.append(f"<p><b>Origin of the name:</b> {origin}{' (the origin is uncertain)' if unsure else ''}. "
                  f"<span class=\"small\">[{refs.cite(row['name_origin_src'])}]</span></p>")
+    return b
 
-    # isotopes in brief
-    if isotopes:
-        natural = [r for r in isotopes if r["abundance_percent"]]
-        b.append("<h2>Isotopes</h2>")
-        lo, hi = isotopes[0]["mass_number"], isotopes[-1]["mass_number"]
-        if len(isotopes) == 1:
-            t = f"One {glossary('isotope', 'isotope')} of {E(lname)} is known"
-        else:
-            t = f"{len(isotopes)} {glossary('isotope', 'isotopes')} of {E(lname)} are listed"
-        t += f", with mass numbers from {lo} to {hi}" if lo != hi else f", with mass number {lo}"
-        if natural:
-            nat = ", ".join(f"{E(isotope_name(name, r['mass_number']))} ({E(r['abundance_percent'])} %)"
-                            for r in natural)
-            t += f". Found in nature: {nat}."
-        else:
-            t += (". It does not occur in nature in measurable amounts." if len(isotopes) == 1 else
-                  ". None of them occurs in nature in measurable amounts.")
-        b.append(f'<p>{t} <a href="../isotope/{z}.htm">All isotopes with half-lives and decay modes</a>.</p>')
 
+def isotopes_in_brief(row, z, isotopes):
+    if not isotopes:
+        return []
+    name, lname = row["name"], row["name"].lower()
+    natural = [r for r in isotopes if r["abundance_percent"]]
+    lo, hi = isotopes[0]["mass_number"], isotopes[-1]["mass_number"]
+    if len(isotopes) == 1:
+        t = f"One {glossary('isotope', 'isotope')} of {E(lname)} is known"
+    else:
+        t = f"{len(isotopes)} {glossary('isotope', 'isotopes')} of {E(lname)} are listed"
+    t += f", with mass numbers from {lo} to {hi}" if lo != hi else f", with mass number {lo}"
+    if natural:
+        nat = ", ".join(f"{E(isotope_name(name, r['mass_number']))} ({E(r['abundance_percent'])} %)"
+                        for r in natural)
+        t += f". Found in nature: {nat}."
+    else:
+        t += (". It does not occur in nature in measurable amounts." if len(isotopes) == 1 else
+              ". None of them occurs in nature in measurable amounts.")
+    return ["<h2>Isotopes</h2>",
+            f'<p>{t} <a href="../isotope/{z}.htm">All isotopes with half-lives and decay modes</a>.</p>']
+
+
+def element_page(row, isotopes, bio_links, allotropes, steps=()):
+    z = int(row["Z"])
+    hand_reasons = hand_reasons_of(row)
+    refs = Refs(hand_reasons)
+    b = [factsbox.facts_box(row, refs, bio_links), introduction(row, z)]
+    b += command_links(row, z, isotopes, allotropes)
+    b += description_section(z)
+    b += properties_section(row, z, refs)
+    b += conditions_in_words(row, z)
+    b += ionisation_section(row, refs)
+    b += discovery_section(row, refs, hand_reasons, bio_links, steps)
+    b += isotopes_in_brief(row, z, isotopes)
     b.append(refs.footer())
     b.append('<p class="small">Values marked unknown have no measured value in the sources; '
              'values marked estimated are published estimates, where no measurement exists.</p>')
-    return htmlpage.page(f"{name} ({sym})", "\n".join(b), FACTS.categories[cat].colour)
+    return htmlpage.page(f"{row['name']} ({row['symbol']})", "\n".join(b), FACTS.category(z).colour)
 
 
 # ---------------------------------------------------------------------------
@@ -658,12 +712,9 @@ def short_mode(text):
     return E(text)
 
 
-def isotope_page(row, isotopes):
-    z = int(row["Z"])
-    name, sym = row["name"], row["symbol"]
+def isotope_introduction(row, isotopes):
+    z, name, sym = int(row["Z"]), row["name"], row["symbol"]
     lname = name.lower()
-    cat = FACTS.category_of[int(row["Z"])]
-    b = []
     natural = [r for r in isotopes if r["abundance_percent"]]
     stable = [r for r in natural if not r["half_life_s"]]
     what = (f"the only known {glossary('isotope', 'isotope')}" if len(isotopes) == 1 else
@@ -679,78 +730,99 @@ def isotope_page(row, isotopes):
                       f"(no decay observed).")
     else:
         intro += f" {E(name)} has no stable isotope and none that occurs in nature in measurable amounts."
-    b.append(f"<p>{intro}</p>")
-    b.append(f"<p>Each isotope is named by its symbol and mass number (protons plus neutrons). The "
-             f"{glossary('half_life', 'half-life')} is the time in which half of the nuclei of a "
-             f"sample decay, given in years (y), days (d), hours (h), minutes (min), seconds (s), "
-             f"milliseconds (ms), microseconds (&micro;s) or nanoseconds (ns); 'stable' means that "
-             f"no decay has been observed. Decay modes are given "
-             f"with their share of all decays where it is known; the mass is the isotopic mass in "
-             f"unified atomic mass units (u) and the abundance the share of atoms in natural "
-             f"{E(lname)}.</p>")
-    b.append('<table class="iso" width="100%" cellspacing="0" cellpadding="2">')
-    b.append("".join(["<tr>"] + [f"<th{NOWRAP}>{h}</th>" for h in (
-        "Isotope", "Mass (u)", "Abundance", "Half-life,<br>decay")] + ["</tr>"]))
-    used = {"periodictable"}
-    repaired = False
-    for i, r in enumerate(isotopes):
-        shade = ' bgcolor="#f4f6fa"' if i % 2 else ""
-        if r["half_life_s"]:
-            hl = half_life_short(float(r["half_life_s"]))
-            if r["half_life_src"].startswith("kalzium"):
-                used.add("kalzium")
-            if "repaired" in r["half_life_src"]:
-                repaired = True
-                used.add("bodr")
-        elif r["abundance_percent"]:
-            hl = "stable"
-        else:
-            hl = "unknown"
-        modes = "<br>".join(short_mode(m) for m in r["decay_modes"].split("; ")) if r["decay_modes"] else (
-            "none" if hl == "stable" else "unknown")
-        if r["decay_src"] == "kalzium":
+    return [f"<p>{intro}</p>",
+            f"<p>Each isotope is named by its symbol and mass number (protons plus neutrons). The "
+            f"{glossary('half_life', 'half-life')} is the time in which half of the nuclei of a "
+            f"sample decay, given in years (y), days (d), hours (h), minutes (min), seconds (s), "
+            f"milliseconds (ms), microseconds (&micro;s) or nanoseconds (ns); 'stable' means that "
+            f"no decay has been observed. Decay modes are given "
+            f"with their share of all decays where it is known; the mass is the isotopic mass in "
+            f"unified atomic mass units (u) and the abundance the share of atoms in natural "
+            f"{E(lname)}.</p>"]
+
+
+def isotope_row(sym, r, shade, used):
+    """One isotope's row of the table; adds the sources it takes from to used ("repaired" for a
+    half-life repaired from BODR)."""
+    if r["half_life_s"]:
+        hl = half_life_short(float(r["half_life_s"]))
+        if r["half_life_src"].startswith("kalzium"):
             used.add("kalzium")
-        ab = f"{E(r['abundance_percent'])}&nbsp;%" if r["abundance_percent"] else "&mdash;"
-        mass = r["isotopic_mass_u"]
-        if "." in mass and len(mass.split(".")[1]) > 6:
-            mass = f"{float(mass):.6f}"
-        # no cell wraps inside a number or a word: a table wider than the view scrolls
-        b.append(f"<tr{shade} valign=\"top\"><td{NOWRAP}><b>{E(sym)}-{E(r['mass_number'])}</b><br>"
-                 f"<span class=\"small\">{E(r['neutrons'])}&nbsp;{'neutron' if r['neutrons'] == '1' else 'neutrons'}</span></td>"
-                 f"<td align=\"right\"{NOWRAP}>{E(mass) or 'unknown'}</td>"
-                 f"<td align=\"right\"{NOWRAP}>{ab}</td>"
-                 f"<td{NOWRAP}>{hl}<br><span class=\"small\">{modes}</span></td></tr>")
-    b.append("</table>")
+        if "repaired" in r["half_life_src"]:
+            used.update(("repaired", "bodr"))
+    elif r["abundance_percent"]:
+        hl = "stable"
+    else:
+        hl = "unknown"
+    modes = "<br>".join(short_mode(m) for m in r["decay_modes"].split("; ")) if r["decay_modes"] else (
+        "none" if hl == "stable" else "unknown")
+    if r["decay_src"] == "kalzium":
+        used.add("kalzium")
+    ab = f"{E(r['abundance_percent'])}&nbsp;%" if r["abundance_percent"] else "&mdash;"
+    mass = r["isotopic_mass_u"]
+    if "." in mass and len(mass.split(".")[1]) > 6:
+        mass = f"{float(mass):.6f}"
+    # no cell wraps inside a number or a word: a table wider than the view scrolls
+    return (f"<tr{shade} valign=\"top\"><td{NOWRAP}><b>{E(sym)}-{E(r['mass_number'])}</b><br>"
+            f"<span class=\"small\">{E(r['neutrons'])}&nbsp;"
+            f"{'neutron' if r['neutrons'] == '1' else 'neutrons'}</span></td>"
+            f"<td align=\"right\"{NOWRAP}>{E(mass) or 'unknown'}</td>"
+            f"<td align=\"right\"{NOWRAP}>{ab}</td>"
+            f"<td{NOWRAP}>{hl}<br><span class=\"small\">{modes}</span></td></tr>")
+
+
+def isotope_remarks(sym, isotopes):
     notes = [r for r in isotopes if r["note"]]
-    if notes:
-        b.append("<p>Remarks:</p><ul>")
-        for r in notes:
-            text = r["note"]
-            if text.startswith("hand: "):
-                if r["isotopic_mass_u"]:
-                    text = "corrected by hand: " + text[6:]
-                else:
-                    text = "not listed in the sources, added by hand: " + text[6:]
-            b.append(f"<li>{E(sym)}-{E(r['mass_number'])}: {E(text)}.</li>")
-        b.append("</ul>")
+    if not notes:
+        return []
+    b = ["<p>Remarks:</p><ul>"]
+    for r in notes:
+        text = r["note"]
+        if text.startswith("hand: "):
+            if r["isotopic_mass_u"]:
+                text = "corrected by hand: " + text[6:]
+            else:
+                text = "not listed in the sources, added by hand: " + text[6:]
+        b.append(f"<li>{E(sym)}-{E(r['mass_number'])}: {E(text)}.</li>")
+    b.append("</ul>")
+    return b
+
+
+def isotope_sources(isotopes, used):
+    b = []
     if any(r["decay_modes"] for r in isotopes):
         b.append('<p class="small">Decay modes: &alpha; alpha decay, &beta;&minus; beta-minus decay '
-             '(an electron is emitted), &beta;+ beta-plus decay (a positron is emitted), EC electron '
-             'capture, 2&beta;&minus; double beta decay, 2EC double electron capture, p proton '
-             'emission, n neutron emission, SF spontaneous fission; combined symbols such as '
-             '&beta;&minus;n are decays followed by the emission of the particles named.</p>')
+                 '(an electron is emitted), &beta;+ beta-plus decay (a positron is emitted), EC electron '
+                 'capture, 2&beta;&minus; double beta decay, 2EC double electron capture, p proton '
+                 'emission, n neutron emission, SF spontaneous fission; combined symbols such as '
+                 '&beta;&minus;n are decays followed by the emission of the particles named.</p>')
     b.append("<h2>Sources</h2>")
     b.append("<p>Isotopic masses and natural abundances: " + E(SOURCES["periodictable"][1]) + ".")
     if "kalzium" in used:
         b.append(" Half-lives and decay modes: " + E(SOURCES["kalzium"][1]) + ".")
     if any(r["note"].startswith("hand: ") for r in isotopes):
         b.append(" Rows named in the remarks were corrected or added by hand.")
-    if repaired:
+    if "repaired" in used:
         b.append(" Some half-lives are stored there in years but marked as seconds; they were "
                  "corrected with " + E(SOURCES["bodr"][1]) + ".")
     b.append("</p>")
-    b.append(f'<p class="nav"><a href="../elements/{z}.htm">Back to {E(lname)}</a></p>')
-    return htmlpage.page(f"Isotopes of {name}", "\n".join(b), FACTS.categories[cat].colour)
+    return b
+
+
+def isotope_page(row, isotopes):
+    z, name, sym = int(row["Z"]), row["name"], row["symbol"]
+    b = isotope_introduction(row, isotopes)
+    b.append('<table class="iso" width="100%" cellspacing="0" cellpadding="2">')
+    b.append("".join(["<tr>"] + [f"<th{NOWRAP}>{h}</th>" for h in (
+        "Isotope", "Mass (u)", "Abundance", "Half-life,<br>decay")] + ["</tr>"]))
+    used = {"periodictable"}
+    for i, r in enumerate(isotopes):
+        b.append(isotope_row(sym, r, ' bgcolor="#f4f6fa"' if i % 2 else "", used))
+    b.append("</table>")
+    b += isotope_remarks(sym, isotopes)
+    b += isotope_sources(isotopes, used)
+    b.append(f'<p class="nav"><a href="../elements/{z}.htm">Back to {E(name.lower())}</a></p>')
+    return htmlpage.page(f"Isotopes of {name}", "\n".join(b), FACTS.category(z).colour)
 
 
 # ---------------------------------------------------------------------------
@@ -813,12 +885,55 @@ footer li { margin: 2px 0; }
 """
 
 
-def tableview_page(elements):
-    def cell(v, unit="", cls="n"):
-        if not v:
-            return '<td class="u">&ndash;</td>'
-        return f'<td class="{cls}">{v}{unit}</td>'
+TABLEVIEW_HEADS = [("Z", ""), ("Symbol", ""), ("Name", ""), ("Colour group", ""), ("Atomic mass", "u"),
+                   ("Configuration", ""), ("Shells", ""), ("Neutrons", ""), ("Melting point", "K"),
+                   ("Boiling point", "K"), ("Density", ""), ("Atomic radius", "pm"),
+                   ("Bohr radius", "pm"), ("Covalent radius", "pm"), ("Van der Waals radius", "pm"),
+                   ("Enthalpy of fusion", "kJ/mol"), ("Enthalpy of vaporisation", "kJ/mol"),
+                   ("1st ionisation energy", "kJ/mol"), ("Electronegativity", "Pauling"),
+                   ("Discovered", ""), ("Discoverers", "")]
 
+
+def tableview_cell(v, unit="", cls="n"):
+    if not v:
+        return '<td class="u">&ndash;</td>'
+    return f'<td class="{cls}">{v}{unit}</td>'
+
+
+def tableview_row(r):
+    cell = tableview_cell
+    category = FACTS.category(int(r["Z"]))
+    dens = ""
+    if r["density"]:
+        dens = E(r["density"]) + (" g/L" if r["density_unit"] == "g/L" else "")
+    ie = r["ionisation_kJ_mol"].split()
+    disc = r["discovery_year"]
+    who = "; ".join(p.strip() for p in r["discoverers"].split(";") if p.strip())
+    if not who:
+        who = "; ".join(p.strip() for p in r["discovery_institutions"].split(";") if p.strip())
+    return "<tr>" + "".join([
+        cell(r["Z"]),
+        f'<td class="sym"><span style="background:{category.colour}">{E(r["symbol"])}</span></td>',
+        f'<td><a href="elements/{r["Z"]}.htm">{E(r["name"])}</a></td>',
+        f"<td>{E(category.name)}</td>",
+        cell(E(r["atomic_mass"]) if "." in r["atomic_mass"] else
+             (f"[{E(r['atomic_mass'])}]" if r["atomic_mass"] else "")),
+        cell(config_html(r["configuration"]), cls=""),
+        cell(E(r["shells"].replace(",", ", ")), cls=""),
+        cell(E(r["neutrons"])),
+        cell(E(r["melting_point_K"])), cell(E(r["boiling_point_K"])),
+        cell(dens),
+        cell(E(r["atomic_radius_pm"])), cell(E(r["bohr_radius_pm"])),
+        cell(E(r["covalent_radius_pm"])), cell(E(r["vdw_radius_pm"])),
+        cell(E(r["enthalpy_fusion_kJ_mol"])), cell(E(r["enthalpy_vaporisation_kJ_mol"])),
+        cell(E(ie[0]) if ie else ""),
+        cell(E(r.get("electronegativity_pauling", ""))),
+        cell(E(disc) if disc else "", cls=""),
+        cell(E(who), cls="wide"),
+    ]) + "</tr>"
+
+
+def tableview_page(elements):
     out = []
     w = out.append
     w("<!DOCTYPE html>")
@@ -840,46 +955,10 @@ def tableview_page(elements):
         w(f'<li><span style="background:{FACTS.categories[c].colour}"></span>{E(FACTS.categories[c].name)}</li>')
     w("</ul>")
     w('<div class="wrap"><table>')
-    heads = [("Z", ""), ("Symbol", ""), ("Name", ""), ("Colour group", ""), ("Atomic mass", "u"),
-             ("Configuration", ""), ("Shells", ""), ("Neutrons", ""), ("Melting point", "K"),
-             ("Boiling point", "K"), ("Density", ""), ("Atomic radius", "pm"),
-             ("Bohr radius", "pm"), ("Covalent radius", "pm"), ("Van der Waals radius", "pm"),
-             ("Enthalpy of fusion", "kJ/mol"), ("Enthalpy of vaporisation", "kJ/mol"),
-             ("1st ionisation energy", "kJ/mol"), ("Electronegativity", "Pauling"),
-             ("Discovered", ""), ("Discoverers", "")]
     w("<thead><tr>" + "".join(f"<th>{E(h)}" + (f"<small>{E(u)}</small>" if u else "") + "</th>"
-                              for h, u in heads) + "</tr></thead>")
+                              for h, u in TABLEVIEW_HEADS) + "</tr></thead>")
     w("<tbody>")
-    for r in elements:
-        cat = FACTS.category_of[int(r["Z"])]
-        dens = ""
-        if r["density"]:
-            dens = E(r["density"]) + (" g/L" if r["density_unit"] == "g/L" else "")
-        ie = r["ionisation_kJ_mol"].split()
-        disc = r["discovery_year"]
-        who = "; ".join(p.strip() for p in r["discoverers"].split(";") if p.strip())
-        if not who:
-            who = "; ".join(p.strip() for p in r["discovery_institutions"].split(";") if p.strip())
-        w("<tr>" + "".join([
-            cell(r["Z"]),
-            f'<td class="sym"><span style="background:{FACTS.categories[cat].colour}">{E(r["symbol"])}</span></td>',
-            f'<td><a href="elements/{r["Z"]}.htm">{E(r["name"])}</a></td>',
-            f"<td>{E(FACTS.categories[cat].name)}</td>",
-            cell(E(r["atomic_mass"]) if "." in r["atomic_mass"] else
-                 (f"[{E(r['atomic_mass'])}]" if r["atomic_mass"] else "")),
-            cell(config_html(r["configuration"]), cls=""),
-            cell(E(r["shells"].replace(",", ", ")), cls=""),
-            cell(E(r["neutrons"])),
-            cell(E(r["melting_point_K"])), cell(E(r["boiling_point_K"])),
-            cell(dens),
-            cell(E(r["atomic_radius_pm"])), cell(E(r["bohr_radius_pm"])),
-            cell(E(r["covalent_radius_pm"])), cell(E(r["vdw_radius_pm"])),
-            cell(E(r["enthalpy_fusion_kJ_mol"])), cell(E(r["enthalpy_vaporisation_kJ_mol"])),
-            cell(E(ie[0]) if ie else ""),
-            cell(E(r.get("electronegativity_pauling", ""))),
-            cell(E(disc) if disc else "", cls=""),
-            cell(E(who), cls="wide"),
-        ]) + "</tr>")
+    out.extend(tableview_row(r) for r in elements)
     w("</tbody></table></div>")
     w("</main>")
     w("<footer><p>Sources:</p><ul>")

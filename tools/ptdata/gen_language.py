@@ -10,7 +10,8 @@ From content/captions.tsv (line, one caption column per language) it writes
 DIR/text_<code>.txt: the 29 caption lines, one per line, ended by
 a line feed.
 
-The files are single-byte: Windows-1252, and Windows-1250 for Czech ("cz").
+The files are single-byte: each language's code page of content/languages.csv (Windows-1252,
+Windows-1250 for Czech).
 A name must be at most 15 bytes, must not hold ':' or a line break, and must
 start with a capital letter (the loader only upper-cases a to z, so a name
 such as "měď" would stay small). A character that the code page lacks is an
@@ -21,7 +22,7 @@ content/elements.csv, the one source of both; a difference is an error.
 
 Usage:
   gen_language.py [--root ROOT] --out DIR    write the files into DIR
-                                             (tools/gen_data.py: data/language)
+                                             (tools/ptdata/gen_data.py: data/language)
 Standard library only; the output depends on the two tables alone.
 """
 import argparse
@@ -29,10 +30,9 @@ import csv
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import elementfacts  # noqa: E402
+from ptdata import elementfacts, languages, paths
 
-LANGUAGES = ['uk', 'nl', 'fr', 'de', 'it', 'pt', 'es', 'sw', 'cz']
+LANGUAGES = languages.codes()
 ELEMENT_COUNT = 118
 NAME_LIMIT = 15
 CAPTION_LINES = 29
@@ -44,7 +44,7 @@ class TableError(Exception):
 
 
 def code_page(code):
-    return 'cp1250' if code == 'cz' else 'cp1252'
+    return languages.code_page(code)
 
 
 def read_table(path):
@@ -169,9 +169,8 @@ def write(files, out):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description='Write the interface language files.')
-    parser.add_argument('--root', default=os.path.dirname(here), help='repository root')
+    parser.add_argument('--root', default=paths.ROOT, help='repository root')
     parser.add_argument('--out', required=True, help='output folder (the language folder of a data folder)')
     args = parser.parse_args(argv)
     try:

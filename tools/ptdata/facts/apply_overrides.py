@@ -2,7 +2,7 @@
 """Applies the reviewed values of content/overrides.csv and content/isotope_overrides.csv to
 content/elements.csv and content/isotopes.csv, without the data packages build_facts.py reads.
 
-    python3 tools/facts/apply_overrides.py
+    PYTHONPATH=tools python3 -m ptdata.facts.apply_overrides
 
 Run it after editing an override file; build_facts.py applies the same rows when it rebuilds the
 tables from the packages. Standard library only.
@@ -13,8 +13,8 @@ import io
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import overrides  # noqa: E402
+from ptdata import elementfacts
+from ptdata.facts import overrides
 
 
 def read(path):
@@ -40,6 +40,9 @@ def main(content=overrides.CONTENT):
     symbols = {int(r["Z"]): r["symbol"] for r in elements}
     element_overrides = overrides.load_element_overrides(content, symbols, set(columns))
     overrides.apply_to_elements(elements, element_overrides)
+    # The state at standard conditions follows the melting and boiling points as they now stand.
+    for row in elements:
+        row["standard_state"] = elementfacts.standard_state(int(row["Z"]), row)
     write(elements_path, columns, elements)
     iso_columns, isotopes = read(isotopes_path)
     isotopes = overrides.apply_to_isotopes(isotopes, overrides.load_isotope_overrides(content))

@@ -1,0 +1,1 @@
+"""The builders of the facts tables under content/ from the Debian data packages."""
