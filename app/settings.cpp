@@ -4,6 +4,7 @@
 #include "core/base/settingsfile.h"
 #include "core/base/tags.h"
 #include "ui/browser/searchpane.h"
+#include "ui/table/tablepane.h"
 #include "ui/widgets/interfacescale.h"
 
 #include <QFileInfo>
@@ -79,6 +80,8 @@ void MainWindow::loadSettings()
     m_wordForms = integerSetting(ini, QStringLiteral("WordForms"), 0) != 0;
     if (m_searchPane)
         m_searchPane->setWordForms(m_wordForms);
+    if (m_tablePane)
+        m_tablePane->setValuesShown(integerSetting(ini, QStringLiteral("ShowValues"), 0) != 0);
     // The zoom last: the window it enlarges stays within the screen.
     m_userSize = size();
     setZoom(InterfaceScale::boundedZoom(integerSetting(ini, QStringLiteral("Zoom"), InterfaceScale::DefaultZoom)));
@@ -115,6 +118,13 @@ void MainWindow::saveSettings()
     const bool wordForms = m_searchPane ? m_searchPane->wordForms() : m_wordForms;
     if (wordFormsKept || wordForms)
         ini.setValue(MainSection, QStringLiteral("WordForms"), wordForms ? QStringLiteral("1") : QStringLiteral("0"));
+    // The values on the tiles likewise, written once the box was ticked.
+    bool valuesKept = false;
+    ini.value(MainSection, QStringLiteral("ShowValues"), &valuesKept);
+    const bool valuesShown = m_tablePane && m_tablePane->valuesShown();
+    if (m_tablePane && (valuesKept || valuesShown))
+        ini.setValue(MainSection, QStringLiteral("ShowValues"),
+                     valuesShown ? QStringLiteral("1") : QStringLiteral("0"));
     // The zoom likewise, written once it was changed.
     bool zoomKept = false;
     ini.value(MainSection, QStringLiteral("Zoom"), &zoomKept);

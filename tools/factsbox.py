@@ -15,6 +15,7 @@ import decimal
 import html
 import re
 
+import elementfacts
 import htmlpage
 
 E = htmlpage.escape
@@ -100,7 +101,12 @@ def _rows(row, refs, bio_links):
         add("Density", "")
     crystal = row.get("crystal_structure", "")
     if crystal:
-        add("Crystal structure", E(crystal), row.get("crystal_structure_src", ""), "crystal_structure")
+        # The picture of the lattice beside its name, linked to the page of all the lattices.
+        lattice = elementfacts.lattice_of(crystal)
+        picture = (f' <a href="../glossary/crystal_lattices.htm"><img src="../glossary/'
+                   f'{elementfacts.lattice_picture(lattice)}" width="48" height="48" align="middle" '
+                   f'alt="{E(elementfacts.LATTICE_NAMES[lattice])}"></a>' if lattice else "")
+        add("Crystal structure", E(crystal) + picture, row.get("crystal_structure_src", ""), "crystal_structure")
     en = row.get("electronegativity_pauling", "")
     add("Electronegativity", f"{E(en)} (Pauling scale)" if en else "",
         row.get("electronegativity_src", ""), "electronegativity_pauling")
