@@ -18,6 +18,9 @@ const QColor CardColour(0xFA, 0xFA, 0xF7);
 const QColor CardBorder(0xC8, 0xC8, 0xC8);
 const QColor EdgeColour(0x50, 0x50, 0x50);
 
+// The view turns the cell this many degrees about its upright axis.
+constexpr double ViewYaw = 28;
+
 struct Cell
 {
     QList<QVector3D> atoms;
@@ -63,9 +66,12 @@ Cell hexagonalPrism()
 {
     Cell cell;
     constexpr float Height = 1.63f;
+    // Turned against the view's yaw, so that corners stand left and right and none hides behind
+    // the centre.
     QList<QVector3D> ring;
     for (int k = 0; k < 6; ++k)
-        ring.append(QVector3D(float(std::cos(radians(60 * k))), float(std::sin(radians(60 * k))), 0));
+        ring.append(
+            QVector3D(float(std::cos(radians(60 * k + ViewYaw))), float(std::sin(radians(60 * k + ViewYaw))), 0));
     for (const float z : {0.0f, Height}) {
         for (int k = 0; k < 6; ++k) {
             const QVector3D from = ring[k] + QVector3D(0, 0, z);
@@ -79,17 +85,20 @@ Cell hexagonalPrism()
     return cell;
 }
 
-// Three edges of equal length at the same angle alpha (not 90 degrees) to each other.
+// Three edges of equal length at the same angle alpha (not 90 degrees) to each other, standing
+// on a corner with the axis of threefold symmetry upright: each edge rises at the same slope.
 Cell rhombohedron()
 {
     const double alpha = radians(70);
-    const auto ca = float(std::cos(alpha));
-    const auto sa = float(std::sin(alpha));
-    const float cy = (ca - ca * ca) / sa;
-    const QVector3D a(1, 0, 0);
-    const QVector3D b(ca, sa, 0);
-    const QVector3D c(ca, cy, std::sqrt(1 - ca * ca - cy * cy));
-    return parallelepiped(a * 1.3f, b * 1.3f, c * 1.3f);
+    // With edges (r cos t, r sin t, h), r^2 + h^2 = 1, two of them meet at cos alpha = h^2 - r^2 / 2.
+    const double r = std::sqrt((1 - std::cos(alpha)) / 1.5);
+    const double h = std::sqrt(1 - r * r);
+    QVector3D edges[3];
+    for (int k = 0; k < 3; ++k) {
+        const double t = radians(90 + 120 * k);
+        edges[k] = QVector3D(float(r * std::cos(t)), float(r * std::sin(t)), float(h)) * 1.2f;
+    }
+    return parallelepiped(edges[0], edges[1], edges[2]);
 }
 
 Cell cellOf(Lattice lattice)
@@ -134,8 +143,8 @@ Cell cellOf(Lattice lattice)
 // the picture (the depth), z up.
 QVector3D viewed(const QVector3D &p)
 {
-    const double yaw = radians(-28);
-    const double pitch = radians(16);
+    const double yaw = radians(-ViewYaw);
+    const double pitch = radians(30);
     const double x = p.x() * std::cos(yaw) - p.y() * std::sin(yaw);
     const double depth = p.x() * std::sin(yaw) + p.y() * std::cos(yaw);
     const double up = p.z() * std::cos(pitch) + depth * std::sin(pitch);
@@ -171,7 +180,7 @@ QImage draw(Lattice lattice, int size)
         bottom = std::min<double>(bottom, p.z());
         top = std::max<double>(top, p.z());
     }
-    const double radius = size * 0.065;
+    const double radius = size * 0.058;
     const double room = size - 2 * (radius + size * 0.07);
     const double scale = room / std::max(right - left, top - bottom);
     const QPointF middle(size / 2.0, size / 2.0);

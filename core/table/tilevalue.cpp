@@ -21,9 +21,10 @@ QString tr(const char *text)
     return QCoreApplication::translate("TileValue", text);
 }
 
-QString unknown()
+// "melting point unknown": the words around the property as each language needs them.
+QString unknown(const QString &property)
 {
-    return tr("unknown");
+    return tr("%1 unknown").arg(property);
 }
 
 // A whole number of kelvin with its Celsius equivalent: "1811 K (1538 °C)".
@@ -42,7 +43,7 @@ QString shortNumber(double value, int digits)
 Value wholeNumberValue(const char *property, int value, const QString &withUnit)
 {
     if (value <= 0)
-        return {QString(), tr(property) + u' ' + unknown()};
+        return {QString(), unknown(tr(property))};
     return {QString::number(value), tr(property) + u' ' + withUnit};
 }
 
@@ -51,7 +52,7 @@ Value densityValue(int z)
     const char *property = QT_TRANSLATE_NOOP("TileValue", "density");
     const double density = isAtomicNumber(z) ? ElementFacts::Density[z] : 0;
     if (density <= 0)
-        return {QString(), tr(property) + u' ' + unknown()};
+        return {QString(), unknown(tr(property))};
     if (ElementFacts::DensityIsPerLitre[z]) {
         const double perCm3 = density / 1000;
         const QString shortText = perCm3 < SmallestPrintedDensity ? QStringLiteral("<0.01") : shortNumber(perCm3, 3);
@@ -64,7 +65,7 @@ Value atomicWeightValue(int z)
 {
     const double weight = isAtomicNumber(z) ? ElementFacts::AtomicWeight[z] : 0;
     if (weight <= 0)
-        return {QString(), tr("atomic weight") + u' ' + unknown()};
+        return {QString(), unknown(tr("atomic weight"))};
     if (ElementFacts::AtomicWeightIsMassNumber[z]) {
         const QString number = QString::number(int(std::nearbyint(weight)));
         return {u'[' + number + u']', tr("mass number of the longest-lived isotope") + u' ' + number};
@@ -99,7 +100,7 @@ Value factValue(const IonisationTable &ionisation, DisplayMode mode, int z)
         return atomicWeightValue(z);
     }
     if (std::isnan(value))
-        return {QString(), tr(property) + u' ' + unknown()};
+        return {QString(), unknown(tr(property))};
     return {shortNumber(value, digits), tr(property) + u' ' + QString::number(value) + u' ' + unit};
 }
 
@@ -120,7 +121,7 @@ Value of(const ElementDataTable &data, const IonisationTable &ionisation, Displa
                                 QString::number(value) + QStringLiteral(" pm"));
     case DisplayMode::NeutronCount:
         if (value <= 0)
-            return {QString(), tr("neutron count") + u' ' + unknown()};
+            return {QString(), unknown(tr("neutron count"))};
         return {QString::number(value), tr("%1 neutrons in the nucleus").arg(value)};
     case DisplayMode::Density:
         return densityValue(z);
@@ -134,7 +135,7 @@ Value of(const ElementDataTable &data, const IonisationTable &ionisation, Displa
     case DisplayMode::CrystalStructure: {
         const Lattice lattice = CrystalStructure::latticeOf(z);
         if (lattice == Lattice::Unknown)
-            return {QString(), tr("crystal structure") + u' ' + unknown()};
+            return {QString(), unknown(tr("crystal structure"))};
         return {CrystalStructure::shortName(lattice), tr("crystal structure") + u' ' + CrystalStructure::name(lattice)};
     }
     case DisplayMode::Electronegativity:

@@ -216,7 +216,10 @@ void DisplayModeBar::retranslate()
     m_factModes->view()->setMinimumWidth(m_factModes->view()->sizeHintForColumn(0) + 8);
     for (int i = 0; i < m_latticeNames.size(); ++i) {
         const auto lattice = Lattice((i + 1) % LatticeCount);
-        m_latticeNames.at(i)->setText(CrystalStructure::shortName(lattice));
+        // The cubic cells with centred atoms by their usual short names; the others' names fit.
+        const bool centredCubic = lattice == Lattice::BodyCentredCubic || lattice == Lattice::FaceCentredCubic;
+        m_latticeNames.at(i)->setText(centredCubic ? CrystalStructure::shortName(lattice)
+                                                   : CrystalStructure::name(lattice));
         m_latticeNames.at(i)->setToolTip(CrystalStructure::name(lattice));
     }
     showLegend(m_shownMode);
