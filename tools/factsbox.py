@@ -172,8 +172,10 @@ def facts_box(row, refs, bio_links):
 
 def _plain(fragment):
     """The text a reader sees in an HTML fragment of the box: a line break becomes "; ", markup
-    goes, entities are decoded and no-break spaces are plain spaces."""
+    and pictures go, entities are decoded and no-break spaces are plain spaces."""
     text = re.sub(r"<br\s*/?>", "; ", fragment)
+    # A picture says nothing in words: it goes with the space before it.
+    text = re.sub(r"\s*<a [^>]*><img [^>]*></a>", "", text)
     text = re.sub(r"<[^>]*>", "", text)
     return html.unescape(text).replace("\xa0", " ")
 

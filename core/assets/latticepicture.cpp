@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QVector3D>
 
@@ -25,6 +26,8 @@ struct Cell
 {
     QList<QVector3D> atoms;
     QList<std::pair<QVector3D, QVector3D>> edges;
+    // Faces drawn tinted: a cell whose many atoms the picture does not place.
+    QList<QList<QVector3D>> tintedFaces;
 };
 
 double radians(double degrees)
@@ -108,8 +111,22 @@ Cell cellOf(Lattice lattice)
     const QVector3D z(0, 0, 1);
     switch (lattice) {
     case Lattice::SimpleCubic:
-    case Lattice::OtherCubic:
         return parallelepiped(x, y, z);
+    case Lattice::OtherCubic: {
+        // A cube whose inside is full of atoms in a pattern of their own (alpha manganese has 58):
+        // its faces tinted instead.
+        Cell cell = parallelepiped(x, y, z);
+        for (int axis = 0; axis < 3; ++axis) {
+            const QVector3D u = axis == 0 ? y : x;
+            const QVector3D v = axis == 2 ? y : z;
+            const QVector3D normal = axis == 0 ? x : axis == 1 ? y : z;
+            for (const float side : {0.0f, 1.0f}) {
+                const QVector3D at = normal * side;
+                cell.tintedFaces.append({at, at + u, at + u + v, at + v});
+            }
+        }
+        return cell;
+    }
     case Lattice::BodyCentredCubic:
         return parallelepiped(x, y, z, {{0.5f, 0.5f, 0.5f}});
     case Lattice::FaceCentredCubic:
@@ -188,13 +205,24 @@ QImage draw(Lattice lattice, int size)
         return middle + QPointF((p.x() - (left + right) / 2) * scale, -(p.z() - (bottom + top) / 2) * scale);
     };
 
+    const QColor colour = CrystalStructure::colour(lattice);
+    QColor tint = colour;
+    tint.setAlphaF(0.18f);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint);
+    for (const QList<QVector3D> &face : cell.tintedFaces) {
+        QPolygonF polygon;
+        for (const QVector3D &corner : face)
+            polygon << onCard(viewed(corner));
+        painter.drawPolygon(polygon);
+    }
+
     painter.setPen(QPen(EdgeColour, std::max(1.0, size / 90.0)));
     for (const auto &[from, to] : cell.edges)
         painter.drawLine(onCard(viewed(from)), onCard(viewed(to)));
 
     // The far balls first, so that the near ones cover them; the nearer, the larger.
     std::sort(seen.begin(), seen.end(), [](const QVector3D &a, const QVector3D &b) { return a.y() > b.y(); });
-    const QColor colour = CrystalStructure::colour(lattice);
     painter.setPen(QPen(colour.darker(190), std::max(1.0, size / 128.0)));
     for (const QVector3D &p : seen) {
         const QPointF centre = onCard(p);

@@ -24,9 +24,9 @@ public:
     QString numberText() const { return m_number.text; }
     QString symbolText() const { return m_symbol.text; }
 
-    // The smallest tile height that prints its value on the screen: one and a half times the
-    // design height.
-    static constexpr int ValueHeight = 52;
+    // The smallest tile height that prints its value on the screen: 1.4 times the design height,
+    // where the value's face is 11 pixels high.
+    static constexpr int ValueHeight = 49;
 
     // Takes colour and the text role without repainting; true when either changed (the caller
     // then repaints the tile, alone or with others).
