@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "core/base/settingsfile.h"
 #include "core/base/tags.h"
 #include "core/table/categories.h"
 #include "core/table/physicalstate.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void toolTipsGiveTheValue_data();
     void toolTipsGiveTheValue();
     void valuesPrintedOnLargeTiles();
+    void showValuesIsRemembered();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void tileTextsKeepClearOfTheBorders();
@@ -1124,6 +1126,33 @@ void TestTablePane::valuesPrintedOnLargeTiles()
     showValues->click();
     QVERIFY(!tile(26)->printsValue());
     QCOMPARE(tile(26)->valueBox(), QRect());
+}
+
+void TestTablePane::showValuesIsRemembered()
+{
+    const QString path = settingsFilePath();
+    QFile::remove(path);
+    const auto written = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Never ticked: the file does not name it.
+    m_window->close();
+    QVERIFY2(!written().contains("ShowValues"), written().constData());
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
+    control<QCheckBox>("cbShowValues")->click();
+    m_window->close();
+    QVERIFY2(written().contains("ShowValues=1\r\n"), written().constData());
+    // The next start shows the values; cleared, the key stays and says so.
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
+    QVERIFY(control<QCheckBox>("cbShowValues")->isChecked());
+    QVERIFY(tile(26)->valueShown());
+    control<QCheckBox>("cbShowValues")->click();
+    QVERIFY(!tile(26)->valueShown());
+    m_window->close();
+    QVERIFY2(written().contains("ShowValues=0\r\n"), written().constData());
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
+    QVERIFY(!control<QCheckBox>("cbShowValues")->isChecked());
 }
 
 void TestTablePane::captionsFitTheirBoxes_data()
