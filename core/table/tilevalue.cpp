@@ -147,6 +147,17 @@ Value of(const ElementDataTable &data, const IonisationTable &ionisation, Displa
     return factValue(ionisation, mode, z);
 }
 
+Value ofStates(const ElementDataTable &data, int z)
+{
+    if (!isAtomicNumber(z))
+        return {};
+    // The two points come from the element data alone.
+    static const IonisationTable noIonisation{};
+    const Value melting = of(data, noIonisation, DisplayMode::MeltingPoint, z);
+    const Value boiling = of(data, noIonisation, DisplayMode::BoilingPoint, z);
+    return {QString(), melting.description + QStringLiteral(", ") + boiling.description};
+}
+
 QString toolTip(const QString &name, const Value &value)
 {
     if (name.isEmpty())

@@ -21,6 +21,10 @@ struct Value
 // element's category and its atomic weight.
 Value of(const ElementDataTable &data, const IonisationTable &ionisation, DisplayMode mode, int z);
 
+// What a tile says in the temperature view, which colours by the state: the melting and boiling
+// points ("melting point 1811 K (1538 °C), boiling point 3134 K (2861 °C)"); nothing printed.
+Value ofStates(const ElementDataTable &data, int z);
+
 // The tool tip of a tile: the element's name, a dash and the description ("Iron — melting point
 // 1811 K (1538 °C)"); the description alone while the language has no name for the element.
 QString toolTip(const QString &name, const Value &value);

@@ -215,6 +215,13 @@ void TablePane::showModeValues(DisplayMode mode)
         m_grid->setTileValue(z, TileValue::of(m_state.ElementData(), m_state.IonisationEnergies(), mode, z));
 }
 
+void TablePane::showStateValues()
+{
+    // The states follow from the melting and boiling points: the hints name them.
+    for (int z = 1; z <= ElementCount; ++z)
+        m_grid->setTileValue(z, TileValue::ofStates(m_state.ElementData(), z));
+}
+
 bool TablePane::valuesShown() const
 {
     return m_modes->valuesShown();
@@ -318,6 +325,7 @@ void TablePane::dynamicClicked()
     coverStateStrip(m_temperature, m_dynamic, true);
     for (int z = LastElementWithState + 1; z <= ElementCount; ++z)
         m_grid->setTileColour(z, Silver);
+    showStateValues();
     paintStates(m_temperature->temperature());
 }
 
@@ -425,8 +433,12 @@ void TablePane::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange && m_tableView)
         retranslate();
     // The values' words follow the language; the timeline keeps its own hints.
-    if (event->type() == QEvent::LanguageChange && m_grid && m_timeline) {
+    if (event->type() == QEvent::LanguageChange && m_grid && m_timeline && m_temperature) {
         guarded([this] {
+            if (!m_temperature->isHidden()) {
+                showStateValues();
+                return;
+            }
             showModeValues(m_tileMode);
             if (!m_timeline->isHidden())
                 showDiscoveryToolTips();

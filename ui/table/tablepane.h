@@ -89,6 +89,8 @@ private:
     void paintMode(DisplayMode mode);
     // The values of mode on the tiles and in their hints.
     void showModeValues(DisplayMode mode);
+    // The melting and boiling points in the hints of the temperature view.
+    void showStateValues();
     // The colour of the tile of z in mode, and the colour role of its labels.
     QColor modeColour(DisplayMode mode, int z) const;
     static QPalette::ColorRole modeTextRole(DisplayMode mode);

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void toolTipsMarkEstimates();
     void toolTipsGiveTheValue_data();
     void toolTipsGiveTheValue();
+    void toolTipsInTheTemperatureView();
     void valuesPrintedOnLargeTiles();
     void showValuesIsRemembered();
     void captionsFitTheirBoxes_data();
@@ -1086,6 +1087,19 @@ void TestTablePane::toolTipsGiveTheValue()
     pane()->setDisplayMode(mode);
     QCOMPARE(tile(z)->toolTip(), toolTip);
     QCOMPARE(tile(z)->valueText(), printed);
+}
+
+void TestTablePane::toolTipsInTheTemperatureView()
+{
+    // The view colours by the state, which the melting and boiling points decide; back gives the
+    // default colours and their hint.
+    pane()->setDisplayMode(4);
+    pane()->setTemperature(1000);
+    QCOMPARE(tile(26)->toolTip(),
+             QStringLiteral("Iron — melting point 1811 K (1538 °C), boiling point 3134 K (2861 °C)"));
+    QCOMPARE(tile(26)->valueText(), QString());
+    QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
+    QCOMPARE(tile(26)->toolTip(), QStringLiteral("Iron — transition metal, atomic weight 55.845 u"));
 }
 
 void TestTablePane::valuesPrintedOnLargeTiles()

@@ -387,10 +387,11 @@ void TestTimeline::modeChosenOnTheTimelineShowsThrough()
 
 void TestTimeline::temperatureViewAndTimelineTakeTurns()
 {
-    // Leaving the temperature view brings the category colours back, and with them their hints.
-    const QString usualToolTip = tile(10)->toolTip();
     QTest::mouseClick(control<QToolButton>("sbDMMP"), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
+    // The temperature view's hints name the melting and boiling points.
+    const QString usualToolTip = tile(10)->toolTip();
+    QVERIFY2(usualToolTip.contains(QStringLiteral("boiling point")), qPrintable(usualToolTip));
     // The timeline takes the temperature view's place and leaves it as its back button does: the
     // category colours, faded where not yet discovered.
     chooseTimeline();
