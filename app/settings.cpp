@@ -3,6 +3,7 @@
 #include "app/windowzoom.h"
 #include "core/base/settings.h"
 #include "ui/browser/searchpane.h"
+#include "ui/table/tablepane.h"
 
 // The main window's side of the settings file: what it reads at the start and writes at the close.
 
@@ -16,6 +17,8 @@ void MainWindow::loadSettings()
     m_wordForms = settings.boolean(Settings::Key::WordForms);
     if (m_searchPane)
         m_searchPane->setWordForms(m_wordForms);
+    if (m_tablePane)
+        m_tablePane->setValuesShown(settings.boolean(Settings::Key::ShowValues));
     // The language last: a number no language has loads English.
     m_language.load(settings.integerOr(Settings::Key::Language));
 }
@@ -31,5 +34,7 @@ void MainWindow::saveSettings()
     settings.setInteger(Settings::Key::Language, m_state.CurrentLanguage);
     m_zoom->store(settings);
     settings.setBoolean(Settings::Key::WordForms, m_searchPane ? m_searchPane->wordForms() : m_wordForms);
+    if (m_tablePane)
+        settings.setBoolean(Settings::Key::ShowValues, m_tablePane->valuesShown());
     settings.save();
 }

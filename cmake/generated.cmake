@@ -45,11 +45,16 @@ file(GLOB_RECURSE pt_data_inputs CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/translations/*.ts
     ${CMAKE_SOURCE_DIR}/tools/ptdata/*.py)
 list(FILTER pt_data_inputs EXCLUDE REGEX "/tools/ptdata/facts/|__pycache__")
+# The pictures of the crystal lattices are drawn by pt-draw-lattices (core/assets/) into
+# PT_LATTICE_DIR; the stamp records the last drawing.
+set(PT_LATTICE_DIR ${PT_GENERATED_DIR}/lattices)
+set(PT_LATTICE_STAMP ${CMAKE_BINARY_DIR}/lattices.stamp)
 set(pt_data_stamp ${CMAKE_BINARY_DIR}/data.stamp)
 add_custom_command(OUTPUT ${pt_data_stamp}
     COMMAND ${PT_PYTHON_TOOLS} ptdata.gen_data --out ${PT_DATA_DIR}
+        --lattices ${PT_LATTICE_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${pt_data_stamp}
-    DEPENDS ${pt_data_inputs}
+    DEPENDS ${pt_data_inputs} ${PT_LATTICE_STAMP}
     COMMENT "Generating the data folder from content/")
 add_custom_target(pt-data ALL DEPENDS ${pt_data_stamp})
 

@@ -139,6 +139,93 @@
     </message>
 </context>
 <context>
+    <name>CrystalStructure</name>
+    <message>
+        <source>not known</source>
+        <translation>neznámá</translation>
+    </message>
+    <message>
+        <source>body-centred cubic</source>
+        <translation>kubická prostorově centrovaná</translation>
+    </message>
+    <message>
+        <source>bcc</source>
+        <translation>bcc</translation>
+    </message>
+    <message>
+        <source>face-centred cubic</source>
+        <translation>kubická plošně centrovaná</translation>
+    </message>
+    <message>
+        <source>fcc</source>
+        <translation>fcc</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>šesterečná</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>šest</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>klencová</translation>
+    </message>
+    <message>
+        <source>rhomb</source>
+        <translation>klen</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>kosočtverečná</translation>
+    </message>
+    <message>
+        <source>orth</source>
+        <translation>koso</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>čtverečná</translation>
+    </message>
+    <message>
+        <source>tetr</source>
+        <translation>čtv</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>jednoklonná</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>jedn</translation>
+    </message>
+    <message>
+        <source>diamond cubic</source>
+        <translation>diamantová</translation>
+    </message>
+    <message>
+        <source>diam</source>
+        <translation>diam</translation>
+    </message>
+    <message>
+        <source>simple cubic</source>
+        <translation>kubická prostá</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>kp</translation>
+    </message>
+    <message>
+        <source>other cubic</source>
+        <translation>jiná kubická</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>kub</translation>
+    </message>
+</context>
+<context>
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
@@ -1011,6 +1098,18 @@
         <source>open the whole table in your web browser</source>
         <translation>otevřít celou tabulku ve webovém prohlížeči</translation>
     </message>
+    <message>
+        <source>Crystal structure</source>
+        <translation>Krystalová struktura</translation>
+    </message>
+    <message>
+        <source>Show values</source>
+        <translation>Zobrazit hodnoty</translation>
+    </message>
+    <message>
+        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <translation>vypsat hodnotu každého prvku na jeho dlaždici, když jsou dlaždice dost velké</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -1121,6 +1220,69 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     <message>
         <source>what the colours of the tiles mean</source>
         <translation>co znamenají barvy políček</translation>
+    </message>
+</context>
+<context>
+    <name>TileValue</name>
+    <message>
+        <source>density</source>
+        <translation>hustota</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>atomová hmotnost</translation>
+    </message>
+    <message>
+        <source>mass number of the longest-lived isotope</source>
+        <translation>nukleonové číslo nejstabilnějšího izotopu</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>elektronegativita</translation>
+    </message>
+    <message>
+        <source>(Pauling)</source>
+        <translation>(Pauling)</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation>první ionizační energie</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>elektronová afinita</translation>
+    </message>
+    <message>
+        <source>the negative ion is not stable</source>
+        <translation>záporný iont není stabilní</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation>teplota tání</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation>teplota varu</translation>
+    </message>
+    <message>
+        <source>atomic radius</source>
+        <translation>atomový poloměr</translation>
+    </message>
+    <message>
+        <source>neutron count</source>
+        <translation>počet neutronů</translation>
+    </message>
+    <message>
+        <source>%1 neutrons in the nucleus</source>
+        <translation>%1 neutronů v jádře</translation>
+    </message>
+    <message>
+        <source>crystal structure</source>
+        <translation>krystalová struktura</translation>
+    </message>
+    <message>
+        <source>%1 unknown</source>
+        <translation>%1: hodnota neznámá</translation>
     </message>
 </context>
 <context>

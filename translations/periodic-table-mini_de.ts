@@ -139,6 +139,93 @@
     </message>
 </context>
 <context>
+    <name>CrystalStructure</name>
+    <message>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>body-centred cubic</source>
+        <translation>kubisch-raumzentriert</translation>
+    </message>
+    <message>
+        <source>bcc</source>
+        <translation>krz</translation>
+    </message>
+    <message>
+        <source>face-centred cubic</source>
+        <translation>kubisch-flächenzentriert</translation>
+    </message>
+    <message>
+        <source>fcc</source>
+        <translation>kfz</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonal</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>rhomboedrisch</translation>
+    </message>
+    <message>
+        <source>rhomb</source>
+        <translation>rhomb</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>orthorhombisch</translation>
+    </message>
+    <message>
+        <source>orth</source>
+        <translation>orth</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonal</translation>
+    </message>
+    <message>
+        <source>tetr</source>
+        <translation>tetr</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoklin</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>diamond cubic</source>
+        <translation>Diamantstruktur</translation>
+    </message>
+    <message>
+        <source>diam</source>
+        <translation>Diam</translation>
+    </message>
+    <message>
+        <source>simple cubic</source>
+        <translation>kubisch-primitiv</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>kp</translation>
+    </message>
+    <message>
+        <source>other cubic</source>
+        <translation>andere kubische</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>kub</translation>
+    </message>
+</context>
+<context>
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
@@ -1011,6 +1098,18 @@
         <source>open the whole table in your web browser</source>
         <translation>das ganze Periodensystem im Webbrowser öffnen</translation>
     </message>
+    <message>
+        <source>Crystal structure</source>
+        <translation>Kristallstruktur</translation>
+    </message>
+    <message>
+        <source>Show values</source>
+        <translation>Werte zeigen</translation>
+    </message>
+    <message>
+        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <translation>den Wert jedes Elements auf seine Kachel schreiben, wenn die Kacheln groß genug sind</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -1121,6 +1220,69 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>what the colours of the tiles mean</source>
         <translation>was die Farben der Felder bedeuten</translation>
+    </message>
+</context>
+<context>
+    <name>TileValue</name>
+    <message>
+        <source>density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>Atomgewicht</translation>
+    </message>
+    <message>
+        <source>mass number of the longest-lived isotope</source>
+        <translation>Massenzahl des langlebigsten Isotops</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>Elektronegativität</translation>
+    </message>
+    <message>
+        <source>(Pauling)</source>
+        <translation>(Pauling)</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation>erste Ionisierungsenergie</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>Elektronenaffinität</translation>
+    </message>
+    <message>
+        <source>the negative ion is not stable</source>
+        <translation>das negative Ion ist nicht stabil</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation>Schmelzpunkt</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation>Siedepunkt</translation>
+    </message>
+    <message>
+        <source>atomic radius</source>
+        <translation>Atomradius</translation>
+    </message>
+    <message>
+        <source>neutron count</source>
+        <translation>Neutronenzahl</translation>
+    </message>
+    <message>
+        <source>%1 neutrons in the nucleus</source>
+        <translation>%1 Neutronen im Kern</translation>
+    </message>
+    <message>
+        <source>crystal structure</source>
+        <translation>Kristallstruktur</translation>
+    </message>
+    <message>
+        <source>%1 unknown</source>
+        <translation>%1 unbekannt</translation>
     </message>
 </context>
 <context>

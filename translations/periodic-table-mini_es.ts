@@ -139,6 +139,93 @@
     </message>
 </context>
 <context>
+    <name>CrystalStructure</name>
+    <message>
+        <source>not known</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>body-centred cubic</source>
+        <translation>cúbica centrada en el cuerpo</translation>
+    </message>
+    <message>
+        <source>bcc</source>
+        <translation>bcc</translation>
+    </message>
+    <message>
+        <source>face-centred cubic</source>
+        <translation>cúbica centrada en las caras</translation>
+    </message>
+    <message>
+        <source>fcc</source>
+        <translation>fcc</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonal</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>romboédrica</translation>
+    </message>
+    <message>
+        <source>rhomb</source>
+        <translation>romb</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>ortorrómbica</translation>
+    </message>
+    <message>
+        <source>orth</source>
+        <translation>orto</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonal</translation>
+    </message>
+    <message>
+        <source>tetr</source>
+        <translation>tetr</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoclínica</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>diamond cubic</source>
+        <translation>tipo diamante</translation>
+    </message>
+    <message>
+        <source>diam</source>
+        <translation>diam</translation>
+    </message>
+    <message>
+        <source>simple cubic</source>
+        <translation>cúbica simple</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>cs</translation>
+    </message>
+    <message>
+        <source>other cubic</source>
+        <translation>otra cúbica</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cúb</translation>
+    </message>
+</context>
+<context>
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
@@ -1011,6 +1098,18 @@
         <source>open the whole table in your web browser</source>
         <translation>abrir la tabla completa en el navegador web</translation>
     </message>
+    <message>
+        <source>Crystal structure</source>
+        <translation>Estructura cristalina</translation>
+    </message>
+    <message>
+        <source>Show values</source>
+        <translation>Mostrar valores</translation>
+    </message>
+    <message>
+        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <translation>escribir el valor de cada elemento en su casilla cuando las casillas son bastante grandes</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -1121,6 +1220,69 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     <message>
         <source>what the colours of the tiles mean</source>
         <translation>qué significan los colores de las casillas</translation>
+    </message>
+</context>
+<context>
+    <name>TileValue</name>
+    <message>
+        <source>density</source>
+        <translation>densidad</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>masa atómica</translation>
+    </message>
+    <message>
+        <source>mass number of the longest-lived isotope</source>
+        <translation>número másico del isótopo más duradero</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>electronegatividad</translation>
+    </message>
+    <message>
+        <source>(Pauling)</source>
+        <translation>(Pauling)</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation>primera energía de ionización</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>afinidad electrónica</translation>
+    </message>
+    <message>
+        <source>the negative ion is not stable</source>
+        <translation>el ion negativo no es estable</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation>punto de fusión</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation>punto de ebullición</translation>
+    </message>
+    <message>
+        <source>atomic radius</source>
+        <translation>radio atómico</translation>
+    </message>
+    <message>
+        <source>neutron count</source>
+        <translation>número de neutrones</translation>
+    </message>
+    <message>
+        <source>%1 neutrons in the nucleus</source>
+        <translation>%1 neutrones en el núcleo</translation>
+    </message>
+    <message>
+        <source>crystal structure</source>
+        <translation>estructura cristalina</translation>
+    </message>
+    <message>
+        <source>%1 unknown</source>
+        <translation>%1: valor desconocido</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,93 @@
     </message>
 </context>
 <context>
+    <name>CrystalStructure</name>
+    <message>
+        <source>not known</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>body-centred cubic</source>
+        <translation>cubique centré</translation>
+    </message>
+    <message>
+        <source>bcc</source>
+        <translation>cc</translation>
+    </message>
+    <message>
+        <source>face-centred cubic</source>
+        <translation>cubique à faces centrées</translation>
+    </message>
+    <message>
+        <source>fcc</source>
+        <translation>cfc</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonale</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>rhomboédrique</translation>
+    </message>
+    <message>
+        <source>rhomb</source>
+        <translation>rhomb</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>orthorhombique</translation>
+    </message>
+    <message>
+        <source>orth</source>
+        <translation>orth</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>quadratique</translation>
+    </message>
+    <message>
+        <source>tetr</source>
+        <translation>quad</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoclinique</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>diamond cubic</source>
+        <translation>diamant</translation>
+    </message>
+    <message>
+        <source>diam</source>
+        <translation>diam</translation>
+    </message>
+    <message>
+        <source>simple cubic</source>
+        <translation>cubique simple</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>cs</translation>
+    </message>
+    <message>
+        <source>other cubic</source>
+        <translation>autre cubique</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cub</translation>
+    </message>
+</context>
+<context>
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
@@ -1011,6 +1098,18 @@
         <source>open the whole table in your web browser</source>
         <translation>ouvrir tout le tableau dans votre navigateur web</translation>
     </message>
+    <message>
+        <source>Crystal structure</source>
+        <translation>Structure cristalline</translation>
+    </message>
+    <message>
+        <source>Show values</source>
+        <translation>Afficher les valeurs</translation>
+    </message>
+    <message>
+        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <translation>inscrire la valeur de chaque élément sur sa case quand les cases sont assez grandes</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -1121,6 +1220,69 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>what the colours of the tiles mean</source>
         <translation>ce que signifient les couleurs des cases</translation>
+    </message>
+</context>
+<context>
+    <name>TileValue</name>
+    <message>
+        <source>density</source>
+        <translation>masse volumique</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>masse atomique</translation>
+    </message>
+    <message>
+        <source>mass number of the longest-lived isotope</source>
+        <translation>nombre de masse de l’isotope le plus stable</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>électronégativité</translation>
+    </message>
+    <message>
+        <source>(Pauling)</source>
+        <translation>(Pauling)</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation>première énergie d’ionisation</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>affinité électronique</translation>
+    </message>
+    <message>
+        <source>the negative ion is not stable</source>
+        <translation>l’ion négatif n’est pas stable</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation>point de fusion</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation>point d’ébullition</translation>
+    </message>
+    <message>
+        <source>atomic radius</source>
+        <translation>rayon atomique</translation>
+    </message>
+    <message>
+        <source>neutron count</source>
+        <translation>nombre de neutrons</translation>
+    </message>
+    <message>
+        <source>%1 neutrons in the nucleus</source>
+        <translation>%1 neutrons dans le noyau</translation>
+    </message>
+    <message>
+        <source>crystal structure</source>
+        <translation>structure cristalline</translation>
+    </message>
+    <message>
+        <source>%1 unknown</source>
+        <translation>%1 : valeur inconnue</translation>
     </message>
 </context>
 <context>

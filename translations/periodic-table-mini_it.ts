@@ -139,6 +139,93 @@
     </message>
 </context>
 <context>
+    <name>CrystalStructure</name>
+    <message>
+        <source>not known</source>
+        <translation>sconosciuta</translation>
+    </message>
+    <message>
+        <source>body-centred cubic</source>
+        <translation>cubica a corpo centrato</translation>
+    </message>
+    <message>
+        <source>bcc</source>
+        <translation>ccc</translation>
+    </message>
+    <message>
+        <source>face-centred cubic</source>
+        <translation>cubica a facce centrate</translation>
+    </message>
+    <message>
+        <source>fcc</source>
+        <translation>cfc</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>esagonale</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>esag</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>romboedrica</translation>
+    </message>
+    <message>
+        <source>rhomb</source>
+        <translation>romb</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>ortorombica</translation>
+    </message>
+    <message>
+        <source>orth</source>
+        <translation>orto</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonale</translation>
+    </message>
+    <message>
+        <source>tetr</source>
+        <translation>tetr</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoclina</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>diamond cubic</source>
+        <translation>tipo diamante</translation>
+    </message>
+    <message>
+        <source>diam</source>
+        <translation>diam</translation>
+    </message>
+    <message>
+        <source>simple cubic</source>
+        <translation>cubica semplice</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>cs</translation>
+    </message>
+    <message>
+        <source>other cubic</source>
+        <translation>altra cubica</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cub</translation>
+    </message>
+</context>
+<context>
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
@@ -1011,6 +1098,18 @@
         <source>open the whole table in your web browser</source>
         <translation>apri l&apos;intera tavola nel browser web</translation>
     </message>
+    <message>
+        <source>Crystal structure</source>
+        <translation>Struttura cristallina</translation>
+    </message>
+    <message>
+        <source>Show values</source>
+        <translation>Mostra valori</translation>
+    </message>
+    <message>
+        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <translation>scrivere il valore di ogni elemento sulla sua casella quando le caselle sono abbastanza grandi</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -1121,6 +1220,69 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>what the colours of the tiles mean</source>
         <translation>il significato dei colori delle caselle</translation>
+    </message>
+</context>
+<context>
+    <name>TileValue</name>
+    <message>
+        <source>density</source>
+        <translation>densità</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>peso atomico</translation>
+    </message>
+    <message>
+        <source>mass number of the longest-lived isotope</source>
+        <translation>numero di massa dell’isotopo più longevo</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>elettronegatività</translation>
+    </message>
+    <message>
+        <source>(Pauling)</source>
+        <translation>(Pauling)</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation>prima energia di ionizzazione</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>affinità elettronica</translation>
+    </message>
+    <message>
+        <source>the negative ion is not stable</source>
+        <translation>lo ione negativo non è stabile</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation>punto di fusione</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation>punto di ebollizione</translation>
+    </message>
+    <message>
+        <source>atomic radius</source>
+        <translation>raggio atomico</translation>
+    </message>
+    <message>
+        <source>neutron count</source>
+        <translation>numero di neutroni</translation>
+    </message>
+    <message>
+        <source>%1 neutrons in the nucleus</source>
+        <translation>%1 neutroni nel nucleo</translation>
+    </message>
+    <message>
+        <source>crystal structure</source>
+        <translation>struttura cristallina</translation>
+    </message>
+    <message>
+        <source>%1 unknown</source>
+        <translation>%1: valore sconosciuto</translation>
     </message>
 </context>
 <context>

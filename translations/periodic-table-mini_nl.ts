@@ -139,6 +139,93 @@
     </message>
 </context>
 <context>
+    <name>CrystalStructure</name>
+    <message>
+        <source>not known</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>body-centred cubic</source>
+        <translation>kubisch ruimtelijk gecentreerd</translation>
+    </message>
+    <message>
+        <source>bcc</source>
+        <translation>kr</translation>
+    </message>
+    <message>
+        <source>face-centred cubic</source>
+        <translation>kubisch vlakgecentreerd</translation>
+    </message>
+    <message>
+        <source>fcc</source>
+        <translation>kvg</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonaal</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>romboëdrisch</translation>
+    </message>
+    <message>
+        <source>rhomb</source>
+        <translation>romb</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>orthorombisch</translation>
+    </message>
+    <message>
+        <source>orth</source>
+        <translation>orth</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonaal</translation>
+    </message>
+    <message>
+        <source>tetr</source>
+        <translation>tetr</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoklien</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>diamond cubic</source>
+        <translation>diamantstructuur</translation>
+    </message>
+    <message>
+        <source>diam</source>
+        <translation>diam</translation>
+    </message>
+    <message>
+        <source>simple cubic</source>
+        <translation>kubisch primitief</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>kp</translation>
+    </message>
+    <message>
+        <source>other cubic</source>
+        <translation>ander kubisch</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>kub</translation>
+    </message>
+</context>
+<context>
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
@@ -1011,6 +1098,18 @@
         <source>open the whole table in your web browser</source>
         <translation>open de hele tabel in uw webbrowser</translation>
     </message>
+    <message>
+        <source>Crystal structure</source>
+        <translation>Kristalstructuur</translation>
+    </message>
+    <message>
+        <source>Show values</source>
+        <translation>Waarden tonen</translation>
+    </message>
+    <message>
+        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <translation>de waarde van elk element op zijn tegel zetten wanneer de tegels groot genoeg zijn</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -1121,6 +1220,69 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     <message>
         <source>what the colours of the tiles mean</source>
         <translation>wat de kleuren van de tegels betekenen</translation>
+    </message>
+</context>
+<context>
+    <name>TileValue</name>
+    <message>
+        <source>density</source>
+        <translation>dichtheid</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>atoommassa</translation>
+    </message>
+    <message>
+        <source>mass number of the longest-lived isotope</source>
+        <translation>massagetal van de langstlevende isotoop</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>elektronegativiteit</translation>
+    </message>
+    <message>
+        <source>(Pauling)</source>
+        <translation>(Pauling)</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation>eerste ionisatie-energie</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>elektronenaffiniteit</translation>
+    </message>
+    <message>
+        <source>the negative ion is not stable</source>
+        <translation>het negatieve ion is niet stabiel</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation>smeltpunt</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation>kookpunt</translation>
+    </message>
+    <message>
+        <source>atomic radius</source>
+        <translation>atoomstraal</translation>
+    </message>
+    <message>
+        <source>neutron count</source>
+        <translation>aantal neutronen</translation>
+    </message>
+    <message>
+        <source>%1 neutrons in the nucleus</source>
+        <translation>%1 neutronen in de kern</translation>
+    </message>
+    <message>
+        <source>crystal structure</source>
+        <translation>kristalstructuur</translation>
+    </message>
+    <message>
+        <source>%1 unknown</source>
+        <translation>%1 onbekend</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,93 @@
     </message>
 </context>
 <context>
+    <name>CrystalStructure</name>
+    <message>
+        <source>not known</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>body-centred cubic</source>
+        <translation>cúbica de corpo centrado</translation>
+    </message>
+    <message>
+        <source>bcc</source>
+        <translation>ccc</translation>
+    </message>
+    <message>
+        <source>face-centred cubic</source>
+        <translation>cúbica de faces centradas</translation>
+    </message>
+    <message>
+        <source>fcc</source>
+        <translation>cfc</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonal</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>romboédrica</translation>
+    </message>
+    <message>
+        <source>rhomb</source>
+        <translation>romb</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>ortorrômbica</translation>
+    </message>
+    <message>
+        <source>orth</source>
+        <translation>orto</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonal</translation>
+    </message>
+    <message>
+        <source>tetr</source>
+        <translation>tetr</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoclínica</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>diamond cubic</source>
+        <translation>tipo diamante</translation>
+    </message>
+    <message>
+        <source>diam</source>
+        <translation>diam</translation>
+    </message>
+    <message>
+        <source>simple cubic</source>
+        <translation>cúbica simples</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>cs</translation>
+    </message>
+    <message>
+        <source>other cubic</source>
+        <translation>outra cúbica</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cúb</translation>
+    </message>
+</context>
+<context>
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
@@ -1011,6 +1098,18 @@
         <source>open the whole table in your web browser</source>
         <translation>abrir a tabela completa no navegador web</translation>
     </message>
+    <message>
+        <source>Crystal structure</source>
+        <translation>Estrutura cristalina</translation>
+    </message>
+    <message>
+        <source>Show values</source>
+        <translation>Mostrar valores</translation>
+    </message>
+    <message>
+        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <translation>escrever o valor de cada elemento na sua casa quando as casas são suficientemente grandes</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -1121,6 +1220,69 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>what the colours of the tiles mean</source>
         <translation>o que significam as cores das casas</translation>
+    </message>
+</context>
+<context>
+    <name>TileValue</name>
+    <message>
+        <source>density</source>
+        <translation>densidade</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>massa atómica</translation>
+    </message>
+    <message>
+        <source>mass number of the longest-lived isotope</source>
+        <translation>número de massa do isótopo mais duradouro</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>eletronegatividade</translation>
+    </message>
+    <message>
+        <source>(Pauling)</source>
+        <translation>(Pauling)</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation>primeira energia de ionização</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>afinidade eletrónica</translation>
+    </message>
+    <message>
+        <source>the negative ion is not stable</source>
+        <translation>o ião negativo não é estável</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation>ponto de fusão</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation>ponto de ebulição</translation>
+    </message>
+    <message>
+        <source>atomic radius</source>
+        <translation>raio atómico</translation>
+    </message>
+    <message>
+        <source>neutron count</source>
+        <translation>número de neutrões</translation>
+    </message>
+    <message>
+        <source>%1 neutrons in the nucleus</source>
+        <translation>%1 neutrões no núcleo</translation>
+    </message>
+    <message>
+        <source>crystal structure</source>
+        <translation>estrutura cristalina</translation>
+    </message>
+    <message>
+        <source>%1 unknown</source>
+        <translation>%1: valor desconhecido</translation>
     </message>
 </context>
 <context>

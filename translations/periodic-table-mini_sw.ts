@@ -139,6 +139,93 @@
     </message>
 </context>
 <context>
+    <name>CrystalStructure</name>
+    <message>
+        <source>not known</source>
+        <translation>okänd</translation>
+    </message>
+    <message>
+        <source>body-centred cubic</source>
+        <translation>kubisk rymdcentrerad</translation>
+    </message>
+    <message>
+        <source>bcc</source>
+        <translation>bcc</translation>
+    </message>
+    <message>
+        <source>face-centred cubic</source>
+        <translation>kubisk ytcentrerad</translation>
+    </message>
+    <message>
+        <source>fcc</source>
+        <translation>fcc</translation>
+    </message>
+    <message>
+        <source>hexagonal</source>
+        <translation>hexagonal</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>rhombohedral</source>
+        <translation>romboedrisk</translation>
+    </message>
+    <message>
+        <source>rhomb</source>
+        <translation>romb</translation>
+    </message>
+    <message>
+        <source>orthorhombic</source>
+        <translation>ortorombisk</translation>
+    </message>
+    <message>
+        <source>orth</source>
+        <translation>orto</translation>
+    </message>
+    <message>
+        <source>tetragonal</source>
+        <translation>tetragonal</translation>
+    </message>
+    <message>
+        <source>tetr</source>
+        <translation>tetr</translation>
+    </message>
+    <message>
+        <source>monoclinic</source>
+        <translation>monoklin</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>diamond cubic</source>
+        <translation>diamantstruktur</translation>
+    </message>
+    <message>
+        <source>diam</source>
+        <translation>diam</translation>
+    </message>
+    <message>
+        <source>simple cubic</source>
+        <translation>enkel kubisk</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>sc</translation>
+    </message>
+    <message>
+        <source>other cubic</source>
+        <translation>annan kubisk</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>kub</translation>
+    </message>
+</context>
+<context>
     <name>ErrorTexts</name>
     <message>
         <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
@@ -1011,6 +1098,18 @@
         <source>open the whole table in your web browser</source>
         <translation>öppna hela tabellen i webbläsaren</translation>
     </message>
+    <message>
+        <source>Crystal structure</source>
+        <translation>Kristallstruktur</translation>
+    </message>
+    <message>
+        <source>Show values</source>
+        <translation>Visa värden</translation>
+    </message>
+    <message>
+        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <translation>skriva varje grundämnes värde på dess ruta när rutorna är stora nog</translation>
+    </message>
 </context>
 <context>
     <name>TemperaturePanel</name>
@@ -1121,6 +1220,69 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>what the colours of the tiles mean</source>
         <translation>vad rutornas färger betyder</translation>
+    </message>
+</context>
+<context>
+    <name>TileValue</name>
+    <message>
+        <source>density</source>
+        <translation>densitet</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>atomvikt</translation>
+    </message>
+    <message>
+        <source>mass number of the longest-lived isotope</source>
+        <translation>masstal för den längstlevande isotopen</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>elektronegativitet</translation>
+    </message>
+    <message>
+        <source>(Pauling)</source>
+        <translation>(Pauling)</translation>
+    </message>
+    <message>
+        <source>first ionisation energy</source>
+        <translation>första joniseringsenergi</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>elektronaffinitet</translation>
+    </message>
+    <message>
+        <source>the negative ion is not stable</source>
+        <translation>den negativa jonen är inte stabil</translation>
+    </message>
+    <message>
+        <source>melting point</source>
+        <translation>smältpunkt</translation>
+    </message>
+    <message>
+        <source>boiling point</source>
+        <translation>kokpunkt</translation>
+    </message>
+    <message>
+        <source>atomic radius</source>
+        <translation>atomradie</translation>
+    </message>
+    <message>
+        <source>neutron count</source>
+        <translation>antal neutroner</translation>
+    </message>
+    <message>
+        <source>%1 neutrons in the nucleus</source>
+        <translation>%1 neutroner i kärnan</translation>
+    </message>
+    <message>
+        <source>crystal structure</source>
+        <translation>kristallstruktur</translation>
+    </message>
+    <message>
+        <source>%1 unknown</source>
+        <translation>%1: värdet okänt</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,8 @@ constexpr Declaration Declarations[] = {
     {Settings::Key::Left, "Main", "Left", Type::Integer, 0, INT_MIN, INT_MAX, Written::Always},
     {Settings::Key::Width, "Main", "Width", Type::Integer, 0, INT_MIN, INT_MAX, Written::Always},
     {Settings::Key::WordForms, "Main", "WordForms", Type::Boolean, 0, INT_MIN, INT_MAX, Written::OnceChanged},
+    // The values printed on the tiles (the table's "Show values").
+    {Settings::Key::ShowValues, "Main", "ShowValues", Type::Boolean, 0, INT_MIN, INT_MAX, Written::OnceChanged},
     // The interface's zoom in percent, as InterfaceScale bounds it.
     {Settings::Key::Zoom, "Main", "Zoom", Type::Integer, 100, 80, 200, Written::OnceChanged},
     // An empty build setting means that no update server has been set up.

@@ -21,6 +21,7 @@ public:
         Left,
         Width,
         WordForms,
+        ShowValues,
         Zoom,
         UpdateServerHost,
     };

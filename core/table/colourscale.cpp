@@ -58,7 +58,7 @@ bool isMode(int mode)
 
 bool isFactMode(DisplayMode mode)
 {
-    return int(mode) >= FirstFactMode && int(mode) < DisplayModeCount;
+    return int(mode) >= FirstFactMode && mode != DisplayMode::CrystalStructure && int(mode) < DisplayModeCount;
 }
 
 double factValue(const IonisationTable &ionisation, DisplayMode mode, int z)
@@ -109,6 +109,7 @@ int modeValue(const ElementDataTable &data, DisplayMode mode, int z)
     case DisplayMode::FirstIonisationEnergy:
     case DisplayMode::ElectronAffinity:
     case DisplayMode::AtomicWeight:
+    case DisplayMode::CrystalStructure:
         break;
     }
     return 0;
@@ -134,6 +135,7 @@ int scaleIndex(DisplayMode mode, double value)
         scaled = value * 1.4;
         break;
     case DisplayMode::Default:
+    case DisplayMode::CrystalStructure:
         return 0;
     case DisplayMode::Electronegativity:
     case DisplayMode::FirstIonisationEnergy:
@@ -191,6 +193,7 @@ Legend legend(DisplayMode mode)
         return {QStringLiteral("0"), QStringLiteral("300"),
                 QCoreApplication::translate("TablePane", "atomic weight, u")};
     case DisplayMode::Default:
+    case DisplayMode::CrystalStructure:
         break;
     }
     return {};

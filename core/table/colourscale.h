@@ -8,7 +8,8 @@
 #include <array>
 
 // The display modes of the table, by the Tag of their button; the modes from 6 on show facts
-// from the facts tables and the ionisation table and are chosen from a list.
+// from the facts tables and the ionisation table and are chosen from a list, the last of them
+// colouring by the kind of crystal lattice instead of on the scale.
 enum class DisplayMode : int {
     MeltingPoint = 0,
     BoilingPoint = 1,
@@ -19,11 +20,12 @@ enum class DisplayMode : int {
     Electronegativity = 6,
     FirstIonisationEnergy = 7,
     ElectronAffinity = 8,
-    AtomicWeight = 9
+    AtomicWeight = 9,
+    CrystalStructure = 10
 };
 
 constexpr int FirstFactMode = 6;
-constexpr int DisplayModeCount = 10;
+constexpr int DisplayModeCount = 11;
 
 constexpr int ScaleSize = 256;
 using ScaleColourTable = std::array<QColor, ScaleSize>;
@@ -33,9 +35,9 @@ namespace ColourScale {
 // The 256 colours of the scale, from purple through blue, cyan, green and yellow to red.
 ScaleColourTable gradient();
 
-// True for the mode numbers 0 to 9.
+// True for the mode numbers 0 to 10.
 bool isMode(int mode);
-// True for the modes from 6 on, whose values are facts with a decimal fraction.
+// True for the modes 6 to 9, whose values are facts with a decimal fraction on the scale.
 bool isFactMode(DisplayMode mode);
 
 // The value of element z that mode 0 to 5 shows; 0 for the Default mode and the fact modes.

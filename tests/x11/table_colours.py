@@ -311,6 +311,18 @@ def window_changes(t):
     x11.wait_for("the table at its size", lambda: t.tile_scale() == before, STEP_TIMEOUT)
     t.check("Ctrl+0", boiling)
 
+    # At 140 % the tiles print their values: a recolour still reaches every tile.
+    x11.key("ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus")
+    x11.wait_for("the table at 140 %", lambda: t.tile_scale()[1] >= 1.39 * before[1], STEP_TIMEOUT)
+    t.click("Show values", ("check box",))
+    t.check("Show values at 140 %", boiling)
+    t.click("Melting Point")
+    t.check("Melting Point with values", melting)
+    t.click("Show values", ("check box",))
+    t.check("values cleared", melting)
+    x11.key("ctrl+0")
+    x11.wait_for("the table at its size again", lambda: t.tile_scale() == before, STEP_TIMEOUT)
+
     t.click("Default")
     t.check("Default", facts.default_colours())
     size = t.window()

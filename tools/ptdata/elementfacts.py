@@ -237,6 +237,44 @@ def standard_state(z, row):
     return "solid"
 
 
+# The kinds of crystal lattice, in the order of the program's Lattice enumeration: the key names
+# the lattice's picture (glossary/lattices/<key>.png) and its place on the glossary page; "" is
+# the unknown lattice. The words of elements.csv's crystal_structure column that name each kind
+# (the longer first: diamond cubic is not face-centred cubic).
+LATTICES = ("", "bcc", "fcc", "hexagonal", "rhombohedral", "orthorhombic", "tetragonal", "monoclinic",
+            "diamond", "simplecubic", "cubic")
+LATTICE_WORDS = (("diamond cubic", "diamond"), ("body-centred cubic", "bcc"), ("face-centred cubic", "fcc"),
+                 ("simple cubic", "simplecubic"), ("hexagonal", "hexagonal"), ("rhombohedral", "rhombohedral"),
+                 ("orthorhombic", "orthorhombic"), ("tetragonal", "tetragonal"), ("monoclinic", "monoclinic"),
+                 ("complex cubic", "cubic"))
+
+
+# The names of LATTICES[1:] on the pages.
+LATTICE_NAMES = {"bcc": "Body-centred cubic", "fcc": "Face-centred cubic", "hexagonal": "Hexagonal",
+                 "rhombohedral": "Rhombohedral", "orthorhombic": "Orthorhombic", "tetragonal": "Tetragonal",
+                 "monoclinic": "Monoclinic", "diamond": "Diamond cubic", "simplecubic": "Simple cubic",
+                 "cubic": "Other cubic"}
+
+
+def lattice_picture(key):
+    """The lattice picture's path within the data folder's glossary/ ("lattices/bcc.png")."""
+    return f"lattices/{key}.png"
+
+
+def lattice_of(structure):
+    """The LATTICES key of a crystal_structure text; "" where it names none. Mercury's text says
+    it is liquid first and names the lattice it freezes to after "; "."""
+    text = structure.strip().lower()
+    if "; " in text:
+        text = text.split("; ", 1)[1]
+    if text == "cubic":
+        return "cubic"
+    for words, key in LATTICE_WORDS:
+        if text.startswith(words):
+            return key
+    return ""
+
+
 def people(row):
     """The discoverers of a row of elements.csv, in order."""
     return [p.strip() for p in row.get("discoverers", "").split(";") if p.strip()]

@@ -15,7 +15,7 @@ import decimal
 import html
 import re
 
-from ptdata import htmlpage
+from ptdata import elementfacts, htmlpage
 
 E = htmlpage.escape
 NBSP = "&nbsp;"
@@ -96,7 +96,12 @@ def _physical_rows(add, row):
         add("Density", "")
     crystal = row.get("crystal_structure", "")
     if crystal:
-        add("Crystal structure", E(crystal), row.get("crystal_structure_src", ""), "crystal_structure")
+        # The picture of the lattice beside its name, linked to the page of all the lattices.
+        lattice = elementfacts.lattice_of(crystal)
+        picture = (f' <a href="../glossary/crystal_lattices.htm"><img src="../glossary/'
+                   f'{elementfacts.lattice_picture(lattice)}" width="48" height="48" align="middle" '
+                   f'alt="{E(elementfacts.LATTICE_NAMES[lattice])}"></a>' if lattice else "")
+        add("Crystal structure", E(crystal) + picture, row.get("crystal_structure_src", ""), "crystal_structure")
 
 
 def _chemical_rows(add, row):
@@ -183,8 +188,10 @@ def facts_box(row, refs, bio_links):
 
 def _plain(fragment):
     """The text a reader sees in an HTML fragment of the box: a line break becomes "; ", markup
-    goes, entities are decoded and no-break spaces are plain spaces."""
+    and pictures go, entities are decoded and no-break spaces are plain spaces."""
     text = re.sub(r"<br\s*/?>", "; ", fragment)
+    # A picture says nothing in words: it goes with the space before it.
+    text = re.sub(r"\s*<a [^>]*><img [^>]*></a>", "", text)
     text = re.sub(r"<[^>]*>", "", text)
     return html.unescape(text).replace("\xa0", " ")
 

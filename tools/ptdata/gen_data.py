@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Generates the whole data folder of the program from content/.
 
-    PYTHONPATH=tools python3 -m ptdata.gen_data --out DIR
+    PYTHONPATH=tools python3 -m ptdata.gen_data --out DIR [--lattices PICTURES]
 
 Runs, into a fresh folder that then takes the place of DIR:
   1. tools/ptdata/gen_elements.py   element and isotope pages, the table overview,
@@ -10,7 +10,9 @@ Runs, into a fresh folder that then takes the place of DIR:
   2. tools/ptdata/gen_pages.py      glossary, biography, allotrope, help, index and start
                              pages and the title files language/*text.txt;
   3. tools/ptdata/gen_language.py   the element names and captions language/*_<code>.txt;
-  4. tools/ptdata/gen_index.py      the word index index/idx001.idx over the pages.
+  4. tools/ptdata/gen_index.py      the word index index/idx001.idx over the pages;
+then copies the pictures of the crystal lattices that the build drew
+(pt-draw-lattices) from PICTURES into glossary/lattices/.
 Nothing of an earlier DIR survives, so no stale page is left behind. The build
 runs this into its own folder (the program finds data/ beside itself); nothing
 generated is kept in the source tree. Standard library only; the output depends
@@ -43,7 +45,7 @@ def remove(path):
         shutil.rmtree(path)
 
 
-def generate(out):
+def generate(out, lattices=None):
     out = os.path.abspath(out)
     fresh = out + ".new"
     remove(fresh)
@@ -54,6 +56,12 @@ def generate(out):
         if result.returncode != 0:
             remove(fresh)
             raise RuntimeError(f"{step[0]} failed (exit status {result.returncode})")
+    if lattices:
+        pictures = os.path.join(fresh, "glossary", "lattices")
+        os.makedirs(pictures, exist_ok=True)
+        for name in sorted(os.listdir(lattices)):
+            if name.endswith(".png"):
+                shutil.copyfile(os.path.join(lattices, name), os.path.join(pictures, name))
     remove(out)
     os.rename(fresh, out)
 
@@ -61,9 +69,10 @@ def generate(out):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, help="data folder to write (replaced as a whole)")
+    parser.add_argument("--lattices", help="folder of the lattice pictures the build drew")
     args = parser.parse_args(argv)
     try:
-        generate(args.out)
+        generate(args.out, args.lattices)
     except (RuntimeError, OSError) as error:
         print(f"gen_data: {error}", file=sys.stderr)
         return 1

@@ -19,6 +19,10 @@ From content/elements.csv, content/categories.csv and content/graph_groups.csv
   Electronegativity       Pauling electronegativity, 0 where unknown
   ElectronAffinity        first electron affinity in kJ/mol, 0 where unknown or where the negative
                           ion is not stable (ElectronAffinityIsNegative true: "<0" in the table)
+  Density, DensityIsPerLitre
+                          the density in g/cm3 (g/L for the gases, DensityIsPerLitre true), 0 unknown
+  CrystalStructure        the crystal structure in the facts' words, empty where unknown
+  CrystalLattice          the kind of lattice of it (ptdata.elementfacts LATTICES), 0 unknown
   DiscoveryYear           the year of the discovery, 0 for the elements known since antiquity
   Discoverers             the discoverers in UTF-8, separated by "; " (empty where none is named)
   NameGenderLanguages, NameGenders
@@ -161,6 +165,11 @@ def element_arrays(facts):
                                            lambda t, w: boolean(t == "<0"), "false"),
         "melting_estimates": is_estimate(facts, "melting_point"),
         "boiling_estimates": is_estimate(facts, "boiling_point"),
+        "densities": per_element(facts, "density", optional, "0.0"),
+        "densities_per_litre": per_element(facts, "density_unit", lambda t, w: boolean(t == "g/L"), "false"),
+        "crystal_structures": per_element(facts, "crystal_structure", lambda t, w: utf8_quoted(t), quoted("")),
+        "lattices": per_element(facts, "crystal_structure",
+                                lambda t, w: str(elementfacts.LATTICES.index(elementfacts.lattice_of(t))), "0"),
         "freezes": ["false" if facts.elements[z].get("freezes_at_standard_pressure") == "no" else "true"
                     for z in range(1, 119)],
     }
@@ -259,6 +268,14 @@ ELEMENT_ARRAYS = [
      "// (ElectronAffinityIsNegative). Index = atomic number.", "double", "ElectronAffinity", "affinities"),
     ("// True where the element's negative ion is not stable: its electron affinity is below 0.",
      "bool", "ElectronAffinityIsNegative", "negative_affinities"),
+    ("// The density as the facts give it, in g/cm3, or in g/L where DensityIsPerLitre (the gases);\n"
+     "// 0 where unknown. Index = atomic number.", "double", "Density", "densities"),
+    ("// True where Density is in g/L.", "bool", "DensityIsPerLitre", "densities_per_litre"),
+    ("// The crystal structure in the facts' English words (\"body-centred cubic\"), in UTF-8; empty\n"
+     "// where none is known. Index = atomic number.", "const char *", "CrystalStructure", "crystal_structures"),
+    ("// The kind of lattice of each element's crystal structure, as the program's Lattice enumeration\n"
+     "// numbers them (0 unknown); LatticeCount kinds in all. Index = atomic number.",
+     "int", "CrystalLattice", "lattices"),
     ("// True where the element data file's melting point is a published estimate, not a measurement.",
      "bool", "MeltingPointIsEstimate", "melting_estimates"),
     ("// True where the element data file's boiling point is a published estimate, not a measurement.",
@@ -309,6 +326,7 @@ namespace ElementFacts {{
 inline constexpr int ElementCount = {elementfacts.ELEMENT_COUNT};
 inline constexpr int CategoryCount = {elementfacts.CATEGORY_COUNT};
 inline constexpr int GraphGroupCount = {len(facts.graph_groups)};
+inline constexpr int LatticeCount = {len(elementfacts.LATTICES)};
 
 {chr(10).join(blocks)}
 }} // namespace ElementFacts

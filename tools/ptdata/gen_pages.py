@@ -282,6 +282,9 @@ class Site:
             if block:
                 out += self.ranking(block.group(1))
                 continue
+            if line.strip() == "{{lattices}}":
+                out += self.lattices()
+                continue
             line = re.sub(r"\{\{members (\d+)\}\}",
                           lambda m: self.members(int(m.group(1))), line)
             line = re.sub(r"\{\{symbols (\d+)\}\}",
@@ -365,6 +368,24 @@ class Site:
             raise SourceError(f"no elements in category {category}")
         return ", ".join(self.element_link(z, self.elements[z]["symbol"] if symbols else None)
                          for z in zs)
+
+    def lattices(self):
+        """A table of the kinds of crystal lattice: the picture of each, its name and the elements
+        that have it."""
+        members = {key: [] for key in elementfacts.LATTICES[1:]}
+        for z, row in sorted(self.elements.items()):
+            key = elementfacts.lattice_of(row.get("crystal_structure", ""))
+            if key:
+                members[key].append(z)
+        lines = ["", "| Unit cell | Lattice | Elements |"]
+        for key in elementfacts.LATTICES[1:]:
+            zs = members[key]
+            if not zs:
+                continue
+            links = ", ".join(self.element_link(z, self.elements[z]["symbol"]) for z in zs)
+            lines.append(f"| {{picture:{elementfacts.lattice_picture(key)}}} | "
+                         f"**{elementfacts.LATTICE_NAMES[key]}** ({len(zs)}) | {links} |")
+        return lines + [""]
 
     def ranking(self, column):
         """A table of every element with a value in the column, highest first."""

@@ -10,7 +10,8 @@ then the text of the page in a small markup:
     ## Heading          a sub-heading (### for a smaller one)
     - item              a bulleted list item
     | a | b | c         a table row; the first row of a table is its header row;
-                        a cell holding only {#RRGGBB} is a colour swatch
+                        a cell holding only {#RRGGBB} is a colour swatch, one
+                        holding only {picture:path.png} shows that picture
     [label](target)     a link; see link_href() for the targets
     **bold**            bold text
     # comment           a line starting with '#' and a blank is ignored
@@ -187,12 +188,19 @@ def render(lines, linker):
 
 
 SWATCH = re.compile(r"\{(#[0-9A-Fa-f]{6})\}")
+PICTURE = re.compile(r"\{picture:([\w/.-]+\.png)\}")
+# The size a picture of a table cell is shown at; the files hold twice the pixels.
+PICTURE_SIZE = 96
 
 
 def _cell(tag, text, linker):
     swatch = SWATCH.fullmatch(text)
     if swatch:
         return f'<{tag} bgcolor="{swatch.group(1)}">&nbsp;&nbsp;&nbsp;</{tag}>'
+    picture = PICTURE.fullmatch(text)
+    if picture:
+        return (f'<{tag}><img src="{html.escape(picture.group(1), quote=True)}" '
+                f'width="{PICTURE_SIZE}" height="{PICTURE_SIZE}" alt=""></{tag}>')
     # a number and the unit or word after it stay on one line ("2.46 g/cm3", "12 atoms")
     cell = _NUMBER_SPACE.sub("&nbsp;", inline(text, linker))
     return f"<{tag}>{cell}</{tag}>"

@@ -225,8 +225,26 @@ int main(int argc, char *argv[])
          [&] {
              clickTableButton("sbTimelineBack");
          }},
+        {"main-table-crystal-structure",
+         [&] {
+             clickTableButton("sbDisplayAll");
+             if (auto *list = window.tablePane()->findChild<QComboBox *>(QStringLiteral("cbDMMore"))) {
+                 const int crystal = list->findText(QStringLiteral("Crystal structure"));
+                 list->setCurrentIndex(crystal);
+                 Q_EMIT list->activated(crystal);
+             }
+         }},
+        {"main-table-values",
+         [&] {
+             // Zoomed, the tiles have room for their values.
+             window.setZoom(150);
+             window.tablePane()->setValuesShown(true);
+             clickTableButton("sbDMMP");
+         }},
         {"main-graph",
          [&] {
+             window.tablePane()->setValuesShown(false);
+             window.resetZoom();
              navigate("graph:00:00");
          }},
         {"main-graph-electronegativity-period-3",

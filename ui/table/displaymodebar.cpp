@@ -3,13 +3,17 @@
 #include "core/base/guardedconnect.h"
 #include "core/base/palettes.h"
 #include "core/base/tags.h"
+#include "core/table/crystalstructure.h"
 #include "core/table/tableartwork.h"
 #include "ui/table/tablecontrols.h"
 #include "ui/widgets/accessiblename.h"
+#include "ui/widgets/fitcheckbox.h"
+#include "ui/widgets/fitlabel.h"
 #include "ui/widgets/wrappingcombobox.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -88,13 +92,19 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     setAccessibleNameTr(m_factModes, QT_TRANSLATE_NOOP("AccessibleName", "More display modes"));
     // Two lines high: most languages need two for the longer modes' names.
     m_factModes->setGeometry(4, 18, 94, 34);
-    static_assert(FactModeEntries == 4);
+    static_assert(FactModeEntries == 5);
     m_factModes->addItems(QStringList(FactModeEntries));
     // After the modes, set apart: the timeline, a view of its own over the present colours.
     m_factModes->insertSeparator(FactModeEntries);
     m_factModes->addItem(QString());
     m_factModes->setCurrentIndex(-1);
     connect(m_factModes, &QComboBox::activated, this, [this](int index) { guarded([&] { factModeChosen(index); }); });
+    // Under the list: the values printed on the tiles, off until the user ticks it.
+    m_showValues = new FitCheckBox(more);
+    m_showValues->setObjectName(QStringLiteral("cbShowValues"));
+    m_showValues->setGeometry(4, 53, 94, 17);
+    connect(m_showValues, &QCheckBox::clicked, this,
+            [this](bool shown) { guarded([&] { Q_EMIT valuesShownToggled(shown); }); });
 
     m_scaleColours = ColourScale::gradient();
     m_scale = new QLabel(this);
@@ -107,12 +117,49 @@ DisplayModeBar::DisplayModeBar(QWidget *parent) : QWidget(parent)
     setDesignTextColour(m_unit, DimTextColour);
     for (QLabel *label : {m_scale, m_low, m_high, m_unit})
         label->hide();
+    buildLatticeLegend();
     retranslate();
+}
+
+void DisplayModeBar::buildLatticeLegend()
+{
+    // In the place of the scale strip: a swatch and the short name of each kind of lattice, four
+    // to a row, the whole name in the hint.
+    constexpr int Columns = 4;
+    constexpr QSize Entry(100, 13);
+    constexpr int Swatch = 10;
+    m_latticeLegend = new QWidget(this);
+    m_latticeLegend->setObjectName(QStringLiteral("pLatticeLegend"));
+    m_latticeLegend->setGeometry(onPage(4, 415, Columns * Entry.width(), 3 * Entry.height()));
+    for (int i = 0; i < LatticeCount; ++i) {
+        // The known kinds first, "not known" last.
+        const auto lattice = Lattice((i + 1) % LatticeCount);
+        const QPoint at(i % Columns * Entry.width(), i / Columns * Entry.height());
+        makeShape(m_latticeLegend, QStringLiteral("stLattice%1").arg(int(lattice)),
+                  QRect(at + QPoint(0, 1), QSize(Swatch, Swatch)), CrystalStructure::colour(lattice));
+        FitLabel *name =
+            makeFitLabel(m_latticeLegend, QStringLiteral("lLattice%1").arg(int(lattice)), QString(),
+                         QRect(at + QPoint(Swatch + 3, 0), QSize(Entry.width() - Swatch - 6, Entry.height())));
+        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        name->setFont(paneFont(11));
+        m_latticeNames.append(name);
+    }
+    m_latticeLegend->hide();
 }
 
 void DisplayModeBar::focusFurtherModes()
 {
     m_factModes->setFocus(Qt::OtherFocusReason);
+}
+
+bool DisplayModeBar::valuesShown() const
+{
+    return m_showValues->isChecked();
+}
+
+void DisplayModeBar::setValuesShown(bool shown)
+{
+    m_showValues->setChecked(shown);
 }
 
 void DisplayModeBar::buttonClicked(int mode)
@@ -149,19 +196,32 @@ void DisplayModeBar::retranslate()
     const QStringList factModes = {QCoreApplication::translate("TablePane", "Electronegativity"),
                                    QCoreApplication::translate("TablePane", "Ionisation energy"),
                                    QCoreApplication::translate("TablePane", "Electron affinity"),
-                                   QCoreApplication::translate("TablePane", "Atomic weight")};
+                                   QCoreApplication::translate("TablePane", "Atomic weight"),
+                                   QCoreApplication::translate("TablePane", "Crystal structure")};
     for (int i = 0; i < factModes.size(); ++i)
         m_factModes->setItemText(i, factModes.at(i));
     m_factModes->setItemText(TimelineEntry, QCoreApplication::translate("TablePane", "Discovery timeline"));
     m_factModes->setItemData(TimelineEntry,
                              QCoreApplication::translate("TablePane", "show which elements were known in a year"),
                              Qt::ToolTipRole);
+    m_showValues->setText(QCoreApplication::translate("TablePane", "Show values"));
+    m_showValues->setToolTip(QCoreApplication::translate(
+        "TablePane", "print each element's value on its tile when the tiles are large enough"));
+    m_showValues->setFont(paneFont(11));
     m_factModes->setPlaceholderText(QCoreApplication::translate("TablePane", "choose..."));
     showPlaceholderReadably();
     m_factModes->setToolTip(QCoreApplication::translate("TablePane", "colour the table by a further property"));
     m_factModes->setFont(paneFont(11));
     // The open list shows its entries whole, wider than the box if need be.
     m_factModes->view()->setMinimumWidth(m_factModes->view()->sizeHintForColumn(0) + 8);
+    for (int i = 0; i < m_latticeNames.size(); ++i) {
+        const auto lattice = Lattice((i + 1) % LatticeCount);
+        // The cubic cells with centred atoms by their usual short names; the others' names fit.
+        const bool centredCubic = lattice == Lattice::BodyCentredCubic || lattice == Lattice::FaceCentredCubic;
+        m_latticeNames.at(i)->setText(centredCubic ? CrystalStructure::shortName(lattice)
+                                                   : CrystalStructure::name(lattice));
+        m_latticeNames.at(i)->setToolTip(CrystalStructure::name(lattice));
+    }
     showLegend(m_shownMode);
 }
 
@@ -192,7 +252,8 @@ void DisplayModeBar::showPlaceholderReadably()
 void DisplayModeBar::showLegend(DisplayMode mode)
 {
     m_shownMode = mode;
-    if (mode == DisplayMode::Default) {
+    m_latticeLegend->setVisible(mode == DisplayMode::CrystalStructure);
+    if (mode == DisplayMode::Default || mode == DisplayMode::CrystalStructure) {
         for (QLabel *label : {m_scale, m_low, m_high, m_unit})
             label->hide();
         return;

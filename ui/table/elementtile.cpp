@@ -18,6 +18,19 @@ constexpr int DesignInside = TableLayout::TileSize.width() - 2;
 constexpr QRect DesignNumberBox(1, 1, DesignInside, 13);
 constexpr QRect DesignSymbolBox(1, 16, DesignInside, 17);
 constexpr int SmallestTextPixelSize = 7;
+// With the value printed under the symbol: the number and symbol closer up and a little smaller.
+constexpr QRect CompactNumberBox(1, 1, DesignInside, 10);
+constexpr QRect CompactSymbolBox(1, 11, DesignInside, 13);
+constexpr QRect CompactValueBox(1, 24, DesignInside, 10);
+constexpr double CompactNumberShrink = 0.8;
+constexpr double CompactSymbolShrink = 0.9;
+constexpr int DesignValuePixelSize = 8;
+
+QFont shrunk(QFont font, double factor)
+{
+    font.setPixelSize(std::max(SmallestTextPixelSize, int(std::lround(font.pixelSize() * factor))));
+    return font;
+}
 
 // The ink of text in font, from the pen position: the tight rectangle leaves the letter spacing
 // out, so the letters close up by it.
@@ -77,6 +90,47 @@ ElementTile::ElementTile(int z, const QString &symbol, const QFont &numberFont, 
     m_symbol.designFont = symbolFont;
     m_symbol.designBox = DesignSymbolBox;
     m_symbol.centred = true;
+    m_number.compactFont = shrunk(numberFont, CompactNumberShrink);
+    m_number.compactBox = CompactNumberBox;
+    m_symbol.compactFont = shrunk(symbolFont, CompactSymbolShrink);
+    m_symbol.compactBox = CompactSymbolBox;
+    QFont valueFont = numberFont;
+    valueFont.setBold(false);
+    valueFont.setPixelSize(DesignValuePixelSize);
+    m_value.designFont = m_value.compactFont = valueFont;
+    m_value.designBox = m_value.compactBox = CompactValueBox;
+    m_value.centred = true;
+}
+
+bool ElementTile::takeValueText(const QString &text)
+{
+    if (m_value.text == text)
+        return false;
+    m_value.text = text;
+    // The value's face is fitted to its text.
+    m_laidOutSize = QSize();
+    return true;
+}
+
+void ElementTile::setValueShown(bool shown)
+{
+    if (m_valueShown == shown)
+        return;
+    m_valueShown = shown;
+    update();
+}
+
+void ElementTile::setValueAtAnySize(bool atAnySize)
+{
+    if (m_valueAtAnySize == atAnySize)
+        return;
+    m_valueAtAnySize = atAnySize;
+    update();
+}
+
+bool ElementTile::printsValue() const
+{
+    return m_valueShown && !m_value.text.isEmpty() && (m_valueAtAnySize || height() >= ValueHeight);
 }
 
 bool ElementTile::takeLook(const QColor &colour, QPalette::ColorRole textRole)
@@ -116,6 +170,18 @@ QRect ElementTile::symbolBox() const
     return m_symbol.box;
 }
 
+QRect ElementTile::valueBox() const
+{
+    layOutIfResized();
+    return printsValue() ? m_value.box : QRect();
+}
+
+QFont ElementTile::valueFont() const
+{
+    layOutIfResized();
+    return m_value.font;
+}
+
 QFont ElementTile::numberFont() const
 {
     layOutIfResized();
@@ -130,24 +196,29 @@ QFont ElementTile::symbolFont() const
 
 void ElementTile::layOutIfResized() const
 {
-    if (m_laidOutSize == size() && m_laidOutScale == m_textScale)
+    const bool compact = printsValue();
+    if (m_laidOutSize == size() && m_laidOutScale == m_textScale && m_laidOutCompact == compact)
         return;
     m_laidOutSize = size();
     m_laidOutScale = m_textScale;
-    layOut(m_number);
-    layOut(m_symbol);
+    m_laidOutCompact = compact;
+    layOut(m_number, compact);
+    layOut(m_symbol, compact);
+    if (compact)
+        layOut(m_value, compact);
 }
 
-void ElementTile::layOut(Text &text) const
+void ElementTile::layOut(Text &text, bool compact) const
 {
     // The box's edges scale, within the tile's border.
-    const QRect &design = text.designBox;
+    const QRect &design = compact ? text.compactBox : text.designBox;
     const int left = std::max(1, scaledEdge(design.left(), m_textScale));
     const int right = std::min(width() - 1, scaledEdge(design.left() + design.width(), m_textScale));
     const int top = std::max(1, scaledEdge(design.top(), m_textScale));
     const int bottom = std::min(height() - 1, scaledEdge(design.top() + design.height(), m_textScale));
     text.box = QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
-    const Fitted fitted = keepClearOfTheBorders(text.text, InterfaceScale::scaledFont(text.designFont, m_textScale),
+    const QFont &designFont = compact ? text.compactFont : text.designFont;
+    const Fitted fitted = keepClearOfTheBorders(text.text, InterfaceScale::scaledFont(designFont, m_textScale),
                                                 text.box.width(), text.centred);
     text.font = fitted.font;
     text.textBox = text.box.adjusted(fitted.leftMargin, 0, 0, 0);
@@ -164,7 +235,9 @@ void ElementTile::paintEvent(QPaintEvent *)
         return;
     layOutIfResized();
     painter.setPen(textColour());
-    for (const Text *text : {&m_number, &m_symbol}) {
+    for (const Text *text : {&m_number, &m_symbol, &m_value}) {
+        if (text == &m_value && !m_laidOutCompact)
+            break;
         painter.setClipRect(text->box);
         painter.setFont(text->font);
         painter.drawText(text->textBox, text->flags, text->text);

@@ -1,6 +1,7 @@
 #include "ui/table/tableexport.h"
 
 #include "core/base/filewriter.h"
+#include "ui/table/tilegrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,10 +41,33 @@ QString pictureTitle()
     return QCoreApplication::translate("TableExport", "Periodic table");
 }
 
+// While it lives, the tiles of widget print their shown values whatever their size: a picture
+// is looked at closely, or enlarged, where the screen's small tiles had no room.
+class ValuesAtAnySize
+{
+public:
+    explicit ValuesAtAnySize(QWidget &widget) : m_grids(widget.findChildren<TileGrid *>())
+    {
+        for (TileGrid *grid : std::as_const(m_grids))
+            grid->setValuesAtAnySize(true);
+    }
+    ~ValuesAtAnySize()
+    {
+        for (TileGrid *grid : std::as_const(m_grids))
+            grid->setValuesAtAnySize(false);
+    }
+    ValuesAtAnySize(const ValuesAtAnySize &) = delete;
+    ValuesAtAnySize &operator=(const ValuesAtAnySize &) = delete;
+
+private:
+    QList<TileGrid *> m_grids;
+};
+
 // Paints area of widget with its top left corner at the painter's origin, on the window colour
 // the widget is shown on.
 void renderArea(QWidget &widget, QPainter &painter, const QRect &area)
 {
+    const ValuesAtAnySize values(widget);
     painter.fillRect(QRect(QPoint(), area.size()), widget.palette().color(QPalette::Window));
     widget.render(&painter, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }

@@ -7,9 +7,11 @@
 #include "core/base/utility.h"
 #include "core/store/programstate.h"
 #include "core/table/colourscale.h"
+#include "core/table/crystalstructure.h"
 #include "core/table/discoverytimeline.h"
 #include "core/table/physicalstate.h"
 #include "core/table/tableartwork.h"
+#include "core/table/tilevalue.h"
 #include "ui/table/displaymodebar.h"
 #include "ui/table/statelist.h"
 #include "ui/table/tablecontrols.h"
@@ -76,6 +78,11 @@ TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(paren
     m_modes = new DisplayModeBar(this);
     connect(m_modes, &DisplayModeBar::displayModeClicked, this, &TablePane::displayModeClicked);
     connect(m_modes, &DisplayModeBar::timelineChosen, this, &TablePane::showTimeline);
+    connect(m_modes, &DisplayModeBar::valuesShownToggled, this, [this](bool shown) {
+        m_grid->setValuesShown(shown);
+        Q_EMIT valuesShownChanged(shown);
+    });
+    showModeValues(DisplayMode::Default);
 
     buildStateStrip();
 
@@ -186,10 +193,13 @@ void TablePane::setDisplayMode(int mode)
     m_modes->showLegend(displayMode);
     m_tileMode = displayMode;
     // On the timeline the new colours show through the fading.
-    if (!m_timeline->isHidden())
+    if (!m_timeline->isHidden()) {
+        showModeValues(displayMode);
         paintTimeline(m_timeline->year());
-    else
+        showDiscoveryToolTips();
+    } else {
         paintMode(displayMode);
+    }
 }
 
 void TablePane::paintMode(DisplayMode mode)
@@ -197,12 +207,44 @@ void TablePane::paintMode(DisplayMode mode)
     const QPalette::ColorRole textRole = modeTextRole(mode);
     for (int z = 1; z <= ElementCount; ++z)
         m_grid->paintTile(z, modeColour(mode, z), textRole);
+    showModeValues(mode);
+}
+
+void TablePane::showModeValues(DisplayMode mode)
+{
+    for (int z = 1; z <= ElementCount; ++z)
+        m_grid->setTileValue(z, TileValue::of(m_state.ElementData(), m_state.IonisationEnergies(), mode, z));
+}
+
+void TablePane::showStateValues()
+{
+    // The states follow from the melting and boiling points: the hints name them.
+    for (int z = 1; z <= ElementCount; ++z)
+        m_grid->setTileValue(z, TileValue::ofStates(m_state.ElementData(), z));
+}
+
+bool TablePane::valuesShown() const
+{
+    return m_modes->valuesShown();
+}
+
+void TablePane::setValuesShown(bool shown)
+{
+    m_modes->setValuesShown(shown);
+    m_grid->setValuesShown(shown);
+}
+
+void TablePane::setValuesAtAnySize(bool atAnySize)
+{
+    m_grid->setValuesAtAnySize(atAnySize);
 }
 
 QColor TablePane::modeColour(DisplayMode mode, int z) const
 {
     if (mode == DisplayMode::Default)
         return m_grid->defaultColour(z);
+    if (mode == DisplayMode::CrystalStructure)
+        return CrystalStructure::colour(CrystalStructure::latticeOf(z));
     const ScaleColourTable &scale = m_modes->scaleColours();
     if (ColourScale::isFactMode(mode))
         return ColourScale::factTileColour(scale, mode, ColourScale::factValue(m_state.IonisationEnergies(), mode, z));
@@ -284,6 +326,7 @@ void TablePane::dynamicClicked()
     coverStateStrip(m_temperature, m_dynamic, true);
     for (int z = LastElementWithState + 1; z <= ElementCount; ++z)
         m_grid->setTileColour(z, Silver);
+    showStateValues();
     paintStates(m_temperature->temperature());
 }
 
@@ -314,6 +357,7 @@ void TablePane::backClicked()
     // The category colours are read in black, whatever mode left the labels white.
     m_grid->setTextRole(QPalette::WindowText);
     m_tileMode = DisplayMode::Default;
+    showModeValues(m_tileMode);
     m_displayAll->setChecked(true);
 }
 
@@ -389,6 +433,18 @@ void TablePane::changeEvent(QEvent *event)
         followBackCaption();
     if (event->type() == QEvent::LanguageChange && m_tableView)
         retranslate();
+    // The values' words follow the language; the timeline keeps its own hints.
+    if (event->type() == QEvent::LanguageChange && m_grid && m_timeline && m_temperature) {
+        guarded([this] {
+            if (!m_temperature->isHidden()) {
+                showStateValues();
+                return;
+            }
+            showModeValues(m_tileMode);
+            if (!m_timeline->isHidden())
+                showDiscoveryToolTips();
+        });
+    }
     QWidget::changeEvent(event);
 }
 

@@ -43,8 +43,16 @@ public:
     void refreshElementNames();
     // The element whose tile holds (or last held) the keyboard focus.
     int focusedElement() const;
+    // Whether the tiles print their values ("Show values"); setting it emits nothing.
+    bool valuesShown() const;
+    void setValuesShown(bool shown);
+    // Prints the shown values at any tile size, for a picture of the table, or only where the
+    // tiles are large enough.
+    void setValuesAtAnySize(bool atAnySize);
 
 Q_SIGNALS:
+    // The user ticked or cleared "Show values".
+    void valuesShownChanged(bool shown);
     // A page of the data folder to show in the HTML view.
     void pageRequested(const QString &path);
     // A help page (1 to 6) to show in the interface language.
@@ -79,6 +87,10 @@ private:
 
     // Paints every tile in the colours of mode, without touching the strip and its legend.
     void paintMode(DisplayMode mode);
+    // The values of mode on the tiles and in their hints.
+    void showModeValues(DisplayMode mode);
+    // The melting and boiling points in the hints of the temperature view.
+    void showStateValues();
     // The colour of the tile of z in mode, and the colour role of its labels.
     QColor modeColour(DisplayMode mode, int z) const;
     static QPalette::ColorRole modeTextRole(DisplayMode mode);

@@ -265,6 +265,30 @@ void TileGrid::refreshElementNames()
     }
 }
 
+void TileGrid::setTileValue(int z, const TileValue::Value &value)
+{
+    if (!isAtomicNumber(z))
+        return;
+    if (m_tiles[z]->takeValueText(value.shortText) && m_tiles[z]->printsValue())
+        m_tiles[z]->update();
+    if (m_valueDescriptions[z] == value.description)
+        return;
+    m_valueDescriptions[z] = value.description;
+    m_tiles[z]->setToolTip(symbolToolTip(z));
+}
+
+void TileGrid::setValuesShown(bool shown)
+{
+    for (int z = 1; z <= ElementCount; ++z)
+        m_tiles[z]->setValueShown(shown);
+}
+
+void TileGrid::setValuesAtAnySize(bool atAnySize)
+{
+    for (int z = 1; z <= ElementCount; ++z)
+        m_tiles[z]->setValueAtAnySize(atAnySize);
+}
+
 void TileGrid::setTileToolTip(int z, const QString &toolTip)
 {
     if (isAtomicNumber(z))
@@ -276,9 +300,13 @@ void TileGrid::setTileToolTip(int z, const QString &toolTip)
 
 QString TileGrid::symbolToolTip(int z) const
 {
-    // The element's name, and a second line where its melting or boiling point is an estimate.
+    // The element's name with the value of the display mode, and a second line where its melting
+    // or boiling point is an estimate.
+    const QString &name = m_state.ElementNames[z];
+    const QString &description = m_valueDescriptions[z];
+    const QString first = description.isEmpty() ? name : TileValue::toolTip(name, {QString(), description});
     const QString note = estimateNote(z);
-    return note.isEmpty() ? m_state.ElementNames[z] : m_state.ElementNames[z] + u'\n' + note;
+    return note.isEmpty() ? first : first + u'\n' + note;
 }
 
 QString TileGrid::elementText(int z) const

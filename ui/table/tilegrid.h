@@ -2,6 +2,7 @@
 
 #include "core/store/elementdata.h"
 #include "core/table/physicalstate.h"
+#include "core/table/tilevalue.h"
 #include "core/table/typeahead.h"
 
 #include <QColor>
@@ -47,6 +48,12 @@ public:
 
     // The hints and accessible texts follow the element names of the present language.
     void refreshElementNames();
+    // The value tile z prints and names in its hint ("Iron — melting point 1811 K (1538 °C)").
+    void setTileValue(int z, const TileValue::Value &value);
+    // Whether the tiles print their values when they are large enough.
+    void setValuesShown(bool shown);
+    // Prints the shown values at any size, for a picture of the table, or only when large enough.
+    void setValuesAtAnySize(bool atAnySize);
     // Gives tile z another hint until refreshElementNames() writes the usual one back.
     void setTileToolTip(int z, const QString &toolTip);
     // The element whose tile holds (or last held) the keyboard focus.
@@ -103,6 +110,8 @@ private:
     const ProgramState &m_state;
     PerElement<ElementTile *> m_tiles{};
     PerElement<QColor> m_defaultColours{};
+    // What the hint of each tile says of its value in the present display mode.
+    PerElement<QString> m_valueDescriptions{};
     // The phases of the temperature view while it shows; standard states otherwise.
     PerElement<Phase> m_phases{};
     bool m_standardStates = true;

@@ -88,15 +88,18 @@ void TestElementInfo::findElement()
 }
 
 // Each element's lines, against the facts box of its page as a reader sees it: the source citations
-// left out, a note after its value behind a comma, a line break as "; ".
+// and pictures left out, a note after its value behind a comma, a line break as "; ".
 void TestElementInfo::linesSayWhatThePageSays()
 {
     static const QRegularExpression box(QStringLiteral("<table class=\"facts\"[^>]*>(.*?)</table>"),
                                         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression row(QStringLiteral("<tr[^>]*><td[^>]*><b>(.*?)</b></td><td[^>]*>(.*?)</td></tr>"));
     static const QRegularExpression citation(QStringLiteral(" <span class=\"small\">\\[[^\\]]*\\]</span>"));
+    // A picture (the lattice's, beside the crystal structure) has no words.
+    static const QRegularExpression picture(QStringLiteral("\\s*<a [^>]*><img [^>]*></a>"));
     const auto plain = [](QString html) {
         html.replace(citation, QString());
+        html.replace(picture, QString());
         html.replace(QStringLiteral(" <span class=\"small\">"), QStringLiteral(", <span>"));
         html.replace(QStringLiteral("<br>"), QStringLiteral("; "));
         return QTextDocumentFragment::fromHtml(html).toPlainText().replace(QChar(0xa0), u' ');

@@ -1,6 +1,8 @@
+#include "core/assets/latticepicture.h"
 #include "core/store/elementdata.h"
 #include "core/table/categories.h"
 #include "core/table/colourscale.h"
+#include "core/table/crystalstructure.h"
 #include "core/table/physicalstate.h"
 #include "core/table/tableartwork.h"
 #include "core/table/tablelayout.h"
@@ -8,6 +10,7 @@
 
 #include "elementfacts.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <array>
@@ -41,6 +44,9 @@ private Q_SLOTS:
     void typeAhead_data();
     void typeAhead();
     void scaleStripShowsTheScale();
+    void latticesOfTheFacts_data();
+    void latticesOfTheFacts();
+    void latticePictures();
 };
 
 namespace {
@@ -424,6 +430,64 @@ void TestTableCore::scaleStripShowsTheScale()
     for (int i : {0, 42, 100, 255})
         for (int row : {0, 19})
             QCOMPARE(QColor(strip.pixel(i, row)), scale[i]);
+}
+
+void TestTableCore::latticesOfTheFacts_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<Lattice>("lattice");
+    QTest::addColumn<QString>("shortName");
+    // The facts' words, as elements.csv gives them.
+    QTest::newRow("iron, body-centred cubic") << 26 << Lattice::BodyCentredCubic << "bcc";
+    QTest::newRow("copper, face-centred cubic") << 29 << Lattice::FaceCentredCubic << "fcc";
+    QTest::newRow("silicon, diamond cubic (face-centred cubic lattice)") << 14 << Lattice::DiamondCubic << "diam";
+    QTest::newRow("magnesium, hexagonal") << 12 << Lattice::Hexagonal << "hex";
+    QTest::newRow("polonium, simple cubic") << 84 << Lattice::SimpleCubic << "sc";
+    QTest::newRow("manganese, complex cubic") << 25 << Lattice::OtherCubic << "cubic";
+    QTest::newRow("plutonium, monoclinic") << 94 << Lattice::Monoclinic << "mono";
+    QTest::newRow("mercury, liquid, rhombohedral when frozen") << 80 << Lattice::Rhombohedral << "rhomb";
+    QTest::newRow("helium, a gas") << 2 << Lattice::Unknown << "not known";
+    QTest::newRow("oganesson, nothing known") << 118 << Lattice::Unknown << "not known";
+    QTest::newRow("no element") << 119 << Lattice::Unknown << "not known";
+}
+
+void TestTableCore::latticesOfTheFacts()
+{
+    QFETCH(int, z);
+    QFETCH(Lattice, lattice);
+    QFETCH(QString, shortName);
+    QCOMPARE(CrystalStructure::latticeOf(z), lattice);
+    QCOMPARE(CrystalStructure::shortName(lattice), shortName);
+    // Unknown takes the grey of unknown values; every kind has a colour of its own.
+    QCOMPARE(CrystalStructure::colour(Lattice::Unknown), QColor(0x66, 0x66, 0x66));
+    QSet<QRgb> colours;
+    for (int kind = 0; kind < LatticeCount; ++kind)
+        colours.insert(CrystalStructure::colour(Lattice(kind)).rgb());
+    QCOMPARE(colours.size(), LatticeCount);
+}
+
+void TestTableCore::latticePictures()
+{
+    // Every known kind is drawn, each differently, on a light card in the kind's colour; the
+    // unknown kind has no picture and no file.
+    QSet<QByteArray> drawn;
+    for (int kind = 1; kind < LatticeCount; ++kind) {
+        const auto lattice = Lattice(kind);
+        const QImage picture = LatticePicture::draw(lattice, 96);
+        QCOMPARE(picture.size(), QSize(96, 96));
+        QVERIFY(CrystalStructure::pictureName(lattice).endsWith(QStringLiteral(".png")));
+        QCOMPARE(QColor(picture.pixel(48, 3)).lightness() > 230, true);
+        bool hasAtomColour = false;
+        for (int y = 0; y < picture.height() && !hasAtomColour; ++y) {
+            for (int x = 0; x < picture.width() && !hasAtomColour; ++x)
+                hasAtomColour = QColor(picture.pixel(x, y)) == CrystalStructure::colour(lattice);
+        }
+        QVERIFY2(hasAtomColour, qPrintable(CrystalStructure::name(lattice)));
+        drawn.insert(QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()));
+    }
+    QCOMPARE(drawn.size(), LatticeCount - 1);
+    QVERIFY(LatticePicture::draw(Lattice::Unknown, 96).isNull());
+    QCOMPARE(CrystalStructure::pictureName(Lattice::Unknown), QString());
 }
 
 QTEST_MAIN(TestTableCore)

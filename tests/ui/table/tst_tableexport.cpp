@@ -42,6 +42,7 @@ private Q_SLOTS:
     void picturesShowTheViewOnScreen_data();
     void picturesShowTheViewOnScreen();
     void enlargedWindowAddsNoEmptySpace();
+    void picturesPrintTheShownValuesAtAnySize();
     void failedSaveSaysWhereAndWhy_data();
     void failedSaveSaysWhereAndWhy();
     void printsOnePage();
@@ -224,6 +225,24 @@ void TestTableExport::enlargedWindowAddsNoEmptySpace()
     const QString path = outputPath(QStringLiteral("large.png"));
     QCOMPARE(TableExport::save(*page(), path), QString());
     QCOMPARE(QImage(path).size(), enlarged.size() * 2);
+}
+
+void TestTableExport::picturesPrintTheShownValuesAtAnySize()
+{
+    showView(QStringLiteral("0"));
+    auto *pane = m_window->findChild<TablePane *>();
+    const QString path = outputPath(QStringLiteral("values.svg"));
+    // Iron's melting point, as its tile prints it.
+    const QByteArray value = ">1811<";
+    QCOMPARE(TableExport::save(*page(), path, Format::Svg), QString());
+    QVERIFY(!readAll(path).contains(value));
+    // At the design size the screen's tiles have no room for the values; the picture has them.
+    pane->setValuesShown(true);
+    QVERIFY(!tile(page(), 26)->printsValue());
+    QCOMPARE(TableExport::save(*page(), path, Format::Svg), QString());
+    keep(path, QStringLiteral("table-values.svg"));
+    QVERIFY(readAll(path).contains(value));
+    QVERIFY(!tile(page(), 26)->printsValue());
 }
 
 void TestTableExport::failedSaveSaysWhereAndWhy_data()

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "core/base/settingsfile.h"
 #include "core/base/tags.h"
 #include "core/table/categories.h"
 #include "core/table/physicalstate.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/wrappingcombobox.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -80,6 +82,11 @@ private Q_SLOTS:
     void keyboardOpensAndTypes();
     void tilesSpeakTheirElement();
     void toolTipsMarkEstimates();
+    void toolTipsGiveTheValue_data();
+    void toolTipsGiveTheValue();
+    void toolTipsInTheTemperatureView();
+    void valuesPrintedOnLargeTiles();
+    void showValuesIsRemembered();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void tileTextsKeepClearOfTheBorders();
@@ -434,8 +441,8 @@ void TestTablePane::factModeColours()
     QFETCH(QString, high);
     QFETCH(QString, unit);
     auto *list = control<QComboBox>("cbDMMore");
-    // The four modes, then a separator and the discovery timeline.
-    QCOMPARE(list->count(), 6);
+    // The five modes, then a separator and the discovery timeline.
+    QCOMPARE(list->count(), 7);
     QCOMPARE(list->currentIndex(), -1);
     list->setCurrentIndex(entry);
     Q_EMIT list->activated(entry);
@@ -561,7 +568,7 @@ void TestTablePane::modeFromLinkKeepsPressedButton()
     QCOMPARE(tileColour(5).rgb(), QColor(0x20FF00).rgb());
     QVERIFY(control<QToolButton>("sbDMDefault")->isChecked());
     const QColor before = tileColour(5);
-    pane()->setDisplayMode(10);
+    pane()->setDisplayMode(DisplayModeCount);
     pane()->setDisplayMode(-1);
     QCOMPARE(tileColour(5), before);
     // A mode of the list, from a link, leaves the list as it was too.
@@ -1002,7 +1009,7 @@ void TestTablePane::tilesSpeakTheirElement()
     // A language brings the names: the symbol's hint and the tile follow.
     m_window->state().ElementNames[26] = QStringLiteral("Iron");
     pane()->refreshElementNames();
-    QCOMPARE(tile(26)->toolTip(), QStringLiteral("Iron"));
+    QCOMPARE(tile(26)->toolTip(), QStringLiteral("Iron — transition metal, atomic weight 55.845 u"));
     QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("Iron (Fe)"));
     QCOMPARE(tile(26)->accessibleName(), QStringLiteral("Iron (Fe)"));
     QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("transition metal, solid"));
@@ -1028,8 +1035,140 @@ void TestTablePane::toolTipsMarkEstimates()
         marked += meltingEstimated || boilingEstimated;
     }
     QVERIFY(marked > 0);
-    QCOMPARE(tile(85)->toolTip(), QStringLiteral("Astatine\nmelting and boiling points estimated"));
-    QCOMPARE(tile(26)->toolTip(), QStringLiteral("Iron"));
+    QCOMPARE(tile(85)->toolTip().section(u'\n', 1), QStringLiteral("melting and boiling points estimated"));
+    QVERIFY(tile(85)->toolTip().startsWith(QStringLiteral("Astatine — ")));
+    QVERIFY(!tile(26)->toolTip().contains(u'\n'));
+}
+
+void TestTablePane::toolTipsGiveTheValue_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("printed");
+    // The element data file's values (the fixture) for modes 0 to 5, the facts tables for density
+    // and the modes from 6 on.
+    QTest::newRow("melting point, with Celsius") << 0 << 26 << "Iron — melting point 1811 K (1538 °C)"
+                                                 << "1811";
+    QTest::newRow("below 0 °C") << 0 << 7 << "Nitrogen — melting point 63 K (-210 °C)"
+                                << "63";
+    QTest::newRow("unknown boiling point") << 1 << 10 << "Neon — boiling point unknown"
+                                           << "";
+    QTest::newRow("atomic radius") << 2 << 26 << "Iron — atomic radius 140 pm"
+                                   << "140";
+    QTest::newRow("density of a solid") << 4 << 26 << "Iron — density 7.874 g/cm³"
+                                        << "7.87";
+    QTest::newRow("density of a gas, per litre") << 4 << 7 << "Nitrogen — density 1.251 g/L"
+                                                 << "<0.01";
+    QTest::newRow("neutrons") << 5 << 26 << "Iron — 30 neutrons in the nucleus"
+                              << "30";
+    QTest::newRow("electronegativity") << 6 << 26 << "Iron — electronegativity 1.83 (Pauling)"
+                                       << "1.83";
+    QTest::newRow("unstable negative ion")
+        << 8 << 10 << "Neon — electron affinity < 0 kJ/mol: the negative ion is not stable"
+        << "<0";
+    // Four digits, the half to the even neighbour.
+    QTest::newRow("atomic weight") << 9 << 26 << "Iron — atomic weight 55.845 u"
+                                   << "55.84";
+    QTest::newRow("mass number where there is no weight")
+        << 9 << 95 << "Americium — mass number of the longest-lived isotope 243"
+        << "[243]";
+    QTest::newRow("default: category and weight") << 3 << 7 << "Nitrogen — non-metal, atomic weight 14.007 u"
+                                                  << "14.01";
+}
+
+void TestTablePane::toolTipsGiveTheValue()
+{
+    QFETCH(int, mode);
+    QFETCH(int, z);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, printed);
+    for (const auto &[number, name] : {std::pair{7, "Nitrogen"}, {10, "Neon"}, {95, "Americium"}})
+        m_window->state().ElementNames[number] = QString::fromLatin1(name);
+    pane()->refreshElementNames();
+    pane()->setDisplayMode(mode);
+    QCOMPARE(tile(z)->toolTip(), toolTip);
+    QCOMPARE(tile(z)->valueText(), printed);
+}
+
+void TestTablePane::toolTipsInTheTemperatureView()
+{
+    // The view colours by the state, which the melting and boiling points decide; back gives the
+    // default colours and their hint.
+    pane()->setDisplayMode(4);
+    pane()->setTemperature(1000);
+    QCOMPARE(tile(26)->toolTip(),
+             QStringLiteral("Iron — melting point 1811 K (1538 °C), boiling point 3134 K (2861 °C)"));
+    QCOMPARE(tile(26)->valueText(), QString());
+    QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
+    QCOMPARE(tile(26)->toolTip(), QStringLiteral("Iron — transition metal, atomic weight 55.845 u"));
+}
+
+void TestTablePane::valuesPrintedOnLargeTiles()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *showValues = control<QCheckBox>("cbShowValues");
+    // Off at the start: nothing printed, whatever the size.
+    QVERIFY(!showValues->isChecked());
+    pane()->setDisplayMode(0);
+    QCOMPARE(tile(26)->valueText(), QStringLiteral("1811"));
+    QVERIFY(!tile(26)->printsValue());
+    QSignalSpy toggled(pane(), &TablePane::valuesShownChanged);
+    showValues->click();
+    QCOMPARE(toggled.count(), 1);
+    QVERIFY(pane()->valuesShown());
+    // At the design size the tiles have no room for a third line.
+    QVERIFY(tile(26)->height() < ElementTile::ValueHeight);
+    QVERIFY(!tile(26)->printsValue());
+    // Zoomed, in a window with room for it.
+    m_window->resize(1600, 1200);
+    m_window->setZoom(200);
+    QTRY_VERIFY(tile(26)->height() >= ElementTile::ValueHeight);
+    QVERIFY(tile(26)->printsValue());
+    // The three lines stand one under the other inside the tile, each readable.
+    const QRect number = tile(26)->numberBox();
+    const QRect symbol = tile(26)->symbolBox();
+    const QRect value = tile(26)->valueBox();
+    QVERIFY(number.bottom() < symbol.top() && symbol.bottom() < value.top());
+    QVERIFY(tile(26)->rect().adjusted(1, 1, -1, -1).contains(value));
+    QVERIFY(QFontMetrics(tile(26)->valueFont()).horizontalAdvance(QStringLiteral("1811")) <= value.width());
+    QVERIFY(tile(26)->valueFont().pixelSize() >= 12);
+    // An unknown value prints nothing; a mode change brings its own values.
+    QVERIFY(!tile(10)->printsValue());
+    pane()->setDisplayMode(5);
+    QCOMPARE(tile(26)->valueText(), QStringLiteral("30"));
+    // Cleared, the large tiles show number and symbol as before.
+    showValues->click();
+    QVERIFY(!tile(26)->printsValue());
+    QCOMPARE(tile(26)->valueBox(), QRect());
+}
+
+void TestTablePane::showValuesIsRemembered()
+{
+    const QString path = settingsFilePath();
+    QFile::remove(path);
+    const auto written = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Never ticked: the file does not name it.
+    m_window->close();
+    QVERIFY2(!written().contains("ShowValues"), written().constData());
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
+    control<QCheckBox>("cbShowValues")->click();
+    m_window->close();
+    QVERIFY2(written().contains("ShowValues=1\r\n"), written().constData());
+    // The next start shows the values; cleared, the key stays and says so.
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
+    QVERIFY(control<QCheckBox>("cbShowValues")->isChecked());
+    QVERIFY(tile(26)->valueShown());
+    control<QCheckBox>("cbShowValues")->click();
+    QVERIFY(!tile(26)->valueShown());
+    m_window->close();
+    QVERIFY2(written().contains("ShowValues=0\r\n"), written().constData());
+    m_window = std::make_unique<MainWindow>(m_fixture->programFolder());
+    QVERIFY(!control<QCheckBox>("cbShowValues")->isChecked());
 }
 
 void TestTablePane::captionsFitTheirBoxes_data()

@@ -311,7 +311,9 @@ void TestTimeline::toolTipsNameTheDiscoverers()
     pane()->refreshElementNames();
     QVERIFY(tile(z)->toolTip().startsWith(QStringLiteral("Xyz — ")));
     QTest::mouseClick(control<QToolButton>("sbTimelineBack"), Qt::LeftButton);
-    QCOMPARE(tile(z)->toolTip(), m_window->state().ElementNames[z]);
+    // Back: the name with the value of the display mode.
+    QCOMPARE(tile(z)->toolTip().section(QStringLiteral(" — "), 0, 0), m_window->state().ElementNames[z]);
+    QVERIFY(!tile(z)->toolTip().contains(QStringLiteral("discovered")));
 }
 
 void TestTimeline::backRestoresTheModeShownBefore_data()
@@ -387,7 +389,9 @@ void TestTimeline::temperatureViewAndTimelineTakeTurns()
 {
     QTest::mouseClick(control<QToolButton>("sbDMMP"), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
+    // The temperature view's hints name the melting and boiling points.
     const QString usualToolTip = tile(10)->toolTip();
+    QVERIFY2(usualToolTip.contains(QStringLiteral("boiling point")), qPrintable(usualToolTip));
     // The timeline takes the temperature view's place and leaves it as its back button does: the
     // category colours, faded where not yet discovered.
     chooseTimeline();

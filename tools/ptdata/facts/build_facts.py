@@ -101,6 +101,8 @@ COLUMNS = [
     "density", "density_unit", "density_condition", "density_src",
     "enthalpy_fusion_kJ_mol", "enthalpy_fusion_src",
     "enthalpy_vaporisation_kJ_mol", "enthalpy_vaporisation_src",
+    "specific_heat_J_gK", "specific_heat_src", "thermal_conductivity_W_mK", "thermal_conductivity_src",
+    "electrical_resistivity_nOhm_m", "electrical_resistivity_src", "appearance", "appearance_src",
     "ionisation_kJ_mol", "ionisation_src",
     "electronegativity_pauling", "electronegativity_src",
     "electron_affinity_kJ_mol", "electron_affinity_src",
@@ -173,6 +175,11 @@ def shells_of(configuration):
 def significant_digits(text):
     digits = re.sub(r"[^0-9]", "", text.split("e")[0].split("E")[0]).lstrip("0")
     return len(digits)
+
+
+# The source columns of the columns heat_and_current() fills.
+SOURCE_COLUMN_OF = {"specific_heat_J_gK": "specific_heat_src", "thermal_conductivity_W_mK": "thermal_conductivity_src",
+                    "electrical_resistivity_nOhm_m": "electrical_resistivity_src", "appearance": "appearance_src"}
 
 
 class Builder:
@@ -252,6 +259,7 @@ class Builder:
         self.radii(z, row)
         self.density(z, row)
         self.enthalpies(z, row)
+        self.heat_and_current(z, row)
         self.ionisation_energies(z, row)
         self.discovery(z, row)
         self.electronegativity(z, row)
@@ -392,6 +400,26 @@ class Builder:
         row["name_origin_src"] = ("libelemental (uncertain)" if st == "est" else "libelemental") if ety else ""
         if ety and st == "est":
             row["name_origin"] = ety
+
+    def heat_and_current(self, z, row):
+        """Specific heat capacity (libelemental, J/(g K)), thermal conductivity (libelemental where
+        pymatgen agrees within 5 %: the two round differently), electrical resistivity (pymatgen,
+        measured values only, in nOhm m) and the appearance (libelemental's words)."""
+        def put(col, value, src):
+            value, src = self.hand(z, col, row, value, src)
+            row[col] = value
+            row[SOURCE_COLUMN_OF[col]] = src
+
+        heat = self.le_float(z, "specific_heat", allow=("neutral",))
+        put("specific_heat_J_gK", *((fmt_num(heat, 4), "libelemental") if heat else ("", "")))
+        le_tc = self.le_float(z, "thermal_conductivity", allow=("neutral",))
+        pm_tc = self.pm[z].get("thermal_conductivity")
+        together = le_tc and pm_tc and abs(le_tc - pm_tc) <= 0.05 * max(le_tc, pm_tc)
+        put("thermal_conductivity_W_mK", *((fmt_num(le_tc, 4), "libelemental+pymatgen") if together else ("", "")))
+        ohm_m = self.pm[z].get("resistivity_ohm_m")
+        put("electrical_resistivity_nOhm_m", *((fmt_num(ohm_m * 1e9, 4), "pymatgen") if ohm_m else ("", "")))
+        qualifier, words = self.le_text(z, "appearance")
+        put("appearance", *((words.strip(), "libelemental") if qualifier == "neutral" and words else ("", "")))
 
     def thermal_estimate(self, z, row, key, ka_key):
         """A published estimate where no measured value was taken: libelemental (estimates

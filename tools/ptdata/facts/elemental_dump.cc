@@ -64,6 +64,9 @@ int main()
         putFloat(z, "density_gas", *e, Elemental::P_DENSITY_GAS);
         putFloat(z, "fusion_heat", *e, Elemental::P_FUSION_HEAT);
         putFloat(z, "vaporization_heat", *e, Elemental::P_VAPORIZATION_HEAT);
+        putFloat(z, "specific_heat", *e, Elemental::P_SPECIFIC_HEAT);
+        putFloat(z, "thermal_conductivity", *e, Elemental::P_THERMAL_CONDUCTIVITY);
+        putMessage(z, "appearance", *e, Elemental::P_APPEARANCE);
         putFloat(z, "atomic_radius", *e, Elemental::P_ATOMIC_RADIUS);
         putFloat(z, "covalent_radius", *e, Elemental::P_COVALENT_RADIUS);
         putFloat(z, "vdw_radius", *e, Elemental::P_VAN_DER_WAALS_RADIUS);

@@ -61,6 +61,16 @@ def load_pymatgen():
             es = es.replace("<sup>", "").replace("</sup>", "").replace(".", " ")
             rec["configuration"] = es.strip()
             rec["configuration_tentative"] = tentative
+        # "80 W m<sup>-1</sup> K<sup>-1</sup>"; "no data ..." is a gap
+        tc = e.get("Thermal conductivity")
+        if isinstance(tc, str) and re.match(r"\s*\d", tc):
+            rec["thermal_conductivity"] = _number(tc)
+        # "10 10<sup>-8</sup> &Omega; m" only: "about", "&gt;", "high" and direction-dependent
+        # values are no measurements to take
+        resistivity = (e.get("Electrical resistivity") or "").strip()
+        m = re.fullmatch(r"(\d+(?:\.\d+)?) 10<sup>(-?\d+)</sup> &Omega; m", resistivity)
+        if m:
+            rec["resistivity_ohm_m"] = float(m.group(1)) * 10.0 ** int(m.group(2))
         rec["ionisation_eV"] = list(e.get("Ionization energies") or [])
         rec["electronegativity"] = e.get("X")
         rec["electron_affinity_eV"] = e.get("Electron affinity")

@@ -56,6 +56,14 @@ COLUMN_DOCS = [
     ("enthalpy_fusion_kJ_mol", "enthalpy of fusion, kJ/mol", "libelemental, estimates dropped"),
     ("enthalpy_vaporisation_kJ_mol", "enthalpy of vaporisation, kJ/mol",
      "libelemental, estimates dropped"),
+    ("specific_heat_J_gK", "specific heat capacity near room temperature, J/(g K)",
+     "libelemental, estimates dropped"),
+    ("thermal_conductivity_W_mK", "thermal conductivity near room temperature, W/(m K)",
+     "libelemental, taken where pymatgen 'Thermal conductivity' agrees within 5 %"),
+    ("electrical_resistivity_nOhm_m", "electrical resistivity near room temperature, nOhm m",
+     "pymatgen 'Electrical resistivity', measured values only (not 'about', '>' or "
+     "direction-dependent ones)"),
+    ("appearance", "what the element looks like, in English words", "libelemental appearance"),
     ("ionisation_kJ_mol", "first to tenth (or fewer) successive ionisation energies, kJ/mol, "
      "space-separated", "pymatgen (NIST) in eV x 96.48533, rounded to 0.1 kJ/mol; only up to "
      "Z = 103 (from Rf on the values are theoretical, and the lists of Mt and Ds are misaligned)"),
