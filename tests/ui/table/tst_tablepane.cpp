@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "core/base/settingsfile.h"
+#include "core/base/settings.h"
 #include "core/base/tags.h"
 #include "core/table/categories.h"
 #include "core/table/physicalstate.h"
@@ -1146,7 +1146,7 @@ void TestTablePane::valuesPrintedOnLargeTiles()
 
 void TestTablePane::showValuesIsRemembered()
 {
-    const QString path = settingsFilePath();
+    const QString path = Settings::filePath();
     QFile::remove(path);
     const auto written = [&path] {
         QFile file(path);
