@@ -23,6 +23,8 @@ From content/elements.csv, content/categories.csv and content/graph_groups.csv
   NameGenderLanguages, NameGenders
                           the language codes of content/element_name_genders.csv and, per
                           language, the grammatical gender ('m', 'f', 'n') of each element's name
+  Configurations          the ground-state electron configuration ("[Ar] 3d5 4s1"), predicted
+                          from 104 on
   MeltingPointIsEstimate, BoilingPointIsEstimate
                           true where the element data file carries a published estimate (1 to 96
                           without a measured value)
@@ -99,7 +101,7 @@ def element_arrays(facts):
     for column in ("period", "block", "atomic_mass", "atomic_mass_src", "electronegativity_pauling",
                    "electron_affinity_kJ_mol", "melting_point_K", "boiling_point_K",
                    "melting_point_estimate_K", "boiling_point_estimate_K", "discovery_year",
-                   "discoverers"):
+                   "discoverers", "configuration"):
         if column not in facts.elements[1]:
             raise elementfacts.FactsError(f"elements.csv: no column {column}")
 
@@ -133,6 +135,7 @@ def element_arrays(facts):
         "discovery_years": per_element(facts, "discovery_year", year),
         "discoverers": per_element(facts, "discoverers", lambda t, w: utf8_quoted(t), quoted("")),
         "periods": per_element(facts, "period", period),
+        "configurations": per_element(facts, "configuration", lambda t, w: quoted(t), quoted("")),
         "blocks": per_element(facts, "block", block, "0"),
         "weights": per_element(facts, "atomic_mass", weight, "0.0"),
         "mass_numbers": per_element(facts, "atomic_mass_src",
@@ -262,6 +265,12 @@ inline constexpr std::array<bool, ElementCount + 1> BoilingPointIsEstimate = {{
 // melting point is that under pressure).
 inline constexpr std::array<bool, ElementCount + 1> FreezesAtStandardPressure = {{
 {wrapped(["true"] + e["freezes"])}
+}};
+
+// The ground-state electron configuration of each element, the noble-gas core in brackets
+// ("[Ar] 3d5 4s1"); predicted from element 104 on. Index = atomic number, 0 holds an empty text.
+inline constexpr std::array<const char *, ElementCount + 1> Configurations = {{
+{wrapped(e["configurations"])}
 }};
 
 // The year each element was discovered; 0 for the elements known since antiquity.
