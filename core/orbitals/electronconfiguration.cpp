@@ -38,7 +38,7 @@ int fillingIndex(int n, int l)
     return -1;
 }
 
-int coreNumber(QStringView symbol)
+int coreNumber(const QString &symbol)
 {
     for (const int z : NobleGases) {
         if (symbol == QLatin1String(ElementFacts::Symbols[z]))
@@ -48,16 +48,16 @@ int coreNumber(QStringView symbol)
 }
 
 // Every subshell of the filling order with the count text gives it.
-std::optional<Configuration> parseFull(QStringView text, int depth)
+std::optional<Configuration> parseFull(const QString &text, int depth)
 {
     Configuration result = fillingOrder();
     static const QRegularExpression subshellPattern(QStringLiteral("^([1-7])([spdf])([0-9]{1,2})$"));
     static const QRegularExpression corePattern(QStringLiteral("^\\[([A-Z][a-z]?)\\]$"));
     bool any = false;
     bool first = true;
-    for (const QStringView part : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (const QRegularExpressionMatch core = corePattern.matchView(part); core.hasMatch()) {
-            const int z = coreNumber(core.capturedView(1));
+    for (const QString &part : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (const QRegularExpressionMatch core = corePattern.match(part); core.hasMatch()) {
+            const int z = coreNumber(core.captured(1));
             // The core comes first, once, and a core's own text holds no core of its size.
             if (!first || z == 0 || depth > 6)
                 return std::nullopt;
@@ -71,12 +71,12 @@ std::optional<Configuration> parseFull(QStringView text, int depth)
             continue;
         }
         first = false;
-        const QRegularExpressionMatch match = subshellPattern.matchView(part);
+        const QRegularExpressionMatch match = subshellPattern.match(part);
         if (!match.hasMatch())
             return std::nullopt;
-        const int n = match.capturedView(1).toInt();
-        const int l = int(Letters.indexOf(match.capturedView(2)));
-        const int electrons = match.capturedView(3).toInt();
+        const int n = match.captured(1).toInt();
+        const int l = int(Letters.indexOf(match.captured(2)));
+        const int electrons = match.captured(3).toInt();
         const int index = fillingIndex(n, l);
         if (index < 0 || electrons > result.at(index).capacity() || result.at(index).electrons != 0)
             return std::nullopt;
@@ -88,7 +88,7 @@ std::optional<Configuration> parseFull(QStringView text, int depth)
     return result;
 }
 
-std::optional<Configuration> parse(QStringView text, int depth)
+std::optional<Configuration> parse(const QString &text, int depth)
 {
     std::optional<Configuration> result = parseFull(text, depth);
     if (!result)
@@ -125,7 +125,7 @@ Configuration madelungConfiguration(int electrons)
     return result;
 }
 
-std::optional<Configuration> parseConfiguration(QStringView text)
+std::optional<Configuration> parseConfiguration(const QString &text)
 {
     return parse(text, 0);
 }

@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QString>
-#include <QStringView>
+
 
 #include <optional>
 
@@ -36,7 +36,7 @@ Configuration madelungConfiguration(int electrons);
 // subshells with their counts ("[Xe] 4f14 5d10 6s1"). The core is written out from the
 // configuration of that element. The subshells come in filling order, each once. None for a
 // text that is not a configuration.
-std::optional<Configuration> parseConfiguration(QStringView text);
+std::optional<Configuration> parseConfiguration(const QString &text);
 
 // The electrons of configuration in subshell (n, l); 0 where it has none.
 int electronsIn(const Configuration &configuration, int n, int l);

@@ -48,7 +48,7 @@ QList<OrbitalBox> hundBoxes(const Subshell &subshell);
 
 // The diagram of element z from the configuration text of the facts tables; an empty diagram for
 // a number outside 1 to 118 or a text that cannot be read.
-OrbitalDiagram orbitalDiagram(int z, QStringView configurationText);
+OrbitalDiagram orbitalDiagram(int z, const QString &configurationText);
 OrbitalDiagram orbitalDiagram(int z);
 
 // Why the element departs from the filling order, in one line of the interface language; empty

@@ -23,11 +23,6 @@ int fillingRow(const Subshell &subshell)
     return subshell.n + (subshell.l >= 2 ? subshell.l - 1 : 0);
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("OrbitalDiagram", text);
-}
-
 QString plain(const QString &text)
 {
     // The superscript digits read as plain digits to assistive technology.
@@ -35,7 +30,7 @@ QString plain(const QString &text)
     QString result = text;
     for (QChar &c : result) {
         if (const auto index = digits.indexOf(c); index >= 0)
-            c = QChar(u'0' + index);
+            c = QChar(char16_t(u'0' + index));
     }
     return result;
 }

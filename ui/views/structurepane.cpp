@@ -93,7 +93,7 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
         auto *button = new FitButton(this);
         button->setObjectName(QLatin1String(name));
         button->setCheckable(true);
-        button->setGeometry(x, 528, 88, 24);
+        button->setGeometry(x, 523, 88, 22);
         views->addButton(button);
         return button;
     };
@@ -105,10 +105,10 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
 
     m_coreWrittenOut = new FitCheckBox(this);
     m_coreWrittenOut->setObjectName(QStringLiteral("cbWriteOutCore"));
-    m_coreWrittenOut->setGeometry(192, 528, 201, 24);
+    m_coreWrittenOut->setGeometry(192, 523, 201, 22);
     m_coreWrittenOut->setEnabled(false);
     connectGuarded(m_coreWrittenOut, &QCheckBox::toggled, this,
-                   [this](bool writtenOut) { m_orbitals->setCoreWrittenOut(writtenOut); });
+                   [this] { m_orbitals->setCoreWrittenOut(m_coreWrittenOut->isChecked()); });
 
     applyDesignFont(this);
     m_style.font = designFont(font());

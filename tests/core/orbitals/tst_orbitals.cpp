@@ -77,7 +77,7 @@ void TestOrbitals::configurationTexts_data()
     QTest::addColumn<QString>("folded");
     QTest::addColumn<QString>("writtenOut");
     QTest::newRow("hydrogen, no core") << 1 << QStringLiteral("1s¹") << QStringLiteral("1s¹");
-    QTest::newRow("neon is its own core") << 10 << QStringLiteral("[Ne]") << QStringLiteral("1s² 2s² 2p⁶");
+    QTest::newRow("neon folds the helium core") << 10 << QStringLiteral("[He] 2s² 2p⁶") << QStringLiteral("1s² 2s² 2p⁶");
     QTest::newRow("iron") << 26 << QStringLiteral("[Ar] 3d⁶ 4s²")
                           << QStringLiteral("1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁶ 4s²");
     QTest::newRow("chromium") << 24 << QStringLiteral("[Ar] 3d⁵ 4s¹")
@@ -221,7 +221,7 @@ void TestOrbitals::outsideTheTable()
 {
     for (const int z : {0, -1, 119})
         QVERIFY(!orbitalDiagram(z).isValid());
-    QVERIFY(!orbitalDiagram(0, u"1s1").isValid());
+    QVERIFY(!orbitalDiagram(0, QStringLiteral("1s1")).isValid());
 }
 
 QTEST_GUILESS_MAIN(TestOrbitals)
