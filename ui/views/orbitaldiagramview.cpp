@@ -13,7 +13,7 @@ namespace {
 
 constexpr int Margin = 8;
 constexpr int Gap = 10;
-constexpr int LargestBox = 22;
+constexpr int LargestBox = 30;
 constexpr int SmallestBox = 12;
 constexpr int RowCount = 7;
 

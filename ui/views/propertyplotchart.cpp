@@ -32,6 +32,7 @@ constexpr int RightMargin = 12;
 constexpr int TickLength = 4;
 constexpr int Gap = 4;
 constexpr double PointRadius = 3;
+constexpr double Inset = PointRadius + 2;
 // How far from a point the pointer still finds it.
 constexpr double Reach = 8;
 
@@ -210,8 +211,9 @@ QPointF PropertyPlotChart::position(const Layout &l, const PlotPoint &point) con
         const double span = scale.highest - scale.lowest;
         return span > 0 ? (value - scale.lowest) / span : 0.0;
     };
-    return QPointF(l.plot.left() + share(l.x, point.x) * (l.plot.width() - 1),
-                   l.plot.bottom() - share(l.y, point.y) * (l.plot.height() - 1));
+    // The ends of the scales lie a point's width inside the frame, so that no point is cut by it.
+    const QRectF area = QRectF(l.plot).adjusted(Inset, Inset, -Inset - 1, -Inset - 1);
+    return QPointF(area.left() + share(l.x, point.x) * area.width(), area.bottom() - share(l.y, point.y) * area.height());
 }
 
 QPointF PropertyPlotChart::pointPosition(int index) const
