@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Prvek atomu</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Vyneseno proti</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -504,6 +508,38 @@
         <source>Symbol</source>
         <translation>Značka</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Žádný prvek tohoto výběru nemá obě hodnoty.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Osa X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Vynést vlastnost proti jiné</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Bodový graf</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Prvek</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 proti %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Uložit graf jako SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Kresby SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -732,6 +768,52 @@
     </message>
 </context>
 <context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>Pořadí zaplňování by dalo %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
+        <translation>Podslupky %1 mají blízké energie a naměřený základní stav je zaplňuje jinak.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Jeden elektron %1 přechází do %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>Elektrony (%1) přecházejí z %2 do %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Napůl zaplněná podslupka %1 je stabilnější.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Zaplněná podslupka %1 je stabilnější.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Podslupka %1 tak zůstává napůl zaplněná, což je stabilnější.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
+        <translation>Obě podslupky mají tak blízké energie, že se naměřený základní stav liší.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>předpovězená</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Orbitalový diagram</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>
@@ -848,6 +930,26 @@
     <message>
         <source>Pause</source>
         <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Slupky</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Elektrony obíhající na svých slupkách</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitaly</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Rámečkový diagram: podslupky v pořadí zaplňování s jejich elektrony</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Vypsat jádro vzácného plynu</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Element des Atoms</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Aufgetragen gegen</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -504,6 +508,38 @@
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Kein Element dieser Auswahl hat beide Werte.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Die Eigenschaft gegen eine andere auftragen</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Auftragung</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Diagramm als SVG speichern...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -732,6 +768,52 @@
     </message>
 </context>
 <context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>Die Besetzungsreihenfolge ergäbe %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
+        <translation>Die Unterschalen %1 liegen energetisch dicht beieinander, und der gemessene Grundzustand besetzt sie anders.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Ein %1-Elektron wechselt nach %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 Elektronen wechseln von %2 nach %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Eine halb besetzte %1-Unterschale ist stabiler.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Eine voll besetzte %1-Unterschale ist stabiler.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>So bleibt %1 halb besetzt, was stabiler ist.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
+        <translation>Die beiden Unterschalen liegen energetisch so dicht beieinander, dass der gemessene Grundzustand abweicht.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>vorhergesagt</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Orbitaldiagramm</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>
@@ -848,6 +930,26 @@
     <message>
         <source>Pause</source>
         <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Schalen</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Die Elektronen, die auf ihren Schalen kreisen</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitale</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Das Kästchenschema: die Unterschalen in Besetzungsreihenfolge mit ihren Elektronen</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Edelgaskern ausschreiben</translation>
     </message>
 </context>
 <context>

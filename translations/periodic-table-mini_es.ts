@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Elemento del átomo</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>En función de</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -504,6 +508,38 @@
         <source>Symbol</source>
         <translation>Símbolo</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Ningún elemento de este grupo tiene los dos valores.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Eje X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Trazar la propiedad en función de otra</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico de puntos</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 en función de %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Guardar el gráfico como SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dibujos SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -732,6 +768,52 @@
     </message>
 </context>
 <context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>El orden de llenado daría %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
+        <translation>Las subcapas %1 tienen energías cercanas, y el estado fundamental medido las llena de otro modo.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Un electrón %1 pasa a %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 electrones pasan de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Una subcapa %1 semillena es más estable.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Una subcapa %1 llena es más estable.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Así %1 queda semillena, lo que es más estable.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
+        <translation>Las dos subcapas tienen energías tan cercanas que el estado fundamental medido es distinto.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>predicha</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Diagrama de orbitales</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>
@@ -848,6 +930,26 @@
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Los electrones girando en sus capas</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitales</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>El diagrama de cajas: las subcapas en orden de llenado con sus electrones</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Escribir el núcleo de gas noble</translation>
     </message>
 </context>
 <context>

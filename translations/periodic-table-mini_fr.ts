@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Élément de l’atome</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Tracé en fonction de</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -504,6 +508,38 @@
         <source>Symbol</source>
         <translation>Symbole</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Aucun élément de cette série n&apos;a les deux valeurs.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Axe X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Tracer la propriété en fonction d&apos;une autre</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Tracé</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 en fonction de %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Enregistrer le graphique en SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -732,6 +768,52 @@
     </message>
 </context>
 <context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>L&apos;ordre de remplissage donnerait %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
+        <translation>Les sous-couches %1 sont proches en énergie, et l&apos;état fondamental mesuré les remplit autrement.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Un électron %1 passe en %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 électrons passent de %2 en %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Une sous-couche %1 à moitié remplie est plus stable.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Une sous-couche %1 pleine est plus stable.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>%1 reste ainsi à moitié remplie, ce qui est plus stable.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
+        <translation>Les deux sous-couches sont si proches en énergie que l&apos;état fondamental mesuré diffère.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>prédite</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Diagramme des orbitales</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>
@@ -848,6 +930,26 @@
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Les électrons qui tournent sur leurs couches</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitales</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Le diagramme des cases quantiques : les sous-couches dans l&apos;ordre de remplissage avec leurs électrons</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Écrire le cœur de gaz noble</translation>
     </message>
 </context>
 <context>

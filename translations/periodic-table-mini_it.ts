@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Elemento dell&apos;atomo</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>In funzione di</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -504,6 +508,38 @@
         <source>Symbol</source>
         <translation>Simbolo</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Nessun elemento di questo gruppo ha entrambi i valori.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Asse X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Traccia la proprietà in funzione di un&apos;altra</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Grafico a punti</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 in funzione di %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Salva il grafico come SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Disegni SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -732,6 +768,52 @@
     </message>
 </context>
 <context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>L&apos;ordine di riempimento darebbe %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
+        <translation>I sottolivelli %1 sono vicini in energia, e lo stato fondamentale misurato li riempie diversamente.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Un elettrone %1 passa in %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 elettroni passano da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Un sottolivello %1 semipieno è più stabile.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Un sottolivello %1 pieno è più stabile.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Così %1 resta semipieno, il che è più stabile.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
+        <translation>I due sottolivelli sono così vicini in energia che lo stato fondamentale misurato è diverso.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>prevista</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Diagramma degli orbitali</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>
@@ -848,6 +930,26 @@
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Gusci</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Gli elettroni che girano sui loro gusci</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitali</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Il diagramma a caselle: i sottolivelli in ordine di riempimento con i loro elettroni</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Scrivi il nocciolo di gas nobile</translation>
     </message>
 </context>
 <context>

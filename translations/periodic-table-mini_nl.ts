@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Element van het atoom</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Uitgezet tegen</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -504,6 +508,38 @@
         <source>Symbol</source>
         <translation>Symbool</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Geen element van deze reeks heeft beide waarden.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X-as</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>De eigenschap uitzetten tegen een andere</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 tegen %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Grafiek opslaan als SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-tekeningen (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -732,6 +768,52 @@
     </message>
 </context>
 <context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>De opvulvolgorde zou %1 geven.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
+        <translation>De subschillen %1 liggen dicht bij elkaar in energie, en de gemeten grondtoestand vult ze anders.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Eén %1-elektron gaat naar %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 elektronen gaan van %2 naar %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Een half gevulde %1-subschil is stabieler.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Een volle %1-subschil is stabieler.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Zo blijft %1 half gevuld, wat stabieler is.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
+        <translation>De twee subschillen liggen zo dicht bij elkaar in energie dat de gemeten grondtoestand afwijkt.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>voorspeld</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Orbitaaldiagram</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>
@@ -848,6 +930,26 @@
     <message>
         <source>Pause</source>
         <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Schillen</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>De elektronen die rond hun schillen draaien</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitalen</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Het orbitaaldiagram: de subschillen in opvulvolgorde met hun elektronen</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Edelgaskern uitschrijven</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Elemento do átomo</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Em função de</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -504,6 +508,38 @@
         <source>Symbol</source>
         <translation>Símbolo</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Nenhum elemento deste grupo tem os dois valores.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Eixo X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Traçar a propriedade em função de outra</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico de pontos</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 em função de %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Guardar o gráfico como SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Desenhos SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -732,6 +768,52 @@
     </message>
 </context>
 <context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>A ordem de preenchimento daria %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
+        <translation>As subcamadas %1 têm energias próximas, e o estado fundamental medido preenche-as de outro modo.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Um eletrão %1 passa para %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 eletrões passam de %2 para %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Uma subcamada %1 semipreenchida é mais estável.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Uma subcamada %1 preenchida é mais estável.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Assim %1 fica semipreenchida, o que é mais estável.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
+        <translation>As duas subcamadas têm energias tão próximas que o estado fundamental medido é diferente.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>prevista</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Diagrama de orbitais</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>
@@ -848,6 +930,26 @@
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Camadas</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Os eletrões a girar nas suas camadas</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitais</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>O diagrama de caixas: as subcamadas por ordem de preenchimento com os seus eletrões</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Escrever o cerne de gás nobre</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Atomens grundämne</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Plottat mot</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -504,6 +508,38 @@
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Inget grundämne i urvalet har båda värdena.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X-axel</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Plotta egenskapen mot en annan</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Punktdiagram</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Grundämne</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 mot %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Spara diagrammet som SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-teckningar (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -732,6 +768,52 @@
     </message>
 </context>
 <context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>Fyllnadsordningen skulle ge %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
+        <translation>Underskalen %1 ligger nära varandra i energi, och det uppmätta grundtillståndet fyller dem annorlunda.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>En %1-elektron flyttar till %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 elektroner flyttar från %2 till %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Ett halvfyllt %1-underskal är stabilare.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Ett fyllt %1-underskal är stabilare.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Då förblir %1 halvfyllt, vilket är stabilare.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
+        <translation>De två underskalen ligger så nära i energi att det uppmätta grundtillståndet avviker.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>förutsagd</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Orbitaldiagram</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>
@@ -848,6 +930,26 @@
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Skal</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Elektronerna som kretsar i sina skal</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitaler</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Rutdiagrammet: underskalen i fyllnadsordning med sina elektroner</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Skriv ut ädelgaskärnan</translation>
     </message>
 </context>
 <context>
