@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 
-
 #include <optional>
 
 // Electron configurations as lists of subshells: reading the facts tables' text ("[Ar] 3d5 4s1"),

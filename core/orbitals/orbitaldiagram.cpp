@@ -83,26 +83,37 @@ QString exceptionExplanation(const OrbitalDiagram &diagram)
         }
     }
     const QString expected = configurationText(diagram.expected, nobleGasCore(diagram.expected));
-    QString line = QCoreApplication::translate("OrbitalDiagram", "The filling order would give %1.").arg(expected) + u' ';
+    QString line =
+        QCoreApplication::translate("OrbitalDiagram", "The filling order would give %1.").arg(expected) + u' ';
     if (gave.size() != 1 || took.size() != 1) {
         QStringList names;
         for (const DiagramSubshell &shown : diagram.subshells) {
             if (shown.differs())
                 names.append(shown.subshell.name());
         }
-        return line + QCoreApplication::translate("OrbitalDiagram", "The subshells %1 lie close in energy, and the measured ground state fills them otherwise.")
+        return line + QCoreApplication::translate(
+                          "OrbitalDiagram",
+                          "The subshells %1 lie close in energy, and the measured ground state fills them otherwise.")
                           .arg(names.join(QStringLiteral(", ")));
     }
     const Subshell &from = gave.first()->subshell;
     const Subshell &to = took.first()->subshell;
-    line += moved == 1 ? QCoreApplication::translate("OrbitalDiagram", "One %1 electron moves to %2.").arg(from.name(), to.name())
-                       : QCoreApplication::translate("OrbitalDiagram", "%1 electrons move from %2 to %3.").arg(QString::number(moved), from.name(), to.name());
+    line +=
+        moved == 1
+            ? QCoreApplication::translate("OrbitalDiagram", "One %1 electron moves to %2.").arg(from.name(), to.name())
+            : QCoreApplication::translate("OrbitalDiagram", "%1 electrons move from %2 to %3.")
+                  .arg(QString::number(moved), from.name(), to.name());
     line += u' ';
     if (to.l > 0 && to.electrons * 2 == to.capacity())
-        return line + QCoreApplication::translate("OrbitalDiagram", "A half-filled %1 subshell is more stable.").arg(to.name());
+        return line + QCoreApplication::translate("OrbitalDiagram", "A half-filled %1 subshell is more stable.")
+                          .arg(to.name());
     if (to.electrons == to.capacity())
-        return line + QCoreApplication::translate("OrbitalDiagram", "A filled %1 subshell is more stable.").arg(to.name());
+        return line +
+               QCoreApplication::translate("OrbitalDiagram", "A filled %1 subshell is more stable.").arg(to.name());
     if (from.electrons * 2 == from.capacity() && from.l > 0)
-        return line + QCoreApplication::translate("OrbitalDiagram", "This leaves %1 half-filled, which is more stable.").arg(from.name());
-    return line + QCoreApplication::translate("OrbitalDiagram", "The two subshells lie so close in energy that the measured ground state differs.");
+        return line + QCoreApplication::translate("OrbitalDiagram", "This leaves %1 half-filled, which is more stable.")
+                          .arg(from.name());
+    return line +
+           QCoreApplication::translate(
+               "OrbitalDiagram", "The two subshells lie so close in energy that the measured ground state differs.");
 }

@@ -17,11 +17,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QGroupBox>
-#include <QPainter>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
+#include <QPainter>
 #include <QToolButton>
 
 namespace {
@@ -63,8 +63,8 @@ QImage plotGlyph(int size)
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), unit));
     p.drawLine(QPointF(2 * unit, 1.5 * unit), QPointF(2 * unit, 14 * unit));
     p.drawLine(QPointF(2 * unit, 14 * unit), QPointF(14.5 * unit, 14 * unit));
-    const QPointF points[] = {{4.5 * unit, 10 * unit}, {7.5 * unit, 5 * unit}, {10.5 * unit, 9 * unit},
-                              {13 * unit, 3.5 * unit}};
+    const QPointF points[] = {
+        {4.5 * unit, 10 * unit}, {7.5 * unit, 5 * unit}, {10.5 * unit, 9 * unit}, {13 * unit, 3.5 * unit}};
     p.setPen(QPen(QColor(0xEB, 0x99, 0x3F), 1.2 * unit));
     p.drawPolyline(points, 4);
     p.setPen(Qt::NoPen);

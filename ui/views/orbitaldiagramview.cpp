@@ -221,8 +221,7 @@ void OrbitalDiagramView::paintEvent(QPaintEvent *)
     if (!l.core.isEmpty()) {
         p.setPen(text);
         p.drawRoundedRect(QRectF(l.core).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.drawText(l.core, Qt::AlignCenter,
-                   u'[' + QLatin1String(ElementFacts::Symbols[m_diagram.core]) + u']');
+        p.drawText(l.core, Qt::AlignCenter, u'[' + QLatin1String(ElementFacts::Symbols[m_diagram.core]) + u']');
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const Placed &placed : l.placed) {

@@ -213,7 +213,8 @@ QPointF PropertyPlotChart::position(const Layout &l, const PlotPoint &point) con
     };
     // The ends of the scales lie a point's width inside the frame, so that no point is cut by it.
     const QRectF area = QRectF(l.plot).adjusted(Inset, Inset, -Inset - 1, -Inset - 1);
-    return QPointF(area.left() + share(l.x, point.x) * area.width(), area.bottom() - share(l.y, point.y) * area.height());
+    return QPointF(area.left() + share(l.x, point.x) * area.width(),
+                   area.bottom() - share(l.y, point.y) * area.height());
 }
 
 QPointF PropertyPlotChart::pointPosition(int index) const
@@ -348,7 +349,8 @@ void PropertyPlotChart::paint(QPainter &p)
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(centre, PointRadius + 3, PointRadius + 3);
         const QString symbol = ElementSymbol(m_content.points.at(index).element);
-        QRectF label(centre + QPointF(PointRadius + 5, -fm.height() - 2), QSizeF(fm.horizontalAdvance(symbol) + 6, fm.height() + 2));
+        QRectF label(centre + QPointF(PointRadius + 5, -fm.height() - 2),
+                     QSizeF(fm.horizontalAdvance(symbol) + 6, fm.height() + 2));
         if (label.right() > plot.right())
             label.moveRight(centre.x() - PointRadius - 5);
         if (label.top() < plot.top())
@@ -488,14 +490,16 @@ void PropertyPlotChart::contextMenuEvent(QContextMenuEvent *event)
     QAction *chosen = menu.exec(event->globalPos());
     if (!chosen)
         return;
-    const QString suffix = chosen == png ? QStringLiteral("png") : chosen == svg ? QStringLiteral("svg") : QStringLiteral("csv");
+    const QString suffix = chosen == png   ? QStringLiteral("png")
+                           : chosen == svg ? QStringLiteral("svg")
+                                           : QStringLiteral("csv");
     QString filter = chosen == png   ? QCoreApplication::translate("BarChart", "PNG pictures (*.png)")
                      : chosen == svg ? QCoreApplication::translate("GraphPane", "SVG drawings (*.svg)")
                                      : QCoreApplication::translate("BarChart", "CSV files (*.csv)");
     const QString title = chosen == csv ? QCoreApplication::translate("BarChart", "Save points")
                                         : QCoreApplication::translate("BarChart", "Save chart");
-    const QString file =
-        SaveDialog::chooseFile(this, title, QDir::home().filePath(QStringLiteral("plot.") + suffix), {filter}, {suffix}, filter);
+    const QString file = SaveDialog::chooseFile(this, title, QDir::home().filePath(QStringLiteral("plot.") + suffix),
+                                                {filter}, {suffix}, filter);
     if (file.isEmpty())
         return;
     guarded([&] {
@@ -538,7 +542,8 @@ void PropertyPlotChart::saveSvg(const QString &file)
         QPainter painter;
         if (!painter.begin(&svg)) {
             out.cancel();
-            throw AppError(saveError(file, QCoreApplication::translate("TableExport", "the drawing could not be started")));
+            throw AppError(
+                saveError(file, QCoreApplication::translate("TableExport", "the drawing could not be started")));
         }
         // Neither the keyboard's choice nor the pointer's belongs in the drawing.
         const int current = std::exchange(m_current, -1);

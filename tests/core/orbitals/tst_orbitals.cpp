@@ -64,7 +64,8 @@ void TestOrbitals::everyConfigurationReads()
     // Every configuration of the facts tables reads, holds the element's electrons and gives a
     // diagram.
     for (int z = 1; z <= ElementFacts::ElementCount; ++z) {
-        const std::optional<Configuration> configuration = parseConfiguration(QLatin1String(ElementFacts::Configurations[z]));
+        const std::optional<Configuration> configuration =
+            parseConfiguration(QLatin1String(ElementFacts::Configurations[z]));
         QVERIFY2(configuration, ElementFacts::Configurations[z]);
         QCOMPARE(electronCount(*configuration), z);
         QVERIFY(orbitalDiagram(z).isValid());
@@ -77,11 +78,10 @@ void TestOrbitals::configurationTexts_data()
     QTest::addColumn<QString>("folded");
     QTest::addColumn<QString>("writtenOut");
     QTest::newRow("hydrogen, no core") << 1 << QStringLiteral("1s¹") << QStringLiteral("1s¹");
-    QTest::newRow("neon folds the helium core") << 10 << QStringLiteral("[He] 2s² 2p⁶") << QStringLiteral("1s² 2s² 2p⁶");
-    QTest::newRow("iron") << 26 << QStringLiteral("[Ar] 3d⁶ 4s²")
-                          << QStringLiteral("1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁶ 4s²");
-    QTest::newRow("chromium") << 24 << QStringLiteral("[Ar] 3d⁵ 4s¹")
-                              << QStringLiteral("1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁵ 4s¹");
+    QTest::newRow("neon folds the helium core")
+        << 10 << QStringLiteral("[He] 2s² 2p⁶") << QStringLiteral("1s² 2s² 2p⁶");
+    QTest::newRow("iron") << 26 << QStringLiteral("[Ar] 3d⁶ 4s²") << QStringLiteral("1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁶ 4s²");
+    QTest::newRow("chromium") << 24 << QStringLiteral("[Ar] 3d⁵ 4s¹") << QStringLiteral("1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁵ 4s¹");
     QTest::newRow("lead, two-digit counts") << 82 << QStringLiteral("[Xe] 4f¹⁴ 5d¹⁰ 6s² 6p²")
                                             << QStringLiteral("1s² 2s² 2p⁶ 3s² 3p⁶ 3d¹⁰ 4s² 4p⁶ 4d¹⁰ 4f¹⁴ 5s² 5p⁶ 5d¹⁰ "
                                                               "6s² 6p²");
@@ -149,8 +149,8 @@ void TestOrbitals::exceptionsFollowTheData_data()
 {
     QTest::addColumn<QByteArray>("symbol");
     QTest::addColumn<bool>("exception");
-    for (const char *symbol : {"Cr", "Cu", "Nb", "Mo", "Ru", "Rh", "Pd", "Ag", "Pt", "Au", "La", "Ce", "Gd", "Ac",
-                               "Th", "Pa", "U", "Np", "Cm"})
+    for (const char *symbol : {"Cr", "Cu", "Nb", "Mo", "Ru", "Rh", "Pd", "Ag", "Pt", "Au", "La", "Ce", "Gd", "Ac", "Th",
+                               "Pa", "U", "Np", "Cm"})
         QTest::newRow(symbol) << QByteArray(symbol) << true;
     for (const char *symbol : {"H", "O", "Fe", "Zn", "Pr", "Eu", "Hg", "Pu", "Rf", "Og"})
         QTest::newRow(symbol) << QByteArray(symbol) << false;

@@ -96,8 +96,8 @@ void TestPlots::plotAxes_data()
         << QList<bool>{false, false, false, false, false} << QStringLiteral("Boiling Point (K)");
     // A Celsius temperature of 0 is known: 273 K is a value, not "unknown".
     QTest::newRow("celsius keeps every known value")
-        << PlotAtomicNumber << 1 << 11 << true << QList<int>{1, 2} << QList<int>{}
-        << QList<bool>{false, true} << QStringLiteral("Atomic Number");
+        << PlotAtomicNumber << 1 << 11 << true << QList<int>{1, 2} << QList<int>{} << QList<bool>{false, true}
+        << QStringLiteral("Atomic Number");
 }
 
 void TestPlots::plotAxes()
