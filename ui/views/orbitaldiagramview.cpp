@@ -1,5 +1,7 @@
 #include "ui/views/orbitaldiagramview.h"
 
+#include "core/views/shellframe.h"
+
 #include "elementfacts.h"
 
 #include <QCoreApplication>
@@ -8,13 +10,16 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int Gap = 10;
-constexpr int LargestBox = 30;
-constexpr int SmallestBox = 12;
+// At the design size of the picture; a zoomed interface enlarges them with it.
+constexpr int DesignSize = StructurePictureSize;
+constexpr int DesignMargin = 8;
+constexpr int DesignGap = 10;
+constexpr int DesignLargestBox = 30;
+constexpr int DesignSmallestBox = 12;
 constexpr int RowCount = 7;
 
 // The line of the filling order a subshell fills in: 4s, 3d and 4p together, and so on.
@@ -113,12 +118,17 @@ QColor OrbitalDiagramView::markColour() const
 
 OrbitalDiagramView::Layout OrbitalDiagramView::layout() const
 {
+    const double scale = std::max(1.0, std::min(width(), height()) / double(DesignSize));
+    const int margin = int(std::lround(DesignMargin * scale));
+    const int gap = int(std::lround(DesignGap * scale));
+    const int largestBox = int(std::lround(DesignLargestBox * scale));
+    const int smallestBox = int(std::lround(DesignSmallestBox * scale));
     Layout l;
     const QFontMetrics fm(font());
     QFont titleFont = font();
     titleFont.setPixelSize(std::max(1, fm.height() * 3 / 2));
     const QFontMetrics titleMetrics(titleFont);
-    const QRect inner = rect().adjusted(Margin, Margin, -Margin, -Margin);
+    const QRect inner = rect().adjusted(margin, margin, -margin, -margin);
     const int titleHeight = titleMetrics.boundingRect(inner, Qt::TextWordWrap, configurationLine()).height();
     l.title = QRect(inner.left(), inner.top(), inner.width(), titleHeight);
     const QString why = explanationLine();
@@ -136,7 +146,7 @@ OrbitalDiagramView::Layout OrbitalDiagramView::layout() const
         rows[std::clamp(fillingRow(shown.subshell), 1, RowCount)].append(&shown);
     }
     const QString coreText = coreShown ? u'[' + QLatin1String(ElementFacts::Symbols[m_diagram.core]) + u']' : QString();
-    const int coreWidth = coreShown ? fm.horizontalAdvance(coreText) + 2 * Gap : 0;
+    const int coreWidth = coreShown ? fm.horizontalAdvance(coreText) + 2 * gap : 0;
     int usedRows = 0;
     int widest = 0;
     int widestGaps = 0;
@@ -148,8 +158,8 @@ OrbitalDiagramView::Layout OrbitalDiagramView::layout() const
         int boxes = 0;
         for (const DiagramSubshell *shown : row)
             boxes += shown->subshell.boxes();
-        const int gaps = int(row.size() - 1) * Gap + (firstRow ? coreWidth : 0);
-        if (boxes * LargestBox + gaps > widest * LargestBox + widestGaps) {
+        const int gaps = int(row.size() - 1) * gap + (firstRow ? coreWidth : 0);
+        if (boxes * largestBox + gaps > widest * largestBox + widestGaps) {
             widest = boxes;
             widestGaps = gaps;
         }
@@ -157,22 +167,22 @@ OrbitalDiagramView::Layout OrbitalDiagramView::layout() const
     }
     if (usedRows == 0) {
         if (coreShown)
-            l.core = QRect(inner.left(), l.title.bottom() + Gap, coreWidth - Gap, fm.height() + 8);
+            l.core = QRect(inner.left(), l.title.bottom() + gap, coreWidth - gap, fm.height() + 8);
         return l;
     }
-    const int rowSpace = l.explanation.top() - Gap - (l.title.bottom() + Gap);
-    const int byWidth = widest > 0 ? (inner.width() - widestGaps) / widest : LargestBox;
+    const int rowSpace = l.explanation.top() - gap - (l.title.bottom() + gap);
+    const int byWidth = widest > 0 ? (inner.width() - widestGaps) / widest : largestBox;
     const int byHeight = (rowSpace / usedRows) - fm.height() - 6;
-    l.box = std::clamp(std::min(byWidth, byHeight), SmallestBox, LargestBox);
+    l.box = std::clamp(std::min(byWidth, byHeight), smallestBox, largestBox);
     const int rowHeight = fm.height() + 2 + l.box + 4;
-    int y = l.title.bottom() + Gap;
+    int y = l.title.bottom() + gap;
     firstRow = true;
     for (const auto &row : rows) {
         if (row.isEmpty())
             continue;
         int x = inner.left();
         if (firstRow && coreShown) {
-            l.core = QRect(x, y + fm.height() + 2, coreWidth - Gap, l.box);
+            l.core = QRect(x, y + fm.height() + 2, coreWidth - gap, l.box);
             x += coreWidth;
         }
         for (const DiagramSubshell *shown : row) {
@@ -181,7 +191,7 @@ OrbitalDiagramView::Layout OrbitalDiagramView::layout() const
             placed.label = QRect(x, y, shown->subshell.boxes() * l.box, fm.height());
             placed.boxes = QRect(x, y + fm.height() + 2, shown->subshell.boxes() * l.box, l.box);
             l.placed.append(placed);
-            x += placed.boxes.width() + Gap;
+            x += placed.boxes.width() + gap;
         }
         y += rowHeight;
         firstRow = false;

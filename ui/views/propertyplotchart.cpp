@@ -28,13 +28,12 @@ const QColor pointColour(0xC0, 0x5A, 0x0C);
 const QColor lineColour(0xEB, 0x99, 0x3F);
 const QColor gradientEnd(0xFF, 0xEC, 0xD9);
 constexpr int TopMargin = 10;
-constexpr int RightMargin = 12;
+constexpr int RightMargin = 14;
 constexpr int TickLength = 4;
 constexpr int Gap = 4;
-constexpr double PointRadius = 3;
-constexpr double Inset = PointRadius + 2;
-// How far from a point the pointer still finds it.
-constexpr double Reach = 8;
+// At the design size; they grow with the font of a zoomed interface.
+constexpr double DesignPointRadius = 3;
+constexpr double DesignLineHeight = 15;
 
 QString csvField(const QString &text)
 {
@@ -73,6 +72,17 @@ AxisScale scaleOf(const QList<PlotPoint> &points, bool horizontal, int maxTicks)
         scale.lowest = std::floor(low / scale.step) * scale.step;
     }
     return scale;
+}
+
+// The radius of a point, and how far from it the pointer still finds it, for a font.
+double pointRadius(const QFontMetrics &fm)
+{
+    return std::max(DesignPointRadius, DesignPointRadius * fm.height() / DesignLineHeight);
+}
+
+double reach(const QFontMetrics &fm)
+{
+    return pointRadius(fm) + 5;
 }
 
 } // namespace
@@ -212,7 +222,8 @@ QPointF PropertyPlotChart::position(const Layout &l, const PlotPoint &point) con
         return span > 0 ? (value - scale.lowest) / span : 0.0;
     };
     // The ends of the scales lie a point's width inside the frame, so that no point is cut by it.
-    const QRectF area = QRectF(l.plot).adjusted(Inset, Inset, -Inset - 1, -Inset - 1);
+    const double inset = pointRadius(fontMetrics()) + 2;
+    const QRectF area = QRectF(l.plot).adjusted(inset, inset, -inset - 1, -inset - 1);
     return QPointF(area.left() + share(l.x, point.x) * area.width(),
                    area.bottom() - share(l.y, point.y) * area.height());
 }
@@ -229,14 +240,15 @@ QRect PropertyPlotChart::tableRowRect(int row) const
     if (row < 0 || row >= m_content.points.size())
         return {};
     const QPointF centre = pointPosition(row);
-    return QRectF(centre - QPointF(Reach, Reach), QSizeF(2 * Reach, 2 * Reach)).toAlignedRect();
+    const double r = reach(fontMetrics());
+    return QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
 }
 
 int PropertyPlotChart::pointAt(const QPoint &at) const
 {
     const Layout l = layout();
     int found = -1;
-    double nearest = Reach * Reach;
+    double nearest = reach(fontMetrics()) * reach(fontMetrics());
     for (int i = 0; i < m_content.points.size(); ++i) {
         const QPointF d = position(l, m_content.points.at(i)) - QPointF(at);
         const double distance = d.x() * d.x() + d.y() * d.y();
@@ -328,7 +340,8 @@ void PropertyPlotChart::paint(QPainter &p)
     p.save();
     p.setClipRect(plot);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(lineColour, 1.5));
+    const double radius = pointRadius(fm);
+    p.setPen(QPen(lineColour, radius / 2));
     for (int i = 1; i < m_content.points.size(); ++i) {
         if (m_content.points.at(i).joined)
             p.drawLine(position(l, m_content.points.at(i - 1)), position(l, m_content.points.at(i)));
@@ -336,7 +349,7 @@ void PropertyPlotChart::paint(QPainter &p)
     p.setPen(pointColour.darker(150));
     p.setBrush(pointColour);
     for (const PlotPoint &point : m_content.points)
-        p.drawEllipse(position(l, point), PointRadius, PointRadius);
+        p.drawEllipse(position(l, point), radius, radius);
     p.restore();
 
     // The points pointed at and chosen with the keyboard: a ring and the element's symbol.
@@ -347,14 +360,14 @@ void PropertyPlotChart::paint(QPainter &p)
         const QPointF centre = position(l, m_content.points.at(index));
         p.setPen(QPen(Qt::black, 1.5));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(centre, PointRadius + 3, PointRadius + 3);
+        p.drawEllipse(centre, radius + 3, radius + 3);
         const QString symbol = ElementSymbol(m_content.points.at(index).element);
-        QRectF label(centre + QPointF(PointRadius + 5, -fm.height() - 2),
+        QRectF label(centre + QPointF(radius + 5, -fm.height() - 2),
                      QSizeF(fm.horizontalAdvance(symbol) + 6, fm.height() + 2));
         if (label.right() > plot.right())
-            label.moveRight(centre.x() - PointRadius - 5);
+            label.moveRight(centre.x() - radius - 5);
         if (label.top() < plot.top())
-            label.moveTop(centre.y() + PointRadius + 3);
+            label.moveTop(centre.y() + radius + 3);
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.setBrush(QColor(0xFF, 0xFF, 0xE1));
         p.drawRect(label);
