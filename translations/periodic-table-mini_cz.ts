@@ -774,8 +774,8 @@
         <translation>Pořadí zaplňování by dalo %1.</translation>
     </message>
     <message>
-        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
-        <translation>Podslupky %1 mají blízké energie a naměřený základní stav je zaplňuje jinak.</translation>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Podslupky %1 mají blízké energie a základní stav je zaplňuje jinak.</translation>
     </message>
     <message>
         <source>One %1 electron moves to %2.</source>
@@ -798,8 +798,8 @@
         <translation>Podslupka %1 tak zůstává napůl zaplněná, což je stabilnější.</translation>
     </message>
     <message>
-        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
-        <translation>Obě podslupky mají tak blízké energie, že se naměřený základní stav liší.</translation>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>Obě podslupky mají tak blízké energie, že se základní stav od pořadí zaplňování odchyluje.</translation>
     </message>
 </context>
 <context>

@@ -774,8 +774,8 @@
         <translation>Die Besetzungsreihenfolge ergäbe %1.</translation>
     </message>
     <message>
-        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
-        <translation>Die Unterschalen %1 liegen energetisch dicht beieinander, und der gemessene Grundzustand besetzt sie anders.</translation>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Die Unterschalen %1 liegen energetisch dicht beieinander, und der Grundzustand besetzt sie anders.</translation>
     </message>
     <message>
         <source>One %1 electron moves to %2.</source>
@@ -798,8 +798,8 @@
         <translation>So bleibt %1 halb besetzt, was stabiler ist.</translation>
     </message>
     <message>
-        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
-        <translation>Die beiden Unterschalen liegen energetisch so dicht beieinander, dass der gemessene Grundzustand abweicht.</translation>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>Die beiden Unterschalen liegen energetisch so dicht beieinander, dass der Grundzustand von der Besetzungsreihenfolge abweicht.</translation>
     </message>
 </context>
 <context>

@@ -774,8 +774,8 @@
         <translation>El orden de llenado daría %1.</translation>
     </message>
     <message>
-        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
-        <translation>Las subcapas %1 tienen energías cercanas, y el estado fundamental medido las llena de otro modo.</translation>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Las subcapas %1 tienen energías cercanas, y el estado fundamental las llena de otro modo.</translation>
     </message>
     <message>
         <source>One %1 electron moves to %2.</source>
@@ -798,8 +798,8 @@
         <translation>Así %1 queda semillena, lo que es más estable.</translation>
     </message>
     <message>
-        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
-        <translation>Las dos subcapas tienen energías tan cercanas que el estado fundamental medido es distinto.</translation>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>Las dos subcapas tienen energías tan cercanas que el estado fundamental se aparta del orden de llenado.</translation>
     </message>
 </context>
 <context>

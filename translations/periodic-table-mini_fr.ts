@@ -774,8 +774,8 @@
         <translation>L&apos;ordre de remplissage donnerait %1.</translation>
     </message>
     <message>
-        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
-        <translation>Les sous-couches %1 sont proches en énergie, et l&apos;état fondamental mesuré les remplit autrement.</translation>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Les sous-couches %1 sont proches en énergie, et l&apos;état fondamental les remplit autrement.</translation>
     </message>
     <message>
         <source>One %1 electron moves to %2.</source>
@@ -798,8 +798,8 @@
         <translation>%1 reste ainsi à moitié remplie, ce qui est plus stable.</translation>
     </message>
     <message>
-        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
-        <translation>Les deux sous-couches sont si proches en énergie que l&apos;état fondamental mesuré diffère.</translation>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>Les deux sous-couches sont si proches en énergie que l&apos;état fondamental s&apos;écarte de l&apos;ordre de remplissage.</translation>
     </message>
 </context>
 <context>

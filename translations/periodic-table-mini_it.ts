@@ -774,8 +774,8 @@
         <translation>L&apos;ordine di riempimento darebbe %1.</translation>
     </message>
     <message>
-        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
-        <translation>I sottolivelli %1 sono vicini in energia, e lo stato fondamentale misurato li riempie diversamente.</translation>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>I sottolivelli %1 sono vicini in energia, e lo stato fondamentale li riempie diversamente.</translation>
     </message>
     <message>
         <source>One %1 electron moves to %2.</source>
@@ -798,8 +798,8 @@
         <translation>Così %1 resta semipieno, il che è più stabile.</translation>
     </message>
     <message>
-        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
-        <translation>I due sottolivelli sono così vicini in energia che lo stato fondamentale misurato è diverso.</translation>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>I due sottolivelli sono così vicini in energia che lo stato fondamentale si discosta dall&apos;ordine di riempimento.</translation>
     </message>
 </context>
 <context>

@@ -774,8 +774,8 @@
         <translation>De opvulvolgorde zou %1 geven.</translation>
     </message>
     <message>
-        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
-        <translation>De subschillen %1 liggen dicht bij elkaar in energie, en de gemeten grondtoestand vult ze anders.</translation>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>De subschillen %1 liggen dicht bij elkaar in energie, en de grondtoestand vult ze anders.</translation>
     </message>
     <message>
         <source>One %1 electron moves to %2.</source>
@@ -798,8 +798,8 @@
         <translation>Zo blijft %1 half gevuld, wat stabieler is.</translation>
     </message>
     <message>
-        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
-        <translation>De twee subschillen liggen zo dicht bij elkaar in energie dat de gemeten grondtoestand afwijkt.</translation>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>De twee subschillen liggen zo dicht bij elkaar in energie dat de grondtoestand afwijkt van de opvulvolgorde.</translation>
     </message>
 </context>
 <context>

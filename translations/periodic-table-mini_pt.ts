@@ -774,8 +774,8 @@
         <translation>A ordem de preenchimento daria %1.</translation>
     </message>
     <message>
-        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
-        <translation>As subcamadas %1 têm energias próximas, e o estado fundamental medido preenche-as de outro modo.</translation>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>As subcamadas %1 têm energias próximas, e o estado fundamental preenche-as de outro modo.</translation>
     </message>
     <message>
         <source>One %1 electron moves to %2.</source>
@@ -798,8 +798,8 @@
         <translation>Assim %1 fica semipreenchida, o que é mais estável.</translation>
     </message>
     <message>
-        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
-        <translation>As duas subcamadas têm energias tão próximas que o estado fundamental medido é diferente.</translation>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>As duas subcamadas têm energias tão próximas que o estado fundamental se afasta da ordem de preenchimento.</translation>
     </message>
 </context>
 <context>

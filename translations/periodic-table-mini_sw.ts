@@ -774,8 +774,8 @@
         <translation>Fyllnadsordningen skulle ge %1.</translation>
     </message>
     <message>
-        <source>The subshells %1 lie close in energy, and the measured ground state fills them otherwise.</source>
-        <translation>Underskalen %1 ligger nära varandra i energi, och det uppmätta grundtillståndet fyller dem annorlunda.</translation>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Underskalen %1 ligger nära varandra i energi, och grundtillståndet fyller dem annorlunda.</translation>
     </message>
     <message>
         <source>One %1 electron moves to %2.</source>
@@ -798,8 +798,8 @@
         <translation>Då förblir %1 halvfyllt, vilket är stabilare.</translation>
     </message>
     <message>
-        <source>The two subshells lie so close in energy that the measured ground state differs.</source>
-        <translation>De två underskalen ligger så nära i energi att det uppmätta grundtillståndet avviker.</translation>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>De två underskalen ligger så nära i energi att grundtillståndet avviker från fyllnadsordningen.</translation>
     </message>
 </context>
 <context>

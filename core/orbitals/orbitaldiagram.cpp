@@ -91,10 +91,10 @@ QString exceptionExplanation(const OrbitalDiagram &diagram)
             if (shown.differs())
                 names.append(shown.subshell.name());
         }
-        return line + QCoreApplication::translate(
-                          "OrbitalDiagram",
-                          "The subshells %1 lie close in energy, and the measured ground state fills them otherwise.")
-                          .arg(names.join(QStringLiteral(", ")));
+        return line +
+               QCoreApplication::translate(
+                   "OrbitalDiagram", "The subshells %1 lie close in energy, and the ground state fills them otherwise.")
+                   .arg(names.join(QStringLiteral(", ")));
     }
     const Subshell &from = gave.first()->subshell;
     const Subshell &to = took.first()->subshell;
@@ -113,7 +113,7 @@ QString exceptionExplanation(const OrbitalDiagram &diagram)
     if (from.electrons * 2 == from.capacity() && from.l > 0)
         return line + QCoreApplication::translate("OrbitalDiagram", "This leaves %1 half-filled, which is more stable.")
                           .arg(from.name());
-    return line +
-           QCoreApplication::translate(
-               "OrbitalDiagram", "The two subshells lie so close in energy that the measured ground state differs.");
+    return line + QCoreApplication::translate(
+                      "OrbitalDiagram",
+                      "The two subshells lie so close in energy that the ground state departs from the filling order.");
 }

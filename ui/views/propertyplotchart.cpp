@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -531,7 +532,13 @@ void PropertyPlotChart::saveImage(const QString &file)
     if (!out.open())
         throw AppError(saveError(file, out.errorString()));
     QImageWriter writer(&out, "PNG");
-    if (!writer.write(grab().toImage())) {
+    // Neither the keyboard's choice nor the pointer's belongs in the picture.
+    const int current = std::exchange(m_current, -1);
+    const int hovered = std::exchange(m_hovered, -1);
+    const QImage picture = grab().toImage();
+    m_current = current;
+    m_hovered = hovered;
+    if (!writer.write(picture)) {
         const QString reason = out.failed() ? out.errorString() : writer.errorString();
         out.cancel();
         throw AppError(saveError(file, reason));

@@ -186,8 +186,9 @@ void TestOrbitals::explanations_data()
                           "This leaves 4f half-filled, which is more stable.");
     QTest::newRow("niobium: close energies")
         << QByteArray("Nb")
-        << QStringLiteral("The filling order would give [Kr] 4d³ 5s². One 5s electron moves to 4d. "
-                          "The two subshells lie so close in energy that the measured ground state differs.");
+        << QStringLiteral(
+               "The filling order would give [Kr] 4d³ 5s². One 5s electron moves to 4d. "
+               "The two subshells lie so close in energy that the ground state departs from the filling order.");
 }
 
 void TestOrbitals::explanations()
