@@ -60,7 +60,8 @@ QImage plotGlyph(int size)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double unit = size / 16.0;
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), unit));
+    // A mid grey that shows on light and dark buttons alike.
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1.2 * unit));
     p.drawLine(QPointF(2 * unit, 1.5 * unit), QPointF(2 * unit, 14 * unit));
     p.drawLine(QPointF(2 * unit, 14 * unit), QPointF(14.5 * unit, 14 * unit));
     const QPointF points[] = {
