@@ -15,7 +15,9 @@ mkdir -p docs/pictures
 cp "$scratch/pictures/page-elements-26.png" docs/pictures/element-page.png
 echo docs/pictures/element-page.png
 for name in main-table main-table-melting-point main-table-temperature main-table-electronegativity \
-    main-table-timeline-1800 main-table-crystal-structure main-table-values main-graph main-graph-ionisation main-graph-electronegativity-period-3 main-search \
+    main-table-timeline-1800 main-table-crystal-structure main-table-values main-graph main-graph-ionisation \
+    main-graph-electronegativity-period-3 main-graph-plot main-graph-plot-radius-electronegativity \
+    main-atomic-orbitals main-atomic-orbitals-written-out main-search \
     main-search-similar main-page-find main-atomic-radius main-atomic-structure main-molar-mass \
     about version-check; do
     cp "$scratch/pictures/$name.png" "docs/pictures/$name.png"
@@ -23,3 +25,7 @@ for name in main-table main-table-melting-point main-table-temperature main-tabl
 done
 cp "$scratch/dark/main-table-temperature.png" docs/pictures/main-table-temperature-dark.png
 echo docs/pictures/main-table-temperature-dark.png
+for name in main-graph-plot main-atomic-orbitals; do
+    cp "$scratch/dark/$name.png" "docs/pictures/$name-dark.png"
+    echo "docs/pictures/$name-dark.png"
+done

@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Prvek atomu</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Vyneseno proti</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -228,23 +232,23 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>Soubor „%1“ je větší než %2 a nečte se.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>Soubor „%1“ nedává nic ke čtení.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>Soubor „%1“ nelze přečíst: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
+        <source>'%1' is not a valid integer value</source>
         <translation>„%1“ není platné celé číslo</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <source>'%1' is not a valid floating point value</source>
         <translation>„%1“ není platné desetinné číslo</translation>
     </message>
     <message>
@@ -329,8 +333,8 @@
         <translation>Vzorec končí příliš brzy, za pozicí %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Neočekávaný znak &apos;%1&apos; na pozici %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>Neočekávaný znak '%1' na pozici %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -349,8 +353,8 @@
         <translation>Prázdné závorky na pozici %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Neznámá značka prvku &apos;%1&apos; na pozici %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Neznámá značka prvku '%1' na pozici %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -416,16 +420,16 @@
         <translation>Prvek - protonové číslo [značka]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Teplota tání (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Teplota tání ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Teplota tání (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Teplota varu (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Teplota varu ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -436,7 +440,7 @@
         <translation>Atomový poloměr (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>Hustota se zobrazuje jen pro „Vše (do 103)“.</translation>
     </message>
     <message>
@@ -591,6 +595,38 @@
         <source>Symbol</source>
         <translation>Značka</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Žádný prvek tohoto výběru nemá obě hodnoty.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Osa X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Vynést vlastnost proti jiné</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Bodový graf</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Prvek</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 proti %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Uložit graf jako SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Kresby SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -666,7 +702,7 @@
         <translation>Soubor &lt;b&gt;%1&lt;/b&gt; nebyl nalezen.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Soubor &lt;b&gt;%1&lt;/b&gt; není stránkou programu.</translation>
     </message>
     <message>
@@ -685,7 +721,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>Příkaz odkazu „%1“ potřebuje %2 od %3 do %4, ne %5.</translation>
     </message>
     <message>
@@ -867,7 +903,7 @@
         <translation>Podobná slova</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
         <translation>Pro „%1“ nebylo nic nalezeno. Poklepáním nebo klávesou Enter vyhledáte „%2“.</translation>
     </message>
     <message>
@@ -935,6 +971,26 @@
     <message>
         <source>Pause</source>
         <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Slupky</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Elektrony obíhající na svých slupkách</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitaly</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Rámečkový diagram: podslupky v pořadí zaplňování s jejich elektrony</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Vypsat jádro vzácného plynu</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1163,7 @@
         <translation>Zobrazit hodnoty</translation>
     </message>
     <message>
-        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <source>print each element's value on its tile when the tiles are large enough</source>
         <translation>vypsat hodnotu každého prvku na jeho dlaždici, když jsou dlaždice dost velké</translation>
     </message>
 </context>
@@ -1454,6 +1510,52 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: počet stránek %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>Pořadí zaplňování by dalo %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Podslupky %1 mají blízké energie a základní stav je zaplňuje jinak.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Jeden elektron %1 přechází do %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>Elektrony (%1) přecházejí z %2 do %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Napůl zaplněná podslupka %1 je stabilnější.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Zaplněná podslupka %1 je stabilnější.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Podslupka %1 tak zůstává napůl zaplněná, což je stabilnější.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>Obě podslupky mají tak blízké energie, že se základní stav od pořadí zaplňování odchyluje.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>předpovězená</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Orbitalový diagram</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Element des Atoms</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Aufgetragen gegen</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -228,23 +232,23 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>Die Datei „%1“ ist größer als %2 und wird nicht gelesen.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>Die Datei „%1“ liefert nichts zum Lesen.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
+        <source>'%1' is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <source>'%1' is not a valid floating point value</source>
         <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
     </message>
     <message>
@@ -329,8 +333,8 @@
         <translation>Die Formel endet zu früh, nach Position %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Unerwartetes &apos;%1&apos; an Position %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>Unerwartetes '%1' an Position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -349,8 +353,8 @@
         <translation>Leere Klammern an Position %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Unbekanntes Elementsymbol &apos;%1&apos; an Position %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Unbekanntes Elementsymbol '%1' an Position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -416,16 +420,16 @@
         <translation>Element - Ordnungszahl [Symbol]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Schmelzpunkt (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Schmelzpunkt ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Schmelzpunkt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Siedepunkt (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Siedepunkt ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -436,7 +440,7 @@
         <translation>Atomradius (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>Die Dichte wird nur über „Alle (bis 103)“ dargestellt.</translation>
     </message>
     <message>
@@ -591,6 +595,38 @@
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Kein Element dieser Auswahl hat beide Werte.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Die Eigenschaft gegen eine andere auftragen</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Auftragung</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Diagramm als SVG speichern...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -666,7 +702,7 @@
         <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; ist keine Seite des Programms.</translation>
     </message>
     <message>
@@ -685,7 +721,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>Der Verweisbefehl „%1“ braucht %2 von %3 bis %4, nicht %5.</translation>
     </message>
     <message>
@@ -867,7 +903,7 @@
         <translation>Ähnliche Wörter</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
         <translation>Für „%1“ wurde nichts gefunden. Doppelklicken oder die Eingabetaste drücken, um nach „%2“ zu suchen.</translation>
     </message>
     <message>
@@ -935,6 +971,26 @@
     <message>
         <source>Pause</source>
         <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Schalen</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Die Elektronen, die auf ihren Schalen kreisen</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitale</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Das Kästchenschema: die Unterschalen in Besetzungsreihenfolge mit ihren Elektronen</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Edelgaskern ausschreiben</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1163,7 @@
         <translation>Werte zeigen</translation>
     </message>
     <message>
-        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <source>print each element's value on its tile when the tiles are large enough</source>
         <translation>den Wert jedes Elements auf seine Kachel schreiben, wenn die Kacheln groß genug sind</translation>
     </message>
 </context>
@@ -1454,6 +1510,52 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>Die Besetzungsreihenfolge ergäbe %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Die Unterschalen %1 liegen energetisch dicht beieinander, und der Grundzustand besetzt sie anders.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Ein %1-Elektron wechselt nach %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 Elektronen wechseln von %2 nach %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Eine halb besetzte %1-Unterschale ist stabiler.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Eine voll besetzte %1-Unterschale ist stabiler.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>So bleibt %1 halb besetzt, was stabiler ist.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>Die beiden Unterschalen liegen energetisch so dicht beieinander, dass der Grundzustand von der Besetzungsreihenfolge abweicht.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>vorhergesagt</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Orbitaldiagramm</translation>
     </message>
 </context>
 </TS>

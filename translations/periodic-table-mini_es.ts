@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Elemento del átomo</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>En función de</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -228,24 +232,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>El archivo «%1» ocupa más de %2 y no se lee.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>El archivo «%1» no da nada que leer.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>No se puede leer el archivo «%1»: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; no es un número entero válido</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' no es un número entero válido</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; no es un número decimal válido</translation>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' no es un número decimal válido</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -329,8 +333,8 @@
         <translation>La fórmula termina demasiado pronto, tras la posición %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inesperado en la posición %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>'%1' inesperado en la posición %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -349,8 +353,8 @@
         <translation>Paréntesis vacíos en la posición %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Símbolo de elemento &apos;%1&apos; desconocido en la posición %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Símbolo de elemento '%1' desconocido en la posición %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -416,16 +420,16 @@
         <translation>Elemento - número atómico [símbolo]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Punto de fusión (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Punto de fusión ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Punto de fusión (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Punto de ebullición (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Punto de ebullición ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -436,7 +440,7 @@
         <translation>Radio atómico (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>La densidad solo se representa en «Todos (hasta 103)».</translation>
     </message>
     <message>
@@ -591,6 +595,38 @@
         <source>Symbol</source>
         <translation>Símbolo</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Ningún elemento de este grupo tiene los dos valores.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Eje X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Trazar la propiedad en función de otra</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico de puntos</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 en función de %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Guardar el gráfico como SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dibujos SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -666,7 +702,7 @@
         <translation>No se ha encontrado el archivo &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>El archivo &lt;b&gt;%1&lt;/b&gt; no es una página del programa.</translation>
     </message>
     <message>
@@ -685,7 +721,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>La orden de enlace «%1» necesita %2 de %3 a %4, no %5.</translation>
     </message>
     <message>
@@ -867,7 +903,7 @@
         <translation>Palabras similares</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
         <translation>No se encontró nada para «%1». Haga doble clic o pulse Intro para buscar «%2».</translation>
     </message>
     <message>
@@ -935,6 +971,26 @@
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Los electrones girando en sus capas</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitales</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>El diagrama de cajas: las subcapas en orden de llenado con sus electrones</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Escribir el núcleo de gas noble</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1163,7 @@
         <translation>Mostrar valores</translation>
     </message>
     <message>
-        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <source>print each element's value on its tile when the tiles are large enough</source>
         <translation>escribir el valor de cada elemento en su casilla cuando las casillas son bastante grandes</translation>
     </message>
 </context>
@@ -1454,6 +1510,52 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 páginas</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>El orden de llenado daría %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Las subcapas %1 tienen energías cercanas, y el estado fundamental las llena de otro modo.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Un electrón %1 pasa a %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 electrones pasan de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Una subcapa %1 semillena es más estable.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Una subcapa %1 llena es más estable.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Así %1 queda semillena, lo que es más estable.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>Las dos subcapas tienen energías tan cercanas que el estado fundamental se aparta del orden de llenado.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>predicha</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Diagrama de orbitales</translation>
     </message>
 </context>
 </TS>

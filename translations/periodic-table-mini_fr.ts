@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Élément de l’atome</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Tracé en fonction de</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -228,23 +232,23 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>Le fichier « %1 » dépasse %2 et n’est pas lu.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>Le fichier « %1 » ne donne rien à lire.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>Impossible de lire le fichier « %1 » : %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
+        <source>'%1' is not a valid integer value</source>
         <translation>« %1 » n’est pas un nombre entier valide</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <source>'%1' is not a valid floating point value</source>
         <translation>« %1 » n’est pas un nombre décimal valide</translation>
     </message>
     <message>
@@ -329,8 +333,8 @@
         <translation>La formule se termine trop tôt, après la position %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inattendu à la position %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>'%1' inattendu à la position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -349,8 +353,8 @@
         <translation>Parenthèses vides à la position %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Symbole d’élément &apos;%1&apos; inconnu à la position %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Symbole d’élément '%1' inconnu à la position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -416,16 +420,16 @@
         <translation>Élément - numéro atomique [symbole]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Point de fusion (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Point de fusion ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Point de fusion (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Point d’ébullition (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Point d’ébullition ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -436,7 +440,7 @@
         <translation>Rayon atomique (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>La masse volumique n’est tracée que pour « Tous (jusqu’à 103) ».</translation>
     </message>
     <message>
@@ -591,6 +595,38 @@
         <source>Symbol</source>
         <translation>Symbole</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Aucun élément de cette série n'a les deux valeurs.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Axe X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Tracer la propriété en fonction d'une autre</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Tracé</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 en fonction de %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Enregistrer le graphique en SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -607,7 +643,7 @@
     <name>HtmlView</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation>&amp;Rechercher&#xa0;:</translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>Text to find on the page (Enter: next, Shift+Enter: previous, Esc: close)</source>
@@ -666,7 +702,7 @@
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; est introuvable.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Le fichier &lt;b&gt;%1&lt;/b&gt; n’est pas une page du programme.</translation>
     </message>
     <message>
@@ -685,7 +721,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>La commande de lien « %1 » attend %2 de %3 à %4, pas %5.</translation>
     </message>
     <message>
@@ -739,7 +775,7 @@
     <name>MolarMassPane</name>
     <message>
         <source>&amp;Formula:</source>
-        <translation>&amp;Formule&#xa0;:</translation>
+        <translation>&amp;Formule :</translation>
     </message>
     <message>
         <source>for example CuSO4·5H2O</source>
@@ -867,8 +903,8 @@
         <translation>Mots semblables</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
-        <translation>Rien n’a été trouvé pour «&#xa0;%1&#xa0;». Double-cliquez ou appuyez sur Entrée pour rechercher «&#xa0;%2&#xa0;».</translation>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
+        <translation>Rien n’a été trouvé pour « %1 ». Double-cliquez ou appuyez sur Entrée pour rechercher « %2 ».</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -935,6 +971,26 @@
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Les électrons qui tournent sur leurs couches</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitales</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Le diagramme des cases quantiques : les sous-couches dans l'ordre de remplissage avec leurs électrons</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Écrire le cœur de gaz noble</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1163,7 @@
         <translation>Afficher les valeurs</translation>
     </message>
     <message>
-        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <source>print each element's value on its tile when the tiles are large enough</source>
         <translation>inscrire la valeur de chaque élément sur sa case quand les cases sont assez grandes</translation>
     </message>
 </context>
@@ -1454,6 +1510,52 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1 : %2 pages</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>L'ordre de remplissage donnerait %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Les sous-couches %1 sont proches en énergie, et l'état fondamental les remplit autrement.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Un électron %1 passe en %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 électrons passent de %2 en %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Une sous-couche %1 à moitié remplie est plus stable.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Une sous-couche %1 pleine est plus stable.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>%1 reste ainsi à moitié remplie, ce qui est plus stable.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>Les deux sous-couches sont si proches en énergie que l'état fondamental s'écarte de l'ordre de remplissage.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>prédite</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Diagramme des orbitales</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free to use and to pass on, as it is, without any warranty.</source>
-        <translation>Libero da usare e da passare ad altri, così com&apos;è, senza alcuna garanzia.</translation>
+        <translation>Libero da usare e da passare ad altri, così com'è, senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>Distributed as part of the Roamsuite project</source>
@@ -100,7 +100,11 @@
     </message>
     <message>
         <source>Element of the atom</source>
-        <translation>Elemento dell&apos;atomo</translation>
+        <translation>Elemento dell'atomo</translation>
+    </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>In funzione di</translation>
     </message>
 </context>
 <context>
@@ -228,24 +232,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>Il file “%1” è più grande di %2 e non viene letto.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>Il file “%1” non dà nulla da leggere.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>Impossibile leggere il file “%1”: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; non è un numero intero valido</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' non è un numero intero valido</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; non è un numero decimale valido</translation>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' non è un numero decimale valido</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -329,8 +333,8 @@
         <translation>La formula finisce troppo presto, dopo la posizione %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inatteso alla posizione %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>'%1' inatteso alla posizione %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -349,8 +353,8 @@
         <translation>Parentesi vuote alla posizione %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Simbolo di elemento &apos;%1&apos; sconosciuto alla posizione %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Simbolo di elemento '%1' sconosciuto alla posizione %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -385,7 +389,7 @@
     </message>
     <message>
         <source>(mass number of the longest-lived isotope)</source>
-        <translation>(numero di massa dell&apos;isotopo più longevo)</translation>
+        <translation>(numero di massa dell'isotopo più longevo)</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -416,16 +420,16 @@
         <translation>Elemento - numero atomico [simbolo]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Punto di fusione (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Punto di fusione ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Punto di fusione (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Punto di ebollizione (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Punto di ebollizione ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -436,7 +440,7 @@
         <translation>Raggio atomico (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>La densità è rappresentata solo per “Tutti (fino a 103)”.</translation>
     </message>
     <message>
@@ -453,7 +457,7 @@
     </message>
     <message>
         <source>No ionisation energies are known for element %1.</source>
-        <translation>Non sono note energie di ionizzazione per l&apos;elemento %1.</translation>
+        <translation>Non sono note energie di ionizzazione per l'elemento %1.</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -591,6 +595,38 @@
         <source>Symbol</source>
         <translation>Simbolo</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Nessun elemento di questo gruppo ha entrambi i valori.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Asse X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Traccia la proprietà in funzione di un'altra</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Grafico a punti</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 in funzione di %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Salva il grafico come SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Disegni SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -666,7 +702,7 @@
         <translation>Il file &lt;b&gt;%1&lt;/b&gt; non è stato trovato.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Il file &lt;b&gt;%1&lt;/b&gt; non è una pagina del programma.</translation>
     </message>
     <message>
@@ -685,7 +721,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>Il comando di collegamento “%1” richiede %2 da %3 a %4, non %5.</translation>
     </message>
     <message>
@@ -867,7 +903,7 @@
         <translation>Parole simili</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
         <translation>Nessun risultato per “%1”. Fai doppio clic o premi Invio per cercare “%2”.</translation>
     </message>
     <message>
@@ -907,11 +943,11 @@
     <name>StateList</name>
     <message>
         <source>elements liquid, gas or near melting or boiling</source>
-        <translation>elementi liquidi, gassosi o vicini alla fusione o all&apos;ebollizione</translation>
+        <translation>elementi liquidi, gassosi o vicini alla fusione o all'ebollizione</translation>
     </message>
     <message>
         <source>within 50 K of melting or boiling</source>
-        <translation>entro 50 K dalla fusione o dall&apos;ebollizione</translation>
+        <translation>entro 50 K dalla fusione o dall'ebollizione</translation>
     </message>
     <message>
         <source>melting point %1 K</source>
@@ -936,6 +972,26 @@
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>Shells</source>
+        <translation>Gusci</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Gli elettroni che girano sui loro gusci</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitali</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Il diagramma a caselle: i sottolivelli in ordine di riempimento con i loro elettroni</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Scrivi il nocciolo di gas nobile</translation>
+    </message>
 </context>
 <context>
     <name>TableExport</name>
@@ -949,7 +1005,7 @@
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation>non è stato possibile codificare l&apos;immagine</translation>
+        <translation>non è stato possibile codificare l'immagine</translation>
     </message>
     <message>
         <source>the drawing could not be started</source>
@@ -1028,7 +1084,7 @@
     </message>
     <message>
         <source>colour the table by a further property</source>
-        <translation>colora la tavola secondo un&apos;altra proprietà</translation>
+        <translation>colora la tavola secondo un'altra proprietà</translation>
     </message>
     <message>
         <source>Discovery timeline</source>
@@ -1096,7 +1152,7 @@
     </message>
     <message>
         <source>open the whole table in your web browser</source>
-        <translation>apri l&apos;intera tavola nel browser web</translation>
+        <translation>apri l'intera tavola nel browser web</translation>
     </message>
     <message>
         <source>Crystal structure</source>
@@ -1107,7 +1163,7 @@
         <translation>Mostra valori</translation>
     </message>
     <message>
-        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <source>print each element's value on its tile when the tiles are large enough</source>
         <translation>scrivere il valore di ogni elemento sulla sua casella quando le caselle sono abbastanza grandi</translation>
     </message>
 </context>
@@ -1293,7 +1349,7 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
-        <translation>%1 — noto fin dall&apos;antichità</translation>
+        <translation>%1 — noto fin dall'antichità</translation>
     </message>
     <message>
         <source>%1 — discovered %2</source>
@@ -1330,12 +1386,12 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>%1 — known since antiquity</source>
         <comment>feminine name</comment>
-        <translation>%1 — noto fin dall&apos;antichità</translation>
+        <translation>%1 — noto fin dall'antichità</translation>
     </message>
     <message>
         <source>%1 — known since antiquity</source>
         <comment>neuter name</comment>
-        <translation>%1 — noto fin dall&apos;antichità</translation>
+        <translation>%1 — noto fin dall'antichità</translation>
     </message>
     <message>
         <source>%1 — discovered %2</source>
@@ -1454,6 +1510,52 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 pagine</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>L'ordine di riempimento darebbe %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>I sottolivelli %1 sono vicini in energia, e lo stato fondamentale li riempie diversamente.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Un elettrone %1 passa in %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 elettroni passano da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Un sottolivello %1 semipieno è più stabile.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Un sottolivello %1 pieno è più stabile.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Così %1 resta semipieno, il che è più stabile.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>I due sottolivelli sono così vicini in energia che lo stato fondamentale si discosta dall'ordine di riempimento.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>prevista</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Diagramma degli orbitali</translation>
     </message>
 </context>
 </TS>

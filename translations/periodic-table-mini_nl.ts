@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Element van het atoom</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Uitgezet tegen</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -228,24 +232,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>Het bestand “%1” is groter dan %2 en wordt niet gelezen.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>Het bestand “%1” geeft niets om te lezen.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>Kan het bestand “%1” niet lezen: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' is geen geldig geheel getal</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; is geen geldig decimaal getal</translation>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' is geen geldig decimaal getal</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -329,8 +333,8 @@
         <translation>De formule eindigt te vroeg, na positie %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Onverwacht &apos;%1&apos; op positie %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>Onverwacht '%1' op positie %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -349,8 +353,8 @@
         <translation>Lege haakjes op positie %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Onbekend elementsymbool &apos;%1&apos; op positie %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Onbekend elementsymbool '%1' op positie %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -416,16 +420,16 @@
         <translation>Element - atoomnummer [symbool]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Smeltpunt (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Smeltpunt ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Smeltpunt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Kookpunt (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Kookpunt ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -436,7 +440,7 @@
         <translation>Atoomstraal (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>De dichtheid wordt alleen over “Alle (tot 103)” getoond.</translation>
     </message>
     <message>
@@ -591,6 +595,38 @@
         <source>Symbol</source>
         <translation>Symbool</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Geen element van deze reeks heeft beide waarden.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X-as</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>De eigenschap uitzetten tegen een andere</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 tegen %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Grafiek opslaan als SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-tekeningen (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -666,7 +702,7 @@
         <translation>Het bestand &lt;b&gt;%1&lt;/b&gt; is niet gevonden.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Het bestand &lt;b&gt;%1&lt;/b&gt; is geen pagina van het programma.</translation>
     </message>
     <message>
@@ -685,7 +721,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>De koppelingsopdracht “%1” vraagt %2 van %3 tot %4, niet %5.</translation>
     </message>
     <message>
@@ -771,7 +807,7 @@
     </message>
     <message>
         <source>The molar mass from the standard atomic weights</source>
-        <translation>De molaire massa uit de standaardatoommassa&apos;s</translation>
+        <translation>De molaire massa uit de standaardatoommassa's</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -867,7 +903,7 @@
         <translation>Vergelijkbare woorden</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
         <translation>Niets gevonden voor “%1”. Dubbelklik of druk op Enter om naar “%2” te zoeken.</translation>
     </message>
     <message>
@@ -935,6 +971,26 @@
     <message>
         <source>Pause</source>
         <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Schillen</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>De elektronen die rond hun schillen draaien</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitalen</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Het orbitaaldiagram: de subschillen in opvulvolgorde met hun elektronen</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Edelgaskern uitschrijven</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1163,7 @@
         <translation>Waarden tonen</translation>
     </message>
     <message>
-        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <source>print each element's value on its tile when the tiles are large enough</source>
         <translation>de waarde van elk element op zijn tegel zetten wanneer de tegels groot genoeg zijn</translation>
     </message>
 </context>
@@ -1453,7 +1509,53 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     </message>
     <message>
         <source>%1: %2 pages</source>
-        <translation>%1: %2 pagina&apos;s</translation>
+        <translation>%1: %2 pagina's</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>De opvulvolgorde zou %1 geven.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>De subschillen %1 liggen dicht bij elkaar in energie, en de grondtoestand vult ze anders.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Eén %1-elektron gaat naar %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 elektronen gaan van %2 naar %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Een half gevulde %1-subschil is stabieler.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Een volle %1-subschil is stabieler.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Zo blijft %1 half gevuld, wat stabieler is.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>De twee subschillen liggen zo dicht bij elkaar in energie dat de grondtoestand afwijkt van de opvulvolgorde.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>voorspeld</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Orbitaaldiagram</translation>
     </message>
 </context>
 </TS>

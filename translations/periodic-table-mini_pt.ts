@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Elemento do átomo</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Em função de</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -228,24 +232,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>O ficheiro “%1” é maior do que %2 e não é lido.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>O ficheiro “%1” não dá nada para ler.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>Não é possível ler o ficheiro “%1”: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' não é um número inteiro válido</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; não é um número decimal válido</translation>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' não é um número decimal válido</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -329,8 +333,8 @@
         <translation>A fórmula termina cedo demais, depois da posição %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>&apos;%1&apos; inesperado na posição %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>'%1' inesperado na posição %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -349,8 +353,8 @@
         <translation>Parênteses vazios na posição %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Símbolo de elemento &apos;%1&apos; desconhecido na posição %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Símbolo de elemento '%1' desconhecido na posição %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -416,16 +420,16 @@
         <translation>Elemento - número atómico [símbolo]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Ponto de fusão (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Ponto de fusão ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Ponto de fusão (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Ponto de ebulição (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Ponto de ebulição ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -436,7 +440,7 @@
         <translation>Raio atómico (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>A densidade só é representada em “Todos (até 103)”.</translation>
     </message>
     <message>
@@ -591,6 +595,38 @@
         <source>Symbol</source>
         <translation>Símbolo</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Nenhum elemento deste grupo tem os dois valores.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>Eixo X</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Traçar a propriedade em função de outra</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico de pontos</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 em função de %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Guardar o gráfico como SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Desenhos SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -666,7 +702,7 @@
         <translation>O ficheiro &lt;b&gt;%1&lt;/b&gt; não foi encontrado.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>O ficheiro &lt;b&gt;%1&lt;/b&gt; não é uma página do programa.</translation>
     </message>
     <message>
@@ -685,7 +721,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>O comando de ligação “%1” precisa de %2 de %3 a %4, não %5.</translation>
     </message>
     <message>
@@ -867,7 +903,7 @@
         <translation>Palavras semelhantes</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
         <translation>Nada encontrado para “%1”. Faça duplo clique ou prima Enter para pesquisar “%2”.</translation>
     </message>
     <message>
@@ -935,6 +971,26 @@
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Camadas</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Os eletrões a girar nas suas camadas</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitais</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>O diagrama de caixas: as subcamadas por ordem de preenchimento com os seus eletrões</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Escrever o cerne de gás nobre</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1163,7 @@
         <translation>Mostrar valores</translation>
     </message>
     <message>
-        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <source>print each element's value on its tile when the tiles are large enough</source>
         <translation>escrever o valor de cada elemento na sua casa quando as casas são suficientemente grandes</translation>
     </message>
 </context>
@@ -1454,6 +1510,52 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 páginas</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>A ordem de preenchimento daria %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>As subcamadas %1 têm energias próximas, e o estado fundamental preenche-as de outro modo.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>Um eletrão %1 passa para %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 eletrões passam de %2 para %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Uma subcamada %1 semipreenchida é mais estável.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Uma subcamada %1 preenchida é mais estável.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Assim %1 fica semipreenchida, o que é mais estável.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>As duas subcamadas têm energias tão próximas que o estado fundamental se afasta da ordem de preenchimento.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>prevista</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Diagrama de orbitais</translation>
     </message>
 </context>
 </TS>

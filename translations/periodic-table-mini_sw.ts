@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Atomens grundämne</translation>
     </message>
+    <message>
+        <source>Plotted against</source>
+        <translation>Plottat mot</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -228,24 +232,24 @@
 <context>
     <name>ErrorTexts</name>
     <message>
-        <source>The file &quot;%1&quot; is larger than %2 and is not read.</source>
+        <source>The file "%1" is larger than %2 and is not read.</source>
         <translation>Filen ”%1” är större än %2 och läses inte.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; gives nothing to read.</source>
+        <source>The file "%1" gives nothing to read.</source>
         <translation>Filen ”%1” ger inget att läsa.</translation>
     </message>
     <message>
-        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <source>Cannot read the file "%1": %2</source>
         <translation>Kan inte läsa filen ”%1”: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; är inte ett giltigt heltal</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' är inte ett giltigt heltal</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; är inte ett giltigt decimaltal</translation>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' är inte ett giltigt decimaltal</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -329,8 +333,8 @@
         <translation>Formeln slutar för tidigt, efter position %1.</translation>
     </message>
     <message>
-        <source>Unexpected &apos;%1&apos; at position %2.</source>
-        <translation>Oväntat &apos;%1&apos; på position %2.</translation>
+        <source>Unexpected '%1' at position %2.</source>
+        <translation>Oväntat '%1' på position %2.</translation>
     </message>
     <message>
         <source>The number at position %1 is too large.</source>
@@ -349,8 +353,8 @@
         <translation>Tomma parenteser på position %1.</translation>
     </message>
     <message>
-        <source>Unknown element symbol &apos;%1&apos; at position %2.</source>
-        <translation>Okänt kemiskt tecken &apos;%1&apos; på position %2.</translation>
+        <source>Unknown element symbol '%1' at position %2.</source>
+        <translation>Okänt kemiskt tecken '%1' på position %2.</translation>
     </message>
     <message>
         <source>A number at position %1 follows nothing it could count.</source>
@@ -416,16 +420,16 @@
         <translation>Grundämne - atomnummer [symbol]</translation>
     </message>
     <message>
-        <source>Melting Point (&apos;C)</source>
-        <translation>Smältpunkt (&apos;C)</translation>
+        <source>Melting Point ('C)</source>
+        <translation>Smältpunkt ('C)</translation>
     </message>
     <message>
         <source>Melting Point (K)</source>
         <translation>Smältpunkt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point (&apos;C)</source>
-        <translation>Kokpunkt (&apos;C)</translation>
+        <source>Boiling Point ('C)</source>
+        <translation>Kokpunkt ('C)</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -436,7 +440,7 @@
         <translation>Atomradie (pm)</translation>
     </message>
     <message>
-        <source>Density is charted over &quot;All (up to 103)&quot; only.</source>
+        <source>Density is charted over "All (up to 103)" only.</source>
         <translation>Densiteten visas bara över ”Alla (till 103)”.</translation>
     </message>
     <message>
@@ -591,6 +595,38 @@
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
+    <message>
+        <source>No element of this range has both values.</source>
+        <translation>Inget grundämne i urvalet har båda värdena.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X-axel</translation>
+    </message>
+    <message>
+        <source>Plot the property against another</source>
+        <translation>Plotta egenskapen mot en annan</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Punktdiagram</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Grundämne</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 mot %2</translation>
+    </message>
+    <message>
+        <source>Save chart as SVG...</source>
+        <translation>Spara diagrammet som SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-teckningar (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>HelpButton</name>
@@ -666,7 +702,7 @@
         <translation>Filen &lt;b&gt;%1&lt;/b&gt; hittades inte.</translation>
     </message>
     <message>
-        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program&apos;s pages.</source>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is not one of the program's pages.</source>
         <translation>Filen &lt;b&gt;%1&lt;/b&gt; är inte en av programmets sidor.</translation>
     </message>
     <message>
@@ -685,7 +721,7 @@
 <context>
     <name>LinkCommand</name>
     <message>
-        <source>The link command &quot;%1&quot; needs %2 from %3 to %4, not %5.</source>
+        <source>The link command "%1" needs %2 from %3 to %4, not %5.</source>
         <translation>Länkkommandot ”%1” behöver %2 från %3 till %4, inte %5.</translation>
     </message>
     <message>
@@ -867,7 +903,7 @@
         <translation>Liknande ord</translation>
     </message>
     <message>
-        <source>Nothing was found for &quot;%1&quot;. Double-click or press Enter to search for &quot;%2&quot;.</source>
+        <source>Nothing was found for "%1". Double-click or press Enter to search for "%2".</source>
         <translation>Inget hittades för ”%1”. Dubbelklicka eller tryck Enter för att söka efter ”%2”.</translation>
     </message>
     <message>
@@ -935,6 +971,26 @@
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Skal</translation>
+    </message>
+    <message>
+        <source>The electrons circling on their shells</source>
+        <translation>Elektronerna som kretsar i sina skal</translation>
+    </message>
+    <message>
+        <source>Orbitals</source>
+        <translation>Orbitaler</translation>
+    </message>
+    <message>
+        <source>The orbital box diagram: the subshells in filling order with their electrons</source>
+        <translation>Rutdiagrammet: underskalen i fyllnadsordning med sina elektroner</translation>
+    </message>
+    <message>
+        <source>Write out the noble-gas core</source>
+        <translation>Skriv ut ädelgaskärnan</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1163,7 @@
         <translation>Visa värden</translation>
     </message>
     <message>
-        <source>print each element&apos;s value on its tile when the tiles are large enough</source>
+        <source>print each element's value on its tile when the tiles are large enough</source>
         <translation>skriva varje grundämnes värde på dess ruta när rutorna är stora nog</translation>
     </message>
 </context>
@@ -1454,6 +1510,52 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>%1: %2 pages</source>
         <translation>%1: %2 sidor</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagram</name>
+    <message>
+        <source>The filling order would give %1.</source>
+        <translation>Fyllnadsordningen skulle ge %1.</translation>
+    </message>
+    <message>
+        <source>The subshells %1 lie close in energy, and the ground state fills them otherwise.</source>
+        <translation>Underskalen %1 ligger nära varandra i energi, och grundtillståndet fyller dem annorlunda.</translation>
+    </message>
+    <message>
+        <source>One %1 electron moves to %2.</source>
+        <translation>En %1-elektron flyttar till %2.</translation>
+    </message>
+    <message>
+        <source>%1 electrons move from %2 to %3.</source>
+        <translation>%1 elektroner flyttar från %2 till %3.</translation>
+    </message>
+    <message>
+        <source>A half-filled %1 subshell is more stable.</source>
+        <translation>Ett halvfyllt %1-underskal är stabilare.</translation>
+    </message>
+    <message>
+        <source>A filled %1 subshell is more stable.</source>
+        <translation>Ett fyllt %1-underskal är stabilare.</translation>
+    </message>
+    <message>
+        <source>This leaves %1 half-filled, which is more stable.</source>
+        <translation>Då förblir %1 halvfyllt, vilket är stabilare.</translation>
+    </message>
+    <message>
+        <source>The two subshells lie so close in energy that the ground state departs from the filling order.</source>
+        <translation>De två underskalen ligger så nära i energi att grundtillståndet avviker från fyllnadsordningen.</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitalDiagramView</name>
+    <message>
+        <source>predicted</source>
+        <translation>förutsagd</translation>
+    </message>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Orbitaldiagram</translation>
     </message>
 </context>
 </TS>

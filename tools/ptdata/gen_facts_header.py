@@ -28,6 +28,8 @@ From content/elements.csv, content/categories.csv and content/graph_groups.csv
   NameGenderLanguages, NameGenders
                           the language codes of content/element_name_genders.csv and, per
                           language, the grammatical gender ('m', 'f', 'n') of each element's name
+  Configurations          the ground-state electron configuration ("[Ar] 3d5 4s1"), predicted
+                          from 104 on
   StandardStates          the state filter code of each element (elements.csv standard_state)
   LanguageCount, LanguageCodes, LanguageNames, LanguageIsTranslated, LanguageCodePages,
   LanguageMenu            the interface languages of content/languages.csv, by number, and
@@ -112,7 +114,7 @@ def element_arrays(facts):
     for column in ("period", "group", "block", "atomic_mass", "atomic_mass_src", "electronegativity_pauling",
                    "electron_affinity_kJ_mol", "melting_point_K", "boiling_point_K",
                    "melting_point_estimate_K", "boiling_point_estimate_K", "discovery_year",
-                   "discoverers", "standard_state"):
+                   "discoverers", "standard_state", "configuration"):
         if column not in facts.elements[1]:
             raise elementfacts.FactsError(f"elements.csv: no column {column}")
 
@@ -154,6 +156,7 @@ def element_arrays(facts):
         "standard_states": per_element(facts, "standard_state", lambda t, w: str(STATE_CODES[t])),
         "discoverers": per_element(facts, "discoverers", lambda t, w: utf8_quoted(t), quoted("")),
         "periods": per_element(facts, "period", period),
+        "configurations": per_element(facts, "configuration", lambda t, w: quoted(t), quoted("")),
         "groups": per_element(facts, "group", group),
         "blocks": per_element(facts, "block", block, "0"),
         "weights": per_element(facts, "atomic_mass", weight, "0.0"),
@@ -284,6 +287,9 @@ ELEMENT_ARRAYS = [
      "// melting point is that under pressure).", "bool", "FreezesAtStandardPressure", "freezes"),
     ("// The state filter code of each element (1 gas, 2 solid, 3 liquid, 4 synthetic, as StandardState);\n"
      "// index = atomic number, 0 holds 0.", "int", "StandardStates", "standard_states"),
+    ("// The ground-state electron configuration of each element, the noble-gas core in brackets\n"
+     "// (\"[Ar] 3d5 4s1\"); predicted from element 104 on. Index = atomic number, 0 holds an empty text.",
+     "const char *", "Configurations", "configurations"),
     ("// The year each element was discovered; 0 for the elements known since antiquity.",
      "int", "DiscoveryYear", "discovery_years"),
     ("// The discoverers of each element in UTF-8, separated by \"; \"; empty where none is named.",

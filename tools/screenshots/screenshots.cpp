@@ -16,11 +16,14 @@
 #include "ui/extras/about.h"
 #include "ui/extras/versioncheckwindow.h"
 #include "ui/table/tablepane.h"
+#include "ui/views/graphpane.h"
 #include "ui/views/molarmasspane.h"
 #include "ui/views/radiuspane.h"
+#include "ui/views/structurepane.h"
 #include "ui/widgets/controlbyname.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -263,8 +266,20 @@ int main(int argc, char *argv[])
          [&] {
              navigate("graph:09-00");
          }},
+        {"main-graph-plot",
+         [&] {
+             navigate("graph:08-00");
+             window.graphPane()->showPlot(true);
+         }},
+        {"main-graph-plot-radius-electronegativity",
+         [&] {
+             navigate("graph:02-00");
+             window.graphPane()->showPlot(true);
+             window.graphPane()->setPlotX(int(GraphProperty::Electronegativity));
+         }},
         {"main-graph-ionisation",
          [&] {
+             // An ionisation chart shows the bars again.
              navigate("ion:26");
          }},
         {"main-graph-transition-metals",
@@ -306,6 +321,22 @@ int main(int argc, char *argv[])
          }},
         {"main-atomic-structure",
          [&] {
+             navigate("electron:26");
+         }},
+        {"main-atomic-orbitals",
+         [&] {
+             navigate("electron:24");
+             window.structurePane()->showOrbitals(true);
+         }},
+        {"main-atomic-orbitals-written-out",
+         [&] {
+             navigate("electron:79");
+             window.structurePane()->findChild<QCheckBox *>(QStringLiteral("cbWriteOutCore"))->setChecked(true);
+         }},
+        {"main-atomic-shells-again",
+         [&] {
+             window.structurePane()->findChild<QCheckBox *>(QStringLiteral("cbWriteOutCore"))->setChecked(false);
+             window.structurePane()->showOrbitals(false);
              navigate("electron:26");
          }},
         {"main-molar-mass",

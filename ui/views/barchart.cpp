@@ -336,6 +336,17 @@ BarChart::PointText BarChart::pointText(int index) const
     return {labelText(index), QString::number(Series1->points().at(index).value, 'g', 15)};
 }
 
+int BarChart::tableRowCount() const
+{
+    return int(Series1->count());
+}
+
+QString BarChart::tableCell(int row, int column) const
+{
+    const PointText text = pointText(row);
+    return column == 0 ? text.label : text.value;
+}
+
 bool BarChart::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {

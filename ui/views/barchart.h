@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/views/chartscale.h"
+#include "ui/views/chartaccessible.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ class BarSeries;
 // would overlap), and the two axis titles. A chart without bars writes why in its plot area. Pointing at a bar shows
 // its tooltip; a left click on a bar reports it; the context menu saves the chart as a PNG picture or its points as
 // CSV.
-class BarChart : public QWidget
+class BarChart : public QWidget, public ChartTable
 {
     Q_OBJECT
 public:
@@ -60,6 +61,16 @@ public:
     // the file cannot be written.
     void saveImage(const QString &file);
     void saveCsv(const QString &file) const;
+
+    // ChartTable: per bar what it stands for and its value, under the two axis titles.
+    int tableRowCount() const override;
+    int tableColumnCount() const override { return 2; }
+    QString tableCell(int row, int column) const override;
+    QString tableColumnTitle(int column) const override { return column == 0 ? m_bottomTitle : m_leftTitle; }
+    QString tableName() const override { return m_leftTitle; }
+    QString tableEmptyText() const override { return m_emptyText; }
+    QRect tableRowRect(int row) const override { return columnRect(row); }
+    int tableRowAt(const QPoint &position) const override { return barAt(position); }
 
 Q_SIGNALS:
     void barClicked(int index);

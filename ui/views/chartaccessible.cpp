@@ -1,11 +1,9 @@
 #include "ui/views/chartaccessible.h"
 
-#include "core/views/barseries.h"
 #include "ui/views/barchart.h"
+#include "ui/views/propertyplotchart.h"
 
 namespace {
-
-constexpr int Columns = 2;
 
 // One cell of the chart's table: what a bar stands for (column 0) or its value (column 1).
 class ChartCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
@@ -60,15 +58,21 @@ private:
 
 QAccessibleInterface *chartInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("BarChart"))
-        return nullptr;
-    auto *chart = qobject_cast<BarChart *>(object);
-    return chart ? new ChartAccessible(chart) : nullptr;
+    if (className == QLatin1String("BarChart")) {
+        auto *chart = qobject_cast<BarChart *>(object);
+        return chart ? new ChartAccessible(chart, chart) : nullptr;
+    }
+    if (className == QLatin1String("PropertyPlotChart")) {
+        auto *plot = qobject_cast<PropertyPlotChart *>(object);
+        return plot ? new ChartAccessible(plot, plot) : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-ChartAccessible::ChartAccessible(BarChart *chart) : QAccessibleWidget(chart, QAccessible::Table)
+ChartAccessible::ChartAccessible(QWidget *widget, const ChartTable *table)
+    : QAccessibleWidget(widget, QAccessible::Table), m_table(table)
 {
 }
 
@@ -87,21 +91,17 @@ void ChartAccessible::installFactory()
     Q_UNUSED(installed);
 }
 
-BarChart *ChartAccessible::chart() const
-{
-    return static_cast<BarChart *>(widget());
-}
-
 QString ChartAccessible::cellText(int row, int column) const
 {
-    const BarChart::PointText text = chart()->pointText(row);
-    return column == 0 ? text.label : text.value;
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return QString();
+    return m_table->tableCell(row, column);
 }
 
 QRect ChartAccessible::cellRect(int row, int) const
 {
-    const QRect column = chart()->columnRect(row);
-    return column.isEmpty() ? QRect() : QRect(chart()->mapToGlobal(column.topLeft()), column.size());
+    const QRect area = m_table->tableRowRect(row);
+    return area.isEmpty() ? QRect() : QRect(widget()->mapToGlobal(area.topLeft()), area.size());
 }
 
 void *ChartAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -115,9 +115,9 @@ QString ChartAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return chart()->accessibleName().isEmpty() ? chart()->leftAxisTitle() : chart()->accessibleName();
+        return widget()->accessibleName().isEmpty() ? m_table->tableName() : widget()->accessibleName();
     case QAccessible::Description:
-        return rowCount() == 0 ? chart()->emptyText() : QAccessibleWidget::text(t);
+        return rowCount() == 0 ? m_table->tableEmptyText() : QAccessibleWidget::text(t);
     default:
         return QAccessibleWidget::text(t);
     }
@@ -125,12 +125,12 @@ QString ChartAccessible::text(QAccessible::Text t) const
 
 int ChartAccessible::rowCount() const
 {
-    return int(chart()->Series1->count());
+    return m_table->tableRowCount();
 }
 
 int ChartAccessible::childCount() const
 {
-    return rowCount() * Columns;
+    return rowCount() * columnCount();
 }
 
 QAccessibleInterface *ChartAccessible::child(int index) const
@@ -139,7 +139,7 @@ QAccessibleInterface *ChartAccessible::child(int index) const
         return nullptr;
     if (const auto found = m_cells.constFind(index); found != m_cells.cend())
         return QAccessible::accessibleInterface(*found);
-    auto *cell = new ChartCellAccessible(this, index / Columns, index % Columns);
+    auto *cell = new ChartCellAccessible(this, index / columnCount(), index % columnCount());
     m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
@@ -150,27 +150,25 @@ int ChartAccessible::indexOfChild(const QAccessibleInterface *child) const
         child ? const_cast<QAccessibleInterface *>(child)->tableCellInterface() : nullptr;
     if (!cell || child->parent() != this)
         return -1;
-    return cell->rowIndex() * Columns + cell->columnIndex();
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
 }
 
 QAccessibleInterface *ChartAccessible::childAt(int x, int y) const
 {
-    const int row = chart()->barAt(chart()->mapFromGlobal(QPoint(x, y)));
-    return row >= 0 ? cellAt(row, 1) : nullptr;
+    const int row = m_table->tableRowAt(widget()->mapFromGlobal(QPoint(x, y)));
+    return row >= 0 ? cellAt(row, columnCount() - 1) : nullptr;
 }
 
 QAccessibleInterface *ChartAccessible::cellAt(int row, int column) const
 {
-    if (column < 0 || column >= Columns)
+    if (column < 0 || column >= columnCount())
         return nullptr;
-    return child(row * Columns + column);
+    return child(row * columnCount() + column);
 }
 
 QString ChartAccessible::columnDescription(int column) const
 {
-    if (column == 0)
-        return chart()->bottomAxisTitle();
-    return column == 1 ? chart()->leftAxisTitle() : QString();
+    return column >= 0 && column < columnCount() ? m_table->tableColumnTitle(column) : QString();
 }
 
 QString ChartAccessible::rowDescription(int) const

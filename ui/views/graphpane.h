@@ -1,12 +1,16 @@
 #pragma once
 
 #include "core/views/graphcontent.h"
+#include "core/views/propertyplot.h"
 #include "ui/views/barchart.h"
 
 #include <QWidget>
 
 class ProgramState;
 class QComboBox;
+class QToolButton;
+class QGroupBox;
+class PropertyPlotChart;
 class RadioGroup;
 
 // The property graph tab: one property over a group of elements, or one element's successive
@@ -29,6 +33,14 @@ public:
     // The bars as last charted, with the element each stands for.
     const GraphContent &content() const { return m_content; }
 
+    // Shows the plot of the chosen property (y) against the chosen x axis in place of the bar
+    // chart, or the bar chart again.
+    void showPlot(bool plot);
+    bool isShowingPlot() const;
+    // Chooses x (PlotAtomicNumber or a GraphProperty of plotAxes()) and plots.
+    void setPlotX(int x);
+    const PlotContent &plotContent() const;
+
 Q_SIGNALS:
     void pageRequested(const QString &path);
     void helpRequested(int helpPage);
@@ -43,6 +55,10 @@ private:
     void chartSelection();
     void chart(const GraphContent &content);
     void barClicked(int index);
+    void plotSelection();
+    void plotPointClicked(int index);
+    // "26 Iron (Fe)".
+    QString elementLabel(int z) const;
     // What bar index stands for and its value, for its tooltip and screen readers.
     BarChart::PointText barText(int index) const;
 
@@ -55,6 +71,11 @@ private:
     QComboBox *m_propertyList = nullptr;
     QComboBox *m_groupList = nullptr;
     BarChart *m_chart = nullptr;
+    PropertyPlotChart *m_plot = nullptr;
+    QToolButton *m_plotButton = nullptr;
+    // The plot's x axis, by plotAxes(), in its frame.
+    QGroupBox *m_plotAxisBox = nullptr;
+    QComboBox *m_plotXList = nullptr;
     // 0 Celsius, 1 Kelvin.
     RadioGroup *m_temperatureScale = nullptr;
     // 0 atomic number, 1 symbol.

@@ -3,13 +3,18 @@
 #include "core/assets/artwork.h"
 #include "core/assets/iconset.h"
 #include "core/base/guardedconnect.h"
+#include "core/orbitals/orbitaldiagram.h"
 #include "core/store/programstate.h"
 #include "ui/views/designfont.h"
+#include "ui/views/orbitaldiagramview.h"
 #include "ui/widgets/accessiblename.h"
+#include "ui/widgets/fitbutton.h"
+#include "ui/widgets/fitcheckbox.h"
 #include "ui/widgets/helpbutton.h"
 #include "ui/widgets/imagecanvas.h"
 #include "ui/widgets/listbox.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -46,6 +51,11 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
     m_picture->move(8, 8);
     m_picture->canvas().fill(Qt::black);
 
+    // The orbital diagram takes the picture's place when chosen below the element list.
+    m_orbitals = new OrbitalDiagramView(this);
+    m_orbitals->setGeometry(8, 8, StructurePictureSize, StructurePictureSize);
+    m_orbitals->hide();
+
     auto *list = new ListBox(this, 5);
     list->setObjectName(QStringLiteral("lbElectronShell"));
     setAccessibleNameTr(list, QT_TRANSLATE_NOOP("AccessibleName", "Element of the atom"));
@@ -79,6 +89,28 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
                                          [this](int page) { Q_EMIT helpRequested(page); });
     help->setGeometry(368, 496, 25, 25);
 
+    auto *views = new QButtonGroup(this);
+    const auto viewButton = [this, views](const char *name, int x) {
+        auto *button = new FitButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setCheckable(true);
+        button->setGeometry(x, 523, 88, 22);
+        views->addButton(button);
+        return button;
+    };
+    m_shellsButton = viewButton("sbShellView", 8);
+    m_orbitalsButton = viewButton("sbOrbitalView", 98);
+    m_shellsButton->setChecked(true);
+    connectGuarded(m_shellsButton, &QAbstractButton::clicked, this, [this] { showOrbitals(false); });
+    connectGuarded(m_orbitalsButton, &QAbstractButton::clicked, this, [this] { showOrbitals(true); });
+
+    m_coreWrittenOut = new FitCheckBox(this);
+    m_coreWrittenOut->setObjectName(QStringLiteral("cbWriteOutCore"));
+    m_coreWrittenOut->setGeometry(192, 523, 201, 22);
+    m_coreWrittenOut->setEnabled(false);
+    connectGuarded(m_coreWrittenOut, &QCheckBox::toggled, this,
+                   [this] { m_orbitals->setCoreWrittenOut(m_coreWrittenOut->isChecked()); });
+
     applyDesignFont(this);
     m_style.font = designFont(font());
     m_style.background = Qt::black;
@@ -90,6 +122,11 @@ StructurePane::StructurePane(const ProgramState &state, QWidget *parent) : QWidg
 void StructurePane::retranslate()
 {
     m_shellCaption->setText(tr("shell structure"));
+    m_shellsButton->setText(tr("Shells"));
+    m_shellsButton->setToolTip(tr("The electrons circling on their shells"));
+    m_orbitalsButton->setText(tr("Orbitals"));
+    m_orbitalsButton->setToolTip(tr("The orbital box diagram: the subshells in filling order with their electrons"));
+    m_coreWrittenOut->setText(tr("Write out the noble-gas core"));
     m_pauseButton->setToolTip(m_paused ? tr("Run") : tr("Pause"));
     showElementName();
 }
@@ -115,6 +152,7 @@ void StructurePane::setElement(int atomicNumber)
     const QByteArray &shellText = m_state.ElementData().ShellConfiguration[atomicNumber];
     layoutElectronShells(m_shells, atomicNumber, shellText);
     m_namedElement = atomicNumber;
+    m_orbitals->setDiagram(orbitalDiagram(atomicNumber));
     showElementName();
     m_configurationLabel->setText(u'(' + QString::fromLatin1(shellText.chopped(shellText.isEmpty() ? 0 : 1)) + u')');
 }
@@ -180,4 +218,17 @@ void StructurePane::setPaused(bool paused)
     m_pauseButton->setToolTip(paused ? tr("Run") : tr("Pause"));
     setAccessibleNameTr(m_pauseButton, paused ? QT_TRANSLATE_NOOP("AccessibleName", "Run")
                                               : QT_TRANSLATE_NOOP("AccessibleName", "Pause"));
+}
+
+void StructurePane::showOrbitals(bool orbitals)
+{
+    (orbitals ? m_orbitalsButton : m_shellsButton)->setChecked(true);
+    m_orbitals->setVisible(orbitals);
+    m_picture->setVisible(!orbitals);
+    m_coreWrittenOut->setEnabled(orbitals);
+}
+
+bool StructurePane::isShowingOrbitals() const
+{
+    return m_orbitalsButton->isChecked();
 }

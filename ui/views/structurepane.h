@@ -10,6 +10,9 @@ class QListWidget;
 class QTimer;
 class QToolButton;
 class ImageCanvas;
+class OrbitalDiagramView;
+class QAbstractButton;
+class QCheckBox;
 
 // The atomic structure animation tab: an element's electrons circling on their shells.
 class StructurePane : public QWidget
@@ -34,6 +37,9 @@ public:
     void setElementNames(const QStringList &names);
 
     bool isPaused() const { return m_paused; }
+    // The orbital diagram shown in place of the shells, or the shells.
+    void showOrbitals(bool orbitals);
+    bool isShowingOrbitals() const;
     const ElectronShellState &shells() const { return m_shells; }
 
 Q_SIGNALS:
@@ -58,6 +64,10 @@ private:
     bool m_paused = false;
     QTimer *m_timer = nullptr;
     ImageCanvas *m_picture = nullptr;
+    OrbitalDiagramView *m_orbitals = nullptr;
+    QAbstractButton *m_shellsButton = nullptr;
+    QAbstractButton *m_orbitalsButton = nullptr;
+    QCheckBox *m_coreWrittenOut = nullptr;
     QListWidget *m_elementList = nullptr;
     QToolButton *m_pauseButton = nullptr;
     QLabel *m_nameLabel = nullptr;
