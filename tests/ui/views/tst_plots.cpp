@@ -7,6 +7,7 @@
 #include "ui/views/orbitaldiagramview.h"
 #include "ui/views/propertyplotchart.h"
 #include "ui/views/structurepane.h"
+#include "ui/widgets/controlbyname.h"
 #include "ui/widgets/imagecanvas.h"
 #include "viewfixture.h"
 
@@ -157,7 +158,7 @@ void TestPlots::plotSwitchesWithTheBarChart()
     QCOMPARE(plot->content().gaps, QList<int>{7});
 
     // An ionisation chart is bars: the bar chart comes back.
-    window.wbMain->Navigate(QStringLiteral("ion:11"));
+    controlByName<HtmlView>(window, "wbMain")->Navigate(QStringLiteral("ion:11"));
     QVERIFY(!pane->isShowingPlot());
     QVERIFY(bars->isVisible());
     QTest::mouseClick(pane->findChild<QAbstractButton *>("sbPlot"), Qt::LeftButton);
@@ -192,7 +193,7 @@ void TestPlots::plotFollowsTheLists()
     QCOMPARE(pane->plotContent().points.first().x, 2009.0);
     QCOMPARE(pane->plotContent().points.first().y, 109.0);
     // A link chooses the property and the range; the plot follows.
-    window.wbMain->Navigate(QStringLiteral("graph:01-07"));
+    controlByName<HtmlView>(window, "wbMain")->Navigate(QStringLiteral("graph:01-07"));
     QCOMPARE(pane->plotContent().yTitle, QStringLiteral("Boiling Point (K)"));
     QCOMPARE(elementsOf(pane->plotContent()), QList<int>({3, 11, 19, 37, 55, 87}));
     QVERIFY(reporter.errors.isEmpty());
@@ -224,13 +225,15 @@ void TestPlots::pointsNameTheirElement()
     QCOMPARE(plot->pointAt(plot->plotRect().topRight() + QPoint(-1, 1)), -1);
 
     QTest::mouseClick(plot, Qt::LeftButton, {}, sodium);
-    QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\11.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\11.htm"));
     // The keyboard walks the points in order and Enter opens the one chosen.
     plot->setFocus();
     QTest::keyClick(plot, Qt::Key_Right);
     QCOMPARE(plot->currentPoint(), 2);
     QTest::keyClick(plot, Qt::Key_Return);
-    QCOMPARE(window.wbMain->currentLocation(), fixture.programFolder() + QStringLiteral("data\\elements\\19.htm"));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             fixture.programFolder() + QStringLiteral("data\\elements\\19.htm"));
     QTest::keyClick(plot, Qt::Key_End);
     QCOMPARE(plot->currentPoint(), 5);
     QTest::keyClick(plot, Qt::Key_Right);
@@ -357,7 +360,7 @@ void TestPlots::orbitalsInPlaceOfTheShells()
     QVERIFY(!shells->isVisible());
     QCOMPARE(orbitals->geometry(), shells->geometry());
     QVERIFY(core->isEnabled());
-    window.wbMain->Navigate(QStringLiteral("electron:24"));
+    controlByName<HtmlView>(window, "wbMain")->Navigate(QStringLiteral("electron:24"));
     QCOMPARE(orbitals->configurationLine(), QStringLiteral("[Ar] 3d⁵ 4s¹"));
     QVERIFY(orbitals->explanationLine().contains(QStringLiteral("half-filled 3d")));
     QVERIFY(orbitals->accessibleDescription().startsWith(QStringLiteral("[Ar] 3d5 4s1. The filling order")));
@@ -369,7 +372,7 @@ void TestPlots::orbitalsInPlaceOfTheShells()
     QCOMPARE(orbitals->configurationLine(), QStringLiteral("1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁵ 4s¹"));
     QVERIFY(!orbitals->subshellRect(1, 0).isEmpty());
     // Every box stays inside the picture, also for the longest configuration written out.
-    window.wbMain->Navigate(QStringLiteral("electron:118"));
+    controlByName<HtmlView>(window, "wbMain")->Navigate(QStringLiteral("electron:118"));
     for (const Subshell &subshell : orbitals->diagram().configuration) {
         const QRect boxes = orbitals->subshellRect(subshell.n, subshell.l);
         QVERIFY2(orbitals->rect().contains(boxes), qPrintable(subshell.name()));
@@ -421,7 +424,7 @@ void TestPlots::controlsStayOnThePage()
     MainWindow window(shipped.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.loadLanguage(language);
+    window.chooseLanguage(language);
     window.showPage(1);
     GraphPane *graph = window.graphPane();
     window.showPage(4);
