@@ -8,7 +8,7 @@
 #include "core/language/interfacetranslator.h"
 #include "core/language/languagetexts.h"
 #include "ui/table/tablepane.h"
-#include "ui/views/molarmasspane.h"
+#include "ui/calc/calculatepane.h"
 #include "ui/views/radiuspane.h"
 #include "ui/views/structurepane.h"
 
@@ -139,8 +139,9 @@ void MainWindow::retranslateInterface()
     sbWebPrevious->setText(QCoreApplication::translate("MainWindow", "◀ back"));
     sbWebNext->setText(QCoreApplication::translate("MainWindow", "forward ▶"));
     if (const int tab = pcMain->indexOf(tsMolarMass); tab >= 0) {
-        pcMain->setTabText(tab, QCoreApplication::translate("MainWindow", "&Mass"));
-        pcMain->setTabToolTip(tab, QCoreApplication::translate("MainWindow", "Molar-mass calculator"));
+        pcMain->setTabText(tab, QCoreApplication::translate("MainWindow", "Calc&ulate"));
+        pcMain->setTabToolTip(tab, QCoreApplication::translate(
+                                       "MainWindow", "Molar mass, balancing equations, concentrations and gases"));
     }
 }
 
@@ -186,8 +187,8 @@ void MainWindow::loadLanguage(int languageNumber)
             m_structurePane->setElementNames(m_elementNames);
         if (m_radiusPane)
             m_radiusPane->setElementNames(m_elementNames);
-        if (m_molarMassPane)
-            m_molarMassPane->setElementNames(m_state.ElementNames);
+        if (m_calculatePane)
+            m_calculatePane->setElementNames(m_state.ElementNames);
     }
     QByteArray captions;
     if (readFile(Utility::nativePath(

@@ -16,6 +16,7 @@
 #include "ui/extras/about.h"
 #include "ui/table/tablepane.h"
 #include "ui/views/graphpane.h"
+#include "ui/calc/calculatepane.h"
 #include "ui/views/molarmasspane.h"
 #include "ui/views/radiuspane.h"
 #include "ui/views/structurepane.h"
@@ -353,19 +354,23 @@ SearchPane *MainWindow::searchPane()
 
 MolarMassPane *MainWindow::molarMassPane()
 {
-    if (!m_molarMassPane) {
+    return calculatePane()->molarMassPane();
+}
+
+CalculatePane *MainWindow::calculatePane()
+{
+    if (!m_calculatePane) {
         PerElement<double> weights{};
         for (int z = 1; z <= ElementCount; ++z)
             weights[z] = ElementFacts::AtomicWeight[z];
-        m_molarMassPane = new MolarMassPane(weights, Formula::programSymbols(), m_state.ElementNames,
+        m_calculatePane = new CalculatePane(weights, Formula::programSymbols(), m_state.ElementNames,
                                             m_state.ProgramFolder, tsMolarMass);
-        tsMolarMass->layout()->addWidget(m_molarMassPane);
-        m_molarMassPane->show();
+        tsMolarMass->layout()->addWidget(m_calculatePane);
+        m_calculatePane->show();
         m_paneScaler->collect();
-        connect(m_molarMassPane, &MolarMassPane::pageRequested, this,
-                [this](const QString &path) { guarded([&] { wbMain->Navigate(path); }); });
+        wirePane(m_calculatePane);
     }
-    return m_molarMassPane;
+    return m_calculatePane;
 }
 
 RadiusPane *MainWindow::radiusPane()

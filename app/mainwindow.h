@@ -20,6 +20,7 @@ class GraphPane;
 class SearchPane;
 class RadiusPane;
 class StructurePane;
+class CalculatePane;
 class MolarMassPane;
 class AboutWindow;
 class InterfaceScaler;
@@ -121,6 +122,7 @@ public:
     RadiusPane *radiusPane();
     StructurePane *structurePane();
     MolarMassPane *molarMassPane();
+    CalculatePane *calculatePane();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -171,7 +173,7 @@ private:
     SearchPane *m_searchPane = nullptr;
     RadiusPane *m_radiusPane = nullptr;
     StructurePane *m_structurePane = nullptr;
-    MolarMassPane *m_molarMassPane = nullptr;
+    CalculatePane *m_calculatePane = nullptr;
     // Whether the set-up sequence reached the steps that prepare the atom and the graph.
     bool m_panesPrepared = false;
     // The element names and caption lines of the language in force, for panes built later.

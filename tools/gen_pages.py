@@ -29,7 +29,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRANSLATIONS = os.path.join(ROOT, "translations")
 
 LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
-HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
+HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend",
+              "molarmass", "balance", "concentration", "gaslaw"]
 
 ACCENT_GLOSSARY = "#dfe7f5"
 ACCENT_BIOGRAPHY = "#efe3cf"

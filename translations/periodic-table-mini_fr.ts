@@ -104,6 +104,105 @@
     </message>
 </context>
 <context>
+    <name>BalancePane</name>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example Fe + O2 -&gt; Fe2O3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the smallest whole-number coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance the equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished">Message</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar mass (g/mol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species of the equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation type="unfinished">Élément</translation>
+    </message>
+    <message>
+        <source>Reactants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atoms and charge on each side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BarChart</name>
     <message>
         <source>Save chart as PNG...</source>
@@ -136,6 +235,263 @@
     <message>
         <source>Could not save the points to “%1”: %2</source>
         <translation>Impossible d’enregistrer les points dans « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatePane</name>
+    <message>
+        <source>Molar mass</source>
+        <translation type="unfinished">Masse molaire</translation>
+    </message>
+    <message>
+        <source>Balance an equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what to calculate; each tool keeps its entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConcentrationPane</name>
+    <message>
+        <source>Solute &amp;formula:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example NaCl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formula of the solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The molar mass of the solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amount of substance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume of solution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation type="unfinished">&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>Calculate the solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution: c₁V₁ = c₂V₂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c₁, before:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V₁, before:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c₂, after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V₂, after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration before dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume before dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration after dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume after dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation type="unfinished">%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The equation is too long: at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers grow too large to balance this equation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A second arrow at position %1: an equation has one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge at position %1 is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A product is missing at position %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A reactant is missing at position %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coefficient at position %1 is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A coefficient of 0 at position %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A coefficient at position %1 counts nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A state symbol at position %1 belongs to no formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The electron at position %1 is written e-.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a formula: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appears only among the reactants: no coefficients can balance it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appears only among the products: no coefficients can balance it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coefficients you gave do not balance the equation; these do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coefficients you gave agree with the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -272,6 +628,89 @@
     <message>
         <source>The formula holds too many atoms.</source>
         <translation>La formule contient trop d’atomes.</translation>
+    </message>
+</context>
+<context>
+    <name>GasLawPane</name>
+    <message>
+        <source>&amp;Pressure p:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume V:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amount n:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Temperature T:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas &amp;formula (for n):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mass (for n):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished">Température</translation>
+    </message>
+    <message>
+        <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formula of the gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example CO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass of the gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The molar mass of the gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation type="unfinished">&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>Calculate with the gas law</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation type="unfinished">%1 g/mol</translation>
     </message>
 </context>
 <context>
@@ -515,6 +954,10 @@
         <source>help on the temperature view</source>
         <translation>aide sur la vue des températures</translation>
     </message>
+    <message>
+        <source>Help on this tool</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -625,16 +1068,16 @@
         <translation>suivant ▶</translation>
     </message>
     <message>
-        <source>&amp;Mass</source>
-        <translation>&amp;Masse</translation>
-    </message>
-    <message>
-        <source>Molar-mass calculator</source>
-        <translation>Calcul de la masse molaire</translation>
-    </message>
-    <message>
         <source>Cannot find language file!</source>
         <translation>Fichier de langue introuvable !</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molar mass, balancing equations, concentrations and gases</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -729,6 +1172,77 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Ouvrir la page de l’élément %1</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>&apos;%1&apos; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass, amount, volume and concentration are above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The values given do not agree with each other: empty the one to calculate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mass (give the formula)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentrations and volumes are above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure, volume, amount, mass and temperature are above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mass stands for the amount only with the gas&apos;s formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every value is given: empty the one to calculate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

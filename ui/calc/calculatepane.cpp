@@ -1,0 +1,86 @@
+#include "ui/calc/calculatepane.h"
+
+#include "core/base/tags.h"
+#include "ui/calc/balancepane.h"
+#include "ui/calc/concentrationpane.h"
+#include "ui/calc/gaslawpane.h"
+#include "ui/views/designfont.h"
+#include "ui/views/molarmasspane.h"
+#include "ui/widgets/helpbutton.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+
+CalculatePane::CalculatePane(const PerElement<double> &weights, const PerElement<QString> &symbols,
+                             const PerElement<QString> &names, const QString &programFolder, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("calculatePane"));
+    m_tools = new QComboBox(this);
+    m_tools->setObjectName(QStringLiteral("cbTool"));
+    m_tools->setGeometry(8, 6, 298, 24);
+    for (int tool = 0; tool < ToolCount; ++tool)
+        m_tools->addItem(QString());
+    m_help = createHelpButton(
+        this, QStringLiteral("sbCalculateHelp"), FirstHelpPage,
+        [this](int) { Q_EMIT helpRequested(FirstHelpPage + int(tool())); },
+        QT_TRANSLATE_NOOP("HelpButton", "Help on this tool"));
+    m_help->setGeometry(312, 6, 24, 24);
+
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("pcCalculate"));
+    m_stack->setGeometry(0, 34, 407, 532);
+    m_molarMass = new MolarMassPane(weights, symbols, names, programFolder, m_stack);
+    m_balance = new BalancePane(weights, names, m_stack);
+    m_concentration = new ConcentrationPane(weights, m_stack);
+    m_gasLaw = new GasLawPane(weights, m_stack);
+    for (QWidget *pane : {static_cast<QWidget *>(m_molarMass), static_cast<QWidget *>(m_balance),
+                          static_cast<QWidget *>(m_concentration), static_cast<QWidget *>(m_gasLaw)})
+        m_stack->addWidget(pane);
+    connect(m_molarMass, &MolarMassPane::pageRequested, this, &CalculatePane::pageRequested);
+    connect(m_tools, &QComboBox::activated, this, [this](int index) { showTool(Tool(index)); });
+
+    retranslateUi();
+    m_tools->setFont(designFont(m_tools->font()));
+    setTabOrder(m_tools, m_help);
+}
+
+void CalculatePane::retranslateUi()
+{
+    m_tools->setItemText(MolarMassTool, tr("Molar mass"));
+    m_tools->setItemText(BalanceTool, tr("Balance an equation"));
+    m_tools->setItemText(ConcentrationTool, tr("Concentration"));
+    m_tools->setItemText(GasLawTool, tr("Gas law"));
+    m_tools->setAccessibleName(tr("Calculation tool"));
+    m_tools->setToolTip(tr("Choose what to calculate; each tool keeps its entries"));
+}
+
+void CalculatePane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_tools)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void CalculatePane::showTool(Tool tool)
+{
+    if (tool < 0 || tool >= ToolCount)
+        return;
+    m_tools->setCurrentIndex(tool);
+    m_stack->setCurrentIndex(tool);
+    setTag(m_help, FirstHelpPage + int(tool));
+}
+
+CalculatePane::Tool CalculatePane::tool() const
+{
+    return Tool(m_stack->currentIndex());
+}
+
+void CalculatePane::setElementNames(const PerElement<QString> &names)
+{
+    m_molarMass->setElementNames(names);
+    m_balance->setElementNames(names);
+}
