@@ -7,8 +7,8 @@
 #include "core/base/utility.h"
 #include "core/language/interfacetranslator.h"
 #include "core/language/languagetexts.h"
-#include "ui/table/tablepane.h"
 #include "ui/calc/calculatepane.h"
+#include "ui/table/tablepane.h"
 #include "ui/views/radiuspane.h"
 #include "ui/views/structurepane.h"
 

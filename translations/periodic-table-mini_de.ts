@@ -107,99 +107,99 @@
     <name>BalancePane</name>
     <message>
         <source>&amp;Equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleichung:</translation>
     </message>
     <message>
         <source>for example Fe + O2 -&gt; Fe2O3</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Beispiel Fe + O2 -&gt; Fe2O3</translation>
     </message>
     <message>
         <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen mit + verbunden, ein Pfeil -&gt;, → oder =, Ionen wie Fe3+, MnO4-, SO4^2-, e-, Zustände (s), (l), (g), (aq) (Eingabetaste gleicht aus)</translation>
     </message>
     <message>
         <source>Chemical equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reaktionsgleichung</translation>
     </message>
     <message>
         <source>&amp;Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausgleichen</translation>
     </message>
     <message>
         <source>Find the smallest whole-number coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kleinsten ganzzahligen Koeffizienten finden</translation>
     </message>
     <message>
         <source>Balance the equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung ausgleichen</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished">Meldung</translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Balanced equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeglichene Gleichung</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeffizient</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Molar mass (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (g/mol)</translation>
     </message>
     <message>
         <source>Species of the equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen der Gleichung</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Element</translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Reactants</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukte</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkte</translation>
     </message>
     <message>
         <source>Atoms and charge on each side</source>
-        <translation type="unfinished"></translation>
+        <translation>Atome und Ladung auf jeder Seite</translation>
     </message>
     <message>
         <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
     </message>
     <message>
         <source>product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>reactant</source>
-        <translation type="unfinished"></translation>
+        <translation>Edukt</translation>
     </message>
     <message>
         <source>electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektron</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung</translation>
     </message>
 </context>
 <context>
@@ -241,257 +241,253 @@
     <name>CalculatePane</name>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished">Molare Masse</translation>
+        <translation>Molare Masse</translation>
     </message>
     <message>
         <source>Balance an equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gleichung ausgleichen</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration</translation>
     </message>
     <message>
         <source>Gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasgesetz</translation>
     </message>
     <message>
         <source>Calculation tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenwerkzeug</translation>
     </message>
     <message>
         <source>Choose what to calculate; each tool keeps its entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, was berechnet werden soll; jedes Werkzeug behält seine Eingaben</translation>
     </message>
 </context>
 <context>
     <name>ConcentrationPane</name>
     <message>
         <source>Solute &amp;formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formel des gelösten Stoffs:</translation>
     </message>
     <message>
         <source>for example NaCl</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Beispiel NaCl</translation>
     </message>
     <message>
         <source>Formula of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des gelösten Stoffs</translation>
     </message>
     <message>
         <source>The molar mass of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Die molare Masse des gelösten Stoffs</translation>
     </message>
     <message>
         <source>&amp;Mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masse:</translation>
     </message>
     <message>
         <source>&amp;Amount of substance:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoffmenge:</translation>
     </message>
     <message>
         <source>&amp;Volume of solution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen der Lösung:</translation>
     </message>
     <message>
         <source>C&amp;oncentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;onzentration:</translation>
     </message>
     <message>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>Amount of substance</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>Volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen der Lösung</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished">&amp;Berechnen</translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>Calculate the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung berechnen</translation>
     </message>
     <message>
         <source>Dilution: c₁V₁ = c₂V₂</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnung: c₁V₁ = c₂V₂</translation>
     </message>
     <message>
         <source>c₁, before:</source>
-        <translation type="unfinished"></translation>
+        <translation>c₁, vorher:</translation>
     </message>
     <message>
         <source>V₁, before:</source>
-        <translation type="unfinished"></translation>
+        <translation>V₁, vorher:</translation>
     </message>
     <message>
         <source>c₂, after:</source>
-        <translation type="unfinished"></translation>
+        <translation>c₂, nachher:</translation>
     </message>
     <message>
         <source>V₂, after:</source>
-        <translation type="unfinished"></translation>
+        <translation>V₂, nachher:</translation>
     </message>
     <message>
         <source>Concentration before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration vor der Verdünnung</translation>
     </message>
     <message>
         <source>Volume before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen vor der Verdünnung</translation>
     </message>
     <message>
         <source>Concentration after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration nach der Verdünnung</translation>
     </message>
     <message>
         <source>Volume after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen nach der Verdünnung</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;rechnen</translation>
     </message>
     <message>
         <source>Calculate the dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verdünnung berechnen</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit von %1</translation>
     </message>
     <message>
         <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen Sie ein, was Sie wissen, und lassen Sie leer, was berechnet werden soll; die Eingabetaste rechnet. Die Formel gibt die molare Masse, die eine Masse in eine Stoffmenge umrechnet.</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished">%1 g/mol</translation>
+        <translation>%1 g/mol</translation>
     </message>
 </context>
 <context>
     <name>Equation</name>
     <message>
         <source>The equation is too long: at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung ist zu lang: höchstens %1 Zeichen.</translation>
     </message>
     <message>
         <source>The equation is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung ist leer.</translation>
     </message>
     <message>
         <source>The numbers grow too large to balance this equation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen werden zu groß, um diese Gleichung auszugleichen.</translation>
     </message>
     <message>
         <source>A second arrow at position %1: an equation has one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweiter Pfeil an Position %1: eine Gleichung hat einen.</translation>
     </message>
     <message>
         <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es fehlt der Pfeil: schreiben Sie die Edukte, dann -&gt;, → oder =, dann die Produkte.</translation>
     </message>
     <message>
         <source>The charge at position %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ladung an Position %1 ist zu groß.</translation>
     </message>
     <message>
         <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ladung an Position %1 ist nicht lesbar: schreiben Sie sie als ^2- oder ^3+.</translation>
     </message>
     <message>
         <source>A product is missing at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>An Position %1 fehlt ein Produkt.</translation>
     </message>
     <message>
         <source>A reactant is missing at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>An Position %1 fehlt ein Edukt.</translation>
     </message>
     <message>
         <source>The coefficient at position %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Koeffizient an Position %1 ist zu groß.</translation>
     </message>
     <message>
         <source>A coefficient of 0 at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Koeffizient 0 an Position %1.</translation>
     </message>
     <message>
         <source>A coefficient at position %1 counts nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Koeffizient an Position %1 zählt nichts.</translation>
     </message>
     <message>
         <source>A state symbol at position %1 belongs to no formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zustandssymbol an Position %1 gehört zu keiner Formel.</translation>
     </message>
     <message>
         <source>The electron at position %1 is written e-.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Elektron an Position %1 wird e- geschrieben.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a formula: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine Formel: %2</translation>
     </message>
     <message>
         <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht zweimal auf derselben Seite (Positionen %2 und %3): schreiben Sie es einmal.</translation>
     </message>
     <message>
         <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht in derselben Form auf beiden Seiten, hebt sich also weg und nimmt nicht an der Reaktion teil: streichen Sie es auf beiden Seiten.</translation>
     </message>
     <message>
         <source>%1 appears only among the reactants: no coefficients can balance it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kommt nur bei den Edukten vor: keine Koeffizienten können das ausgleichen.</translation>
     </message>
     <message>
         <source>%1 appears only among the products: no coefficients can balance it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kommt nur bei den Produkten vor: keine Koeffizienten können das ausgleichen.</translation>
     </message>
     <message>
         <source>The coefficients you gave do not balance the equation; these do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebenen Koeffizienten gleichen die Gleichung nicht aus; diese schon.</translation>
     </message>
     <message>
         <source>The coefficients you gave balance the equation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The coefficients you gave agree with the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebenen Koeffizienten gleichen die Gleichung aus.</translation>
     </message>
     <message>
         <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebenen Koeffizienten gleichen die Gleichung aus, sind aber nicht die kleinsten ganzen Zahlen.</translation>
     </message>
     <message>
         <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung lässt sich nicht ausgleichen: keine ganzen Zahlen ergeben auf beiden Seiten dieselben Atome und dieselbe Ladung. Prüfen Sie Formeln und Ladungen.</translation>
     </message>
     <message>
         <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebenen Koeffizienten gleichen die Gleichung aus; andere täten es auch, denn sie verbindet mehr als eine Reaktion.</translation>
     </message>
     <message>
         <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung lässt sich auf mehr als eine Weise ausgleichen: sie verbindet %1 unabhängige Reaktionen. Gleichen Sie sie einzeln aus, oder geben Sie alle Koeffizienten zur Prüfung an:</translation>
     </message>
     <message>
         <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung lässt sich mit %1 nicht ausgleichen: die übrigen Teilchen gleichen sich ohne aus.</translation>
     </message>
     <message>
         <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung lässt sich so nicht ausgleichen: %1 müsste auf der anderen Seite stehen.</translation>
     </message>
 </context>
 <context>
@@ -634,83 +630,83 @@
     <name>GasLawPane</name>
     <message>
         <source>&amp;Pressure p:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Druck p:</translation>
     </message>
     <message>
         <source>&amp;Volume V:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen V:</translation>
     </message>
     <message>
         <source>&amp;Amount n:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoffmenge n:</translation>
     </message>
     <message>
         <source>&amp;Temperature T:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperatur T:</translation>
     </message>
     <message>
         <source>Gas &amp;formula (for n):</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas&amp;formel (für n):</translation>
     </message>
     <message>
         <source>&amp;Mass (for n):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masse (für n):</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Amount of substance</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperatur</translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zahl in der gewählten Einheit oder mit eigener Einheit: 25 C, 77 F, 298 K</translation>
     </message>
     <message>
         <source>Formula of the gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des Gases</translation>
     </message>
     <message>
         <source>for example CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Beispiel CO2</translation>
     </message>
     <message>
         <source>Mass of the gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse des Gases</translation>
     </message>
     <message>
         <source>The molar mass of the gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Die molare Masse des Gases</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit von %1</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished">&amp;Berechnen</translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>Calculate with the gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Gasgesetz berechnen</translation>
     </message>
     <message>
         <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
-        <translation type="unfinished"></translation>
+        <translation>p V = n R T mit R = 8,314462618 J/(mol·K). Tragen Sie drei von p, V, n und T ein und lassen Sie den vierten leer; Formel und Masse können n ersetzen. Die Eingabetaste rechnet.</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished">%1 g/mol</translation>
+        <translation>%1 g/mol</translation>
     </message>
 </context>
 <context>
@@ -956,7 +952,7 @@
     </message>
     <message>
         <source>Help on this tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu diesem Werkzeug</translation>
     </message>
 </context>
 <context>
@@ -1073,11 +1069,11 @@
     </message>
     <message>
         <source>Calc&amp;ulate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechnen</translation>
     </message>
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse, Ausgleichen von Gleichungen, Konzentrationen und Gase</translation>
     </message>
 </context>
 <context>
@@ -1178,71 +1174,75 @@
     <name>Quantities</name>
     <message>
         <source>&apos;%1&apos; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine Zahl.</translation>
     </message>
     <message>
         <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Temperatur muss über dem absoluten Nullpunkt liegen (0 K, -273,15 °C, -459,67 °F).</translation>
     </message>
     <message>
         <source>Mass, amount, volume and concentration are above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse, Stoffmenge, Volumen und Konzentration sind größer als null.</translation>
     </message>
     <message>
         <source>The values given do not agree with each other: empty the one to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingetragenen Werte passen nicht zusammen: leeren Sie den zu berechnenden.</translation>
     </message>
     <message>
         <source>the mass</source>
-        <translation type="unfinished"></translation>
+        <translation>die Masse</translation>
     </message>
     <message>
         <source>the mass (give the formula)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Masse (geben Sie die Formel an)</translation>
     </message>
     <message>
         <source>the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>die Stoffmenge</translation>
     </message>
     <message>
         <source>the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>das Volumen</translation>
     </message>
     <message>
         <source>the concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>die Konzentration</translation>
     </message>
     <message>
         <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Werte, um %1 zu berechnen: geben Sie zwei von Masse (mit der Formel), Stoffmenge, Volumen und Konzentration an.</translation>
     </message>
     <message>
         <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen Sie drei von c₁, V₁, c₂ und V₂ ein und lassen Sie den zu berechnenden leer.</translation>
     </message>
     <message>
         <source>Concentrations and volumes are above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrationen und Volumina sind größer als null.</translation>
     </message>
     <message>
         <source>Pressure, volume, amount, mass and temperature are above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck, Volumen, Stoffmenge, Masse und Temperatur sind größer als null.</translation>
     </message>
     <message>
         <source>A mass stands for the amount only with the gas&apos;s formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Masse ersetzt die Stoffmenge nur mit der Formel des Gases.</translation>
     </message>
     <message>
         <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse und Stoffmenge passen nicht zur molaren Masse: leeren Sie eines davon.</translation>
     </message>
     <message>
         <source>Every value is given: empty the one to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Werte sind eingetragen: leeren Sie den zu berechnenden.</translation>
     </message>
     <message>
         <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen Sie drei von Druck, Volumen, Stoffmenge (oder Masse und Formel) und Temperatur ein und lassen Sie den zu berechnenden leer.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>Eine Masse ergibt die Stoffmenge nur mit der Formel des gelösten Stoffs.</translation>
     </message>
 </context>
 <context>

@@ -107,99 +107,99 @@
     <name>BalancePane</name>
     <message>
         <source>&amp;Equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Equação:</translation>
     </message>
     <message>
         <source>for example Fe + O2 -&gt; Fe2O3</source>
-        <translation type="unfinished"></translation>
+        <translation>por exemplo Fe + O2 -&gt; Fe2O3</translation>
     </message>
     <message>
         <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espécies unidas por +, uma seta -&gt;, → ou =, iões como Fe3+, MnO4-, SO4^2-, e-, estados (s), (l), (g), (aq) (Enter acerta)</translation>
     </message>
     <message>
         <source>Chemical equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Equação química</translation>
     </message>
     <message>
         <source>&amp;Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acertar</translation>
     </message>
     <message>
         <source>Find the smallest whole-number coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar os menores coeficientes inteiros</translation>
     </message>
     <message>
         <source>Balance the equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar a equação</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished">Mensagem</translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Balanced equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Equação acertada</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Espécie</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado</translation>
     </message>
     <message>
         <source>Molar mass (g/mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (g/mol)</translation>
     </message>
     <message>
         <source>Species of the equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Espécies da equação</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished">Elemento</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Reactants</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagentes</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produtos</translation>
     </message>
     <message>
         <source>Atoms and charge on each side</source>
-        <translation type="unfinished"></translation>
+        <translation>Átomos e carga de cada lado</translation>
     </message>
     <message>
         <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
     </message>
     <message>
         <source>product</source>
-        <translation type="unfinished"></translation>
+        <translation>produto</translation>
     </message>
     <message>
         <source>reactant</source>
-        <translation type="unfinished"></translation>
+        <translation>reagente</translation>
     </message>
     <message>
         <source>electron</source>
-        <translation type="unfinished"></translation>
+        <translation>eletrão</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga</translation>
     </message>
 </context>
 <context>
@@ -241,257 +241,253 @@
     <name>CalculatePane</name>
     <message>
         <source>Molar mass</source>
-        <translation type="unfinished">Massa molar</translation>
+        <translation>Massa molar</translation>
     </message>
     <message>
         <source>Balance an equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar uma equação</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração</translation>
     </message>
     <message>
         <source>Gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Lei dos gases</translation>
     </message>
     <message>
         <source>Calculation tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de cálculo</translation>
     </message>
     <message>
         <source>Choose what to calculate; each tool keeps its entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o que calcular; cada ferramenta guarda o que escreveu</translation>
     </message>
 </context>
 <context>
     <name>ConcentrationPane</name>
     <message>
         <source>Solute &amp;formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fórmula do soluto:</translation>
     </message>
     <message>
         <source>for example NaCl</source>
-        <translation type="unfinished"></translation>
+        <translation>por exemplo NaCl</translation>
     </message>
     <message>
         <source>Formula of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula do soluto</translation>
     </message>
     <message>
         <source>The molar mass of the solute</source>
-        <translation type="unfinished"></translation>
+        <translation>A massa molar do soluto</translation>
     </message>
     <message>
         <source>&amp;Mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Massa:</translation>
     </message>
     <message>
         <source>&amp;Amount of substance:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantidade de matéria:</translation>
     </message>
     <message>
         <source>&amp;Volume of solution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume da solução:</translation>
     </message>
     <message>
         <source>C&amp;oncentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oncentração:</translation>
     </message>
     <message>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa</translation>
     </message>
     <message>
         <source>Amount of substance</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de matéria</translation>
     </message>
     <message>
         <source>Volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da solução</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished">&amp;Calcular</translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Calculate the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular a solução</translation>
     </message>
     <message>
         <source>Dilution: c₁V₁ = c₂V₂</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluição: c₁V₁ = c₂V₂</translation>
     </message>
     <message>
         <source>c₁, before:</source>
-        <translation type="unfinished"></translation>
+        <translation>c₁, antes:</translation>
     </message>
     <message>
         <source>V₁, before:</source>
-        <translation type="unfinished"></translation>
+        <translation>V₁, antes:</translation>
     </message>
     <message>
         <source>c₂, after:</source>
-        <translation type="unfinished"></translation>
+        <translation>c₂, depois:</translation>
     </message>
     <message>
         <source>V₂, after:</source>
-        <translation type="unfinished"></translation>
+        <translation>V₂, depois:</translation>
     </message>
     <message>
         <source>Concentration before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração antes da diluição</translation>
     </message>
     <message>
         <source>Volume before dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume antes da diluição</translation>
     </message>
     <message>
         <source>Concentration after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração depois da diluição</translation>
     </message>
     <message>
         <source>Volume after dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume depois da diluição</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alcular</translation>
     </message>
     <message>
         <source>Calculate the dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular a diluição</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de %1</translation>
     </message>
     <message>
         <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencha o que sabe e deixe vazio o que deve ser calculado; Enter calcula. A fórmula dá a massa molar que converte uma massa em quantidade de matéria.</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished">%1 g/mol</translation>
+        <translation>%1 g/mol</translation>
     </message>
 </context>
 <context>
     <name>Equation</name>
     <message>
         <source>The equation is too long: at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>A equação é demasiado longa: no máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>The equation is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A equação está vazia.</translation>
     </message>
     <message>
         <source>The numbers grow too large to balance this equation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os números ficam demasiado grandes para acertar esta equação.</translation>
     </message>
     <message>
         <source>A second arrow at position %1: an equation has one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma segunda seta na posição %1: uma equação tem uma.</translation>
     </message>
     <message>
         <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta a seta: escreva os reagentes, depois -&gt;, → ou =, depois os produtos.</translation>
     </message>
     <message>
         <source>The charge at position %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga na posição %1 é demasiado grande.</translation>
     </message>
     <message>
         <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga na posição %1 não se lê: escreva-a como ^2- ou ^3+.</translation>
     </message>
     <message>
         <source>A product is missing at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta um produto na posição %1.</translation>
     </message>
     <message>
         <source>A reactant is missing at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta um reagente na posição %1.</translation>
     </message>
     <message>
         <source>The coefficient at position %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>O coeficiente na posição %1 é demasiado grande.</translation>
     </message>
     <message>
         <source>A coefficient of 0 at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um coeficiente 0 na posição %1.</translation>
     </message>
     <message>
         <source>A coefficient at position %1 counts nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um coeficiente na posição %1 não conta nada.</translation>
     </message>
     <message>
         <source>A state symbol at position %1 belongs to no formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um símbolo de estado na posição %1 não pertence a nenhuma fórmula.</translation>
     </message>
     <message>
         <source>The electron at position %1 is written e-.</source>
-        <translation type="unfinished"></translation>
+        <translation>O eletrão na posição %1 escreve-se e-.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a formula: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é uma fórmula: %2</translation>
     </message>
     <message>
         <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está escrito duas vezes do mesmo lado (posições %2 e %3): escreva-o uma vez.</translation>
     </message>
     <message>
         <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dos dois lados na mesma forma, por isso anula-se e não participa na reação: retire-o dos dois lados.</translation>
     </message>
     <message>
         <source>%1 appears only among the reactants: no coefficients can balance it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece só nos reagentes: nenhum coeficiente o pode acertar.</translation>
     </message>
     <message>
         <source>%1 appears only among the products: no coefficients can balance it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece só nos produtos: nenhum coeficiente o pode acertar.</translation>
     </message>
     <message>
         <source>The coefficients you gave do not balance the equation; these do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os coeficientes dados não acertam a equação; estes sim.</translation>
     </message>
     <message>
         <source>The coefficients you gave balance the equation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The coefficients you gave agree with the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os coeficientes dados acertam a equação.</translation>
     </message>
     <message>
         <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os coeficientes dados acertam a equação, mas não são os menores inteiros.</translation>
     </message>
     <message>
         <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
-        <translation type="unfinished"></translation>
+        <translation>A equação não pode ser acertada: nenhuns inteiros dão os mesmos átomos e a mesma carga dos dois lados. Verifique as fórmulas e as cargas.</translation>
     </message>
     <message>
         <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os coeficientes dados acertam a equação; outros também o fariam, pois ela combina mais de uma reação.</translation>
     </message>
     <message>
         <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>A equação acerta-se de mais de uma maneira: é uma combinação de %1 reações independentes. Acerte-as uma a uma, ou dê todos os coeficientes para os verificar:</translation>
     </message>
     <message>
         <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A equação não pode ser acertada com %1: as outras espécies acertam-se sem ela.</translation>
     </message>
     <message>
         <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
-        <translation type="unfinished"></translation>
+        <translation>A equação não pode ser acertada assim: %1 teria de estar do outro lado.</translation>
     </message>
 </context>
 <context>
@@ -634,83 +630,83 @@
     <name>GasLawPane</name>
     <message>
         <source>&amp;Pressure p:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pressão p:</translation>
     </message>
     <message>
         <source>&amp;Volume V:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume V:</translation>
     </message>
     <message>
         <source>&amp;Amount n:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantidade n:</translation>
     </message>
     <message>
         <source>&amp;Temperature T:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temperatura T:</translation>
     </message>
     <message>
         <source>Gas &amp;formula (for n):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fórmula do gás (para n):</translation>
     </message>
     <message>
         <source>&amp;Mass (for n):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Massa (para n):</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Amount of substance</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de matéria</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número na unidade escolhida, ou com a sua unidade: 25 C, 77 F, 298 K</translation>
     </message>
     <message>
         <source>Formula of the gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula do gás</translation>
     </message>
     <message>
         <source>for example CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>por exemplo CO2</translation>
     </message>
     <message>
         <source>Mass of the gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa do gás</translation>
     </message>
     <message>
         <source>The molar mass of the gas</source>
-        <translation type="unfinished"></translation>
+        <translation>A massa molar do gás</translation>
     </message>
     <message>
         <source>Unit of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de %1</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished">&amp;Calcular</translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Calculate with the gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular com a lei dos gases</translation>
     </message>
     <message>
         <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
-        <translation type="unfinished"></translation>
+        <translation>p V = n R T com R = 8,314462618 J/(mol·K). Preencha três de p, V, n e T e deixe o quarto vazio; uma fórmula e uma massa podem substituir n. Enter calcula.</translation>
     </message>
     <message>
         <source>%1 g/mol</source>
-        <translation type="unfinished">%1 g/mol</translation>
+        <translation>%1 g/mol</translation>
     </message>
 </context>
 <context>
@@ -956,7 +952,7 @@
     </message>
     <message>
         <source>Help on this tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre esta ferramenta</translation>
     </message>
 </context>
 <context>
@@ -1073,11 +1069,11 @@
     </message>
     <message>
         <source>Calc&amp;ulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cá&amp;lculo</translation>
     </message>
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar, acerto de equações, concentrações e gases</translation>
     </message>
 </context>
 <context>
@@ -1178,71 +1174,75 @@
     <name>Quantities</name>
     <message>
         <source>&apos;%1&apos; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um número.</translation>
     </message>
     <message>
         <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma temperatura tem de estar acima do zero absoluto (0 K, -273,15 °C, -459,67 °F).</translation>
     </message>
     <message>
         <source>Mass, amount, volume and concentration are above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa, quantidade de matéria, volume e concentração são maiores que zero.</translation>
     </message>
     <message>
         <source>The values given do not agree with each other: empty the one to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores dados não concordam entre si: esvazie o que quer calcular.</translation>
     </message>
     <message>
         <source>the mass</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa</translation>
     </message>
     <message>
         <source>the mass (give the formula)</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa (dê a fórmula)</translation>
     </message>
     <message>
         <source>the amount</source>
-        <translation type="unfinished"></translation>
+        <translation>a quantidade de matéria</translation>
     </message>
     <message>
         <source>the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>o volume</translation>
     </message>
     <message>
         <source>the concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>a concentração</translation>
     </message>
     <message>
         <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores insuficientes para calcular %1: dê dois de massa (com a fórmula), quantidade de matéria, volume e concentração.</translation>
     </message>
     <message>
         <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencha três de c₁, V₁, c₂ e V₂ e deixe vazio o que quer calcular.</translation>
     </message>
     <message>
         <source>Concentrations and volumes are above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrações e volumes são maiores que zero.</translation>
     </message>
     <message>
         <source>Pressure, volume, amount, mass and temperature are above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão, volume, quantidade de matéria, massa e temperatura são maiores que zero.</translation>
     </message>
     <message>
         <source>A mass stands for the amount only with the gas&apos;s formula.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma massa só substitui a quantidade de matéria com a fórmula do gás.</translation>
     </message>
     <message>
         <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>A massa e a quantidade de matéria não concordam com a massa molar: esvazie uma delas.</translation>
     </message>
     <message>
         <source>Every value is given: empty the one to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os valores estão dados: esvazie o que quer calcular.</translation>
     </message>
     <message>
         <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencha três de pressão, volume, quantidade de matéria (ou massa e fórmula) e temperatura, e deixe vazio o que quer calcular.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>Uma massa só dá a quantidade de matéria com a fórmula do soluto.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@ bool isChargeSign(const QString &text, qsizetype i)
         return false;
     if (text.at(i - 1) == u'+' && !isChargeSign(text, i - 1))
         return false;
-    if (i + 1 >= text.size())
+    if (i + 1 >= text.size() || text.at(i - 1) == u'^')
         return true;
     const QChar next = text.at(i + 1);
     return next.isSpace() || isSign(next) || next == u'(' || arrowAt(text, i + 1) > 0;
@@ -150,23 +150,24 @@ std::pair<int, qsizetype> readCharge(const QString &text, qsizetype position)
             size = 1;
         return {last == QChar(SuperscriptPlus) ? size : -size, end};
     }
-    if (!isSign(text.back()))
-        return {0, end};
     // "^2-", "^+2", "^-": everything after the caret is the charge.
     if (const qsizetype caret = text.lastIndexOf(u'^'); caret >= 0) {
         QString charge = text.sliced(caret + 1);
         charge.remove(u' ');
-        const QChar sign = isSign(charge.front()) ? charge.front() : charge.back();
-        QString digits = charge;
-        digits.remove(sign);
-        bool ok = digits.isEmpty();
-        int size = ok ? 1 : digits.toInt(&ok);
-        if (!ok || size == 0 || digits.size() > 3)
+        const bool signFirst = !charge.isEmpty() && isSign(charge.front());
+        const bool signLast = !charge.isEmpty() && isSign(charge.back());
+        const QString digits = charge.mid(signFirst ? 1 : 0, charge.size() - (signFirst || signLast ? 1 : 0));
+        bool ok = signFirst != signLast;
+        const int size = digits.isEmpty() ? 1 : digits.toInt(&ok);
+        if (!ok || size == 0 || digits.size() > 3 || !std::all_of(digits.begin(), digits.end(), isDigit))
             fail(QCoreApplication::translate("Equation",
                                              "The charge at position %1 cannot be read: write it as ^2- or ^3+.")
                      .arg(position + caret));
+        const QChar sign = signFirst ? charge.front() : charge.back();
         return {sign == u'+' ? size : -size, caret};
     }
+    if (!isSign(text.back()))
+        return {0, end};
     // Repeated signs: "Fe+++"
     const QChar sign = text.back();
     int signs = 0;
@@ -207,8 +208,9 @@ EquationSpecies readSpecies(const QString &text, const Piece &piece, const PerEl
         --end;
     if (start == end) {
         fail(piece.product
-                 ? QCoreApplication::translate("Equation", "A product is missing at position %1.").arg(start + 1)
-                 : QCoreApplication::translate("Equation", "A reactant is missing at position %1.").arg(start + 1));
+                 ? QCoreApplication::translate("Equation", "A product is missing at position %1.").arg(piece.start + 1)
+                 : QCoreApplication::translate("Equation", "A reactant is missing at position %1.")
+                       .arg(piece.start + 1));
     }
     species.position = start + 1;
     // The coefficient typed, checked later.
@@ -440,31 +442,33 @@ void checkSides(const QList<EquationSpecies> &species)
     }
 }
 
+// The coefficients as written: once any is typed, a species without one counts 1, as on paper;
+// empty when none is typed.
+QList<qint64> writtenCoefficients(const QList<EquationSpecies> &species)
+{
+    QList<qint64> written;
+    bool typed = false;
+    for (const EquationSpecies &s : species) {
+        written.append(s.given == 0 ? 1 : s.given);
+        typed = typed || s.given != 0;
+    }
+    return typed ? written : QList<qint64>();
+}
+
 // The note on the coefficients typed, against the balance found.
 QString givenNote(const QList<EquationSpecies> &species, const QList<qint64> &balance)
 {
-    Rational ratio;
-    bool any = false;
-    bool consistent = true;
-    bool all = true;
-    for (qsizetype i = 0; i < species.size(); ++i) {
-        if (species[i].given == 0) {
-            all = false;
-            continue;
-        }
-        const Rational r(species[i].given, balance[i]);
-        consistent = consistent && (!any || r == ratio);
-        ratio = r;
-        any = true;
-    }
-    if (!any)
+    const QList<qint64> written = writtenCoefficients(species);
+    if (written.isEmpty())
         return {};
-    if (!consistent)
-        return QCoreApplication::translate("Equation",
-                                           "The coefficients you gave do not balance the equation; these do.");
-    if (ratio == Rational(1))
-        return all ? QCoreApplication::translate("Equation", "The coefficients you gave balance the equation.")
-                   : QCoreApplication::translate("Equation", "The coefficients you gave agree with the balance.");
+    if (written == balance)
+        return QCoreApplication::translate("Equation", "The coefficients you gave balance the equation.");
+    const Rational ratio(written.front(), balance.front());
+    for (qsizetype i = 1; i < written.size(); ++i) {
+        if (Rational(written[i], balance[i]) != ratio)
+            return QCoreApplication::translate("Equation",
+                                               "The coefficients you gave do not balance the equation; these do.");
+    }
     return QCoreApplication::translate(
         "Equation", "The coefficients you gave balance the equation, but they are not the smallest whole numbers.");
 }
@@ -481,11 +485,9 @@ void solve(EquationBalance &result)
                           "The equation cannot be balanced: no whole numbers give the same atoms and charge on both "
                           "sides. Check the formulas and charges.")};
     if (basis.size() > 1) {
-        // Coefficients typed for every species that balance stand as the answer.
-        QList<qint64> given;
-        for (const EquationSpecies &s : species)
-            given.append(s.given);
-        if (!given.contains(0)) {
+        // Coefficients typed that balance stand as the answer.
+        const QList<qint64> given = writtenCoefficients(species);
+        if (!given.isEmpty()) {
             const QList<EquationCheck> check = checkOf(species, given);
             if (std::all_of(check.begin(), check.end(), [](const EquationCheck &c) { return c.left == c.right; })) {
                 result.coefficients = given;

@@ -168,6 +168,11 @@ SolutionAnswer solve(const Solution &given)
             "Quantities", "The values given do not agree with each other: empty the one to calculate.");
         return answer;
     }
+    if (given.mass && !(molarMass > 0) && !v.amount) {
+        answer.error =
+            QCoreApplication::translate("Quantities", "A mass gives the amount only with the formula of the solute.");
+        return answer;
+    }
     QStringList missing;
     if (!v.mass)
         missing.append(molarMass > 0 ? QCoreApplication::translate("Quantities", "the mass")

@@ -10,9 +10,9 @@ namespace HelpPages {
 
 QString page(int index)
 {
-    static const char *const pages[] = {"graph.htm",     "search.htm",      "atomicradius.htm",
-                                        "electronshell.htm", "temp.htm", "legend.htm",
-                                        "molarmass.htm", "balance.htm", "concentration.htm", "gaslaw.htm"};
+    static const char *const pages[] = {"graph.htm",         "search.htm", "atomicradius.htm", "electronshell.htm",
+                                        "temp.htm",          "legend.htm", "molarmass.htm",    "balance.htm",
+                                        "concentration.htm", "gaslaw.htm"};
     if (index < 1 || index > int(std::size(pages)))
         return {};
     return QString::fromLatin1(pages[index - 1]);

@@ -116,7 +116,7 @@ void TestEquation::species()
 {
     const EquationBalance result = balanced("2 Fe^3+(aq) + Sn2+ -> 2Fe2+ + Sn^4+ + ");
     QCOMPARE(result.outcome, Outcome::NotAnEquation);
-    QVERIFY2(result.error.startsWith("A product is missing at position 39."), qPrintable(result.error));
+    QVERIFY2(result.error.startsWith("A product is missing at position 38."), qPrintable(result.error));
 
     const EquationBalance ions = balanced("2 Fe^3+(aq) + Sn2+ -> 2Fe2+ + Sn^4+ + e- + e-");
     QCOMPARE(ions.species.size(), 6);
@@ -149,9 +149,9 @@ void TestEquation::givenCoefficients_data()
     QTest::newRow("right") << "4 Fe + 3 O2 -> 2 Fe2O3"
                            << "4 Fe + 3 O2 -> 2 Fe2O3"
                            << "The coefficients you gave balance the equation.";
-    QTest::newRow("some, right") << "4 Fe + O2 -> Fe2O3"
-                                 << "4 Fe + 3 O2 -> 2 Fe2O3"
-                                 << "The coefficients you gave agree with the balance.";
+    QTest::newRow("a species without a coefficient counts 1") << "2 H2 + O2 -> 2 H2O"
+                                                              << "2 H2 + O2 -> 2 H2O"
+                                                              << "The coefficients you gave balance the equation.";
     QTest::newRow("wrong") << "2 Fe + O2 -> Fe2O3"
                            << "4 Fe + 3 O2 -> 2 Fe2O3"
                            << "The coefficients you gave do not balance the equation; these do.";
@@ -205,7 +205,7 @@ void TestEquation::failures_data()
     QTest::newRow("electron with a plus")
         << "e+ + H+ -> H" << Outcome::NotAnEquation << "The electron at position 1 is written e-.";
     QTest::newRow("electron without its sign")
-        << "e + H+ -> H" << Outcome::NotAnEquation << "Unknown element symbol 'e' at position 1.";
+        << "e + H+ -> H" << Outcome::NotAnEquation << "The electron at position 1 is written e-.";
     QTest::newRow("charge that cannot be read")
         << "SO4^2x- -> SO4" << Outcome::NotAnEquation << "The charge at position 4 cannot be read";
     QTest::newRow("too long") << QString(Equation::MaximumLength + 1, u'H') << Outcome::NotAnEquation

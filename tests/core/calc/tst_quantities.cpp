@@ -187,8 +187,8 @@ void TestQuantities::solutionErrors_data()
     QTest::addColumn<double>("molarMass");
     QTest::addColumn<QString>("message");
     const Optional none;
-    QTest::newRow("a mass without a formula")
-        << Optional(5.0) << Optional(1.0) << none << 0.0 << "Not enough values to work out the mass (give the formula)";
+    QTest::newRow("a mass without a formula") << Optional(5.0) << Optional(1.0) << none << 0.0
+                                              << "A mass gives the amount only with the formula of the solute.";
     QTest::newRow("the volume alone") << none << Optional(1.0) << none << 58.44 << "Not enough values";
     QTest::newRow("values that disagree")
         << Optional(5.844) << Optional(0.5) << Optional(0.3) << 58.44 << "The values given do not agree";

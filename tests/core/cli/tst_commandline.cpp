@@ -106,9 +106,9 @@ void TestCommandLine::dataOptions_data()
     QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0.0 << "Ca(OH)2"
                                 << QString();
     QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0.0 << QString()
-                          << "Give only one of --state, --molar-mass and --info.";
+                          << "Give only one of --state, --molar-mass, --balance and --info.";
     QTest::newRow("info and molar mass") << QStringList{"--info", "Fe", "--molar-mass", "H2O"} << Action::Error << 0.0
-                                         << QString() << "Give only one of --state, --molar-mass and --info.";
+                                         << QString() << "Give only one of --state, --molar-mass, --balance and --info.";
     QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0.0 << QString()
                            << "Give --state only once.";
     QTest::newRow("info twice") << QStringList{"--info", "Fe", "--info=Cu"} << Action::Error << 0.0 << QString()
