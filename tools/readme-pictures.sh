@@ -17,6 +17,7 @@ echo docs/pictures/element-page.png
 for name in main-table main-table-melting-point main-table-temperature main-table-electronegativity \
     main-table-timeline-1800 main-graph main-graph-ionisation main-graph-electronegativity-period-3 main-search \
     main-search-similar main-page-find main-atomic-radius main-atomic-structure main-molar-mass \
+    main-calculate-balance main-calculate-concentration main-calculate-gas-law \
     about version-check; do
     cp "$scratch/pictures/$name.png" "docs/pictures/$name.png"
     echo "docs/pictures/$name.png"

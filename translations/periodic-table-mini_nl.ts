@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Balance an equation</source>
-        <translation>Een vergelijking kloppend maken</translation>
+        <translation>Vergelijking kloppend maken</translation>
     </message>
     <message>
         <source>Concentration</source>

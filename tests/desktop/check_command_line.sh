@@ -97,7 +97,7 @@ fi
 if run 0 --balance "MnO4- + Fe2+ + H+ → Mn2+ + Fe3+ + H2O(l)" --json; then
     json_check "d['equation'] == 'MnO4- + 5 Fe2+ + 8 H+ -> Mn2+ + 5 Fe3+ + 4 H2O(l)' and \
 [(r['formula'], r['coefficient'], r['charge']) for r in d['reactants']] == [('MnO4-', 1, -1), ('Fe2+', 5, 2), ('H+', 8, 1)] and \
-d['products'][3] == {'formula': 'H2O', 'coefficient': 4, 'charge': 0, 'state': 'l'}" ||
+d['products'][2] == {'formula': 'H2O', 'coefficient': 4, 'charge': 0, 'state': 'l'}" ||
         fail "--balance --json printed: $(cat "$out")"
 fi
 if run 2 --balance "H2 + O2 -> H2O + H2O2"; then

@@ -4,12 +4,15 @@
 #include "ui/views/designfont.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -35,7 +38,7 @@ BalancePane::BalancePane(const PerElement<double> &weights, const PerElement<QSt
 
     m_equationLabel = new QLabel(this);
     m_equationLabel->setObjectName(QStringLiteral("lEquation"));
-    m_equationLabel->setGeometry(8, 8, 391, 16);
+    m_equationLabel->setGeometry(8, 8, 180, 16);
 
     m_equation = new QLineEdit(this);
     m_equation->setObjectName(QStringLiteral("eEquation"));
@@ -97,6 +100,9 @@ BalancePane::BalancePane(const PerElement<double> &weights, const PerElement<QSt
     big.setBold(true);
     m_balanced->setFont(big);
     setMessageColour(m_message, this);
+    fitColumns();
+    m_species->installEventFilter(this);
+    m_check->installEventFilter(this);
     showResult();
 }
 
@@ -122,15 +128,33 @@ void BalancePane::retranslateUi()
             tree->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     m_species->headerItem()->setTextAlignment(SpeciesNameColumn, Qt::AlignLeft | Qt::AlignVCenter);
     m_species->headerItem()->setTextAlignment(SideColumn, Qt::AlignLeft | Qt::AlignVCenter);
-    m_species->setColumnWidth(CoefficientColumn, 80);
-    m_species->setColumnWidth(SpeciesNameColumn, 120);
-    m_species->setColumnWidth(SideColumn, 76);
-    m_check->setColumnWidth(ElementColumn, 160);
-    m_check->setColumnWidth(LeftColumn, 100);
+    fitColumns();
     m_examples->setText(tr("Examples: C3H8 + O2 -> CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, "
                            "CuSO4·5H2O -> CuSO4 + H2O"));
     if (m_balancedOnce)
         balance();
+}
+
+void BalancePane::fitColumns()
+{
+    // The design widths, grown with the lists' font; the headings in the lists' font.
+    const auto fit = [](QTreeWidget *tree, std::initializer_list<int> widths) {
+        const double scale = double(QFontInfo(tree->font()).pixelSize()) / DesignFontPixelSize;
+        if (tree->header()->font() != tree->font())
+            tree->header()->setFont(tree->font());
+        int column = 0;
+        for (int width : widths)
+            tree->setColumnWidth(column++, int(std::lround(width * scale)));
+    };
+    fit(m_species, {80, 120, 76});
+    fit(m_check, {160, 100});
+}
+
+bool BalancePane::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_species || watched == m_check) && event->type() == QEvent::FontChange)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void BalancePane::changeEvent(QEvent *event)

@@ -28,10 +28,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void retranslateUi();
     void showResult();
+    // The columns at the design widths, grown with the lists' font.
+    void fitColumns();
 
     QLabel *m_equationLabel = nullptr;
     QLineEdit *m_equation = nullptr;

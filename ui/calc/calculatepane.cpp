@@ -21,18 +21,18 @@ CalculatePane::CalculatePane(const PerElement<double> &weights, const PerElement
     setObjectName(QStringLiteral("calculatePane"));
     m_tools = new QComboBox(this);
     m_tools->setObjectName(QStringLiteral("cbTool"));
-    m_tools->setGeometry(8, 6, 298, 24);
+    m_tools->setGeometry(196, 3, 176, 22);
     for (int tool = 0; tool < ToolCount; ++tool)
         m_tools->addItem(QString());
     m_help = createHelpButton(
         this, QStringLiteral("sbCalculateHelp"), FirstHelpPage,
         [this](int) { Q_EMIT helpRequested(FirstHelpPage + int(tool())); },
         QT_TRANSLATE_NOOP("HelpButton", "Help on this tool"));
-    m_help->setGeometry(312, 6, 24, 24);
+    m_help->setGeometry(376, 2, 24, 24);
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("pcCalculate"));
-    m_stack->setGeometry(0, 34, 407, 532);
+    m_stack->setGeometry(0, 0, 407, 546);
     m_molarMass = new MolarMassPane(weights, symbols, names, programFolder, m_stack);
     m_balance = new BalancePane(weights, names, m_stack);
     m_concentration = new ConcentrationPane(weights, m_stack);
@@ -41,6 +41,9 @@ CalculatePane::CalculatePane(const PerElement<double> &weights, const PerElement
                           static_cast<QWidget *>(m_concentration), static_cast<QWidget *>(m_gasLaw)})
         m_stack->addWidget(pane);
     connect(m_molarMass, &MolarMassPane::pageRequested, this, &CalculatePane::pageRequested);
+    // The list and its help button stand in the top row of every tool, right of its first caption.
+    m_tools->raise();
+    m_help->raise();
     connect(m_tools, &QComboBox::activated, this, [this](int index) { showTool(Tool(index)); });
 
     retranslateUi();

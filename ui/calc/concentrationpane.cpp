@@ -47,26 +47,26 @@ ConcentrationPane::ConcentrationPane(const PerElement<double> &weights, QWidget 
     : QWidget(parent), m_weights(weights)
 {
     setObjectName(QStringLiteral("concentrationPane"));
-    m_formula = new QuantityField(this, QStringLiteral("SoluteFormula"), 8, std::nullopt);
+    m_formula = new QuantityField(this, QStringLiteral("SoluteFormula"), 34, std::nullopt);
     m_molarMass = new QLabel(this);
     m_molarMass->setObjectName(QStringLiteral("lSoluteMolarMass"));
-    m_molarMass->setGeometry(296, 12, 103, 16);
+    m_molarMass->setGeometry(296, 38, 103, 16);
     m_molarMass->setTextFormat(Qt::PlainText);
-    m_mass = new QuantityField(this, QStringLiteral("Mass"), 38, Kind::Mass);
-    m_amount = new QuantityField(this, QStringLiteral("Amount"), 68, Kind::Amount);
-    m_volume = new QuantityField(this, QStringLiteral("Volume"), 98, Kind::SolutionVolume);
-    m_concentration = new QuantityField(this, QStringLiteral("Concentration"), 128, Kind::Concentration);
+    m_mass = new QuantityField(this, QStringLiteral("Mass"), 64, Kind::Mass);
+    m_amount = new QuantityField(this, QStringLiteral("Amount"), 94, Kind::Amount);
+    m_volume = new QuantityField(this, QStringLiteral("Volume"), 124, Kind::SolutionVolume);
+    m_concentration = new QuantityField(this, QStringLiteral("Concentration"), 154, Kind::Concentration);
     for (QuantityField *field : {m_formula, m_mass, m_amount, m_volume, m_concentration})
         connect(field, &QuantityField::returnPressed, this, &ConcentrationPane::calculateSolution);
     m_solutionButton = new QPushButton(this);
     m_solutionButton->setObjectName(QStringLiteral("bSolution"));
-    m_solutionButton->setGeometry(296, 158, 103, 24);
+    m_solutionButton->setGeometry(296, 184, 103, 24);
     connect(m_solutionButton, &QPushButton::clicked, this, &ConcentrationPane::calculateSolution);
-    m_solutionMessage = messageLabel(this, "lSolutionMessage", QRect(8, 186, 391, 44));
+    m_solutionMessage = messageLabel(this, "lSolutionMessage", QRect(8, 212, 391, 44));
 
     m_dilutionBox = new QGroupBox(this);
     m_dilutionBox->setObjectName(QStringLiteral("gbDilution"));
-    m_dilutionBox->setGeometry(0, 234, 407, 210);
+    m_dilutionBox->setGeometry(0, 260, 407, 210);
     m_concentration1 = new QuantityField(m_dilutionBox, QStringLiteral("Concentration1"), 24, Kind::Concentration);
     m_volume1 = new QuantityField(m_dilutionBox, QStringLiteral("Volume1"), 54, Kind::SolutionVolume);
     m_concentration2 = new QuantityField(m_dilutionBox, QStringLiteral("Concentration2"), 84, Kind::Concentration);
@@ -79,7 +79,7 @@ ConcentrationPane::ConcentrationPane(const PerElement<double> &weights, QWidget 
     connect(m_dilutionButton, &QPushButton::clicked, this, &ConcentrationPane::calculateDilution);
     m_dilutionMessage = messageLabel(m_dilutionBox, "lDilutionMessage", QRect(8, 172, 391, 34));
 
-    m_hint = messageLabel(this, "lConcentrationHint", QRect(8, 450, 391, 60));
+    m_hint = messageLabel(this, "lConcentrationHint", QRect(8, 476, 391, 60));
 
     retranslateUi();
     applyDesignFont(this);

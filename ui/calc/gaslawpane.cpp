@@ -31,24 +31,24 @@ GasLawPane::GasLawPane(const PerElement<double> &weights, QWidget *parent) : QWi
 {
     using Quantities::Kind;
     setObjectName(QStringLiteral("gasLawPane"));
-    m_pressure = new QuantityField(this, QStringLiteral("Pressure"), 8, Kind::Pressure);
-    m_volume = new QuantityField(this, QStringLiteral("GasVolume"), 38, Kind::GasVolume);
-    m_amount = new QuantityField(this, QStringLiteral("GasAmount"), 68, Kind::Amount);
-    m_temperature = new QuantityField(this, QStringLiteral("GasTemperature"), 98, Kind::Temperature);
-    m_formula = new QuantityField(this, QStringLiteral("GasFormula"), 138, std::nullopt);
+    m_pressure = new QuantityField(this, QStringLiteral("Pressure"), 34, Kind::Pressure);
+    m_volume = new QuantityField(this, QStringLiteral("GasVolume"), 64, Kind::GasVolume);
+    m_amount = new QuantityField(this, QStringLiteral("GasAmount"), 94, Kind::Amount);
+    m_temperature = new QuantityField(this, QStringLiteral("GasTemperature"), 124, Kind::Temperature);
+    m_formula = new QuantityField(this, QStringLiteral("GasFormula"), 164, std::nullopt);
     m_molarMass = new QLabel(this);
     m_molarMass->setObjectName(QStringLiteral("lGasMolarMass"));
-    m_molarMass->setGeometry(296, 142, 103, 16);
+    m_molarMass->setGeometry(296, 168, 103, 16);
     m_molarMass->setTextFormat(Qt::PlainText);
-    m_mass = new QuantityField(this, QStringLiteral("GasMass"), 168, Kind::Mass);
+    m_mass = new QuantityField(this, QStringLiteral("GasMass"), 194, Kind::Mass);
     for (QuantityField *field : {m_pressure, m_volume, m_amount, m_temperature, m_formula, m_mass})
         connect(field, &QuantityField::returnPressed, this, &GasLawPane::calculate);
     m_calculateButton = new QPushButton(this);
     m_calculateButton->setObjectName(QStringLiteral("bGasLaw"));
-    m_calculateButton->setGeometry(296, 200, 103, 24);
+    m_calculateButton->setGeometry(296, 226, 103, 24);
     connect(m_calculateButton, &QPushButton::clicked, this, &GasLawPane::calculate);
-    m_message = textLabel(this, "lGasLawMessage", QRect(8, 230, 391, 60));
-    m_hint = textLabel(this, "lGasLawHint", QRect(8, 296, 391, 90));
+    m_message = textLabel(this, "lGasLawMessage", QRect(8, 256, 391, 60));
+    m_hint = textLabel(this, "lGasLawHint", QRect(8, 322, 391, 90));
 
     retranslateUi();
     applyDesignFont(this);
