@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Balance an equation</source>
-        <translation>Vergelijking kloppend maken</translation>
+        <translation>Kloppend maken</translation>
     </message>
     <message>
         <source>Concentration</source>

@@ -1,15 +1,18 @@
 #include "core/base/inifile.h"
 #include "core/base/settingsfile.h"
+#include "core/language/interfacetranslator.h"
 #include "support/factstable.h"
 #include "ui/calc/calculatepane.h"
 #include "ui/views/molarmasspane.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -86,6 +89,8 @@ private Q_SLOTS:
     void unitsAreKeptForTheNextStart();
     void gasLawWorksOutTheFourth();
     void helpFollowsTheTool();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 };
 
 void TestCalculatePane::toolsKeepTheirEntries()
@@ -241,6 +246,52 @@ void TestCalculatePane::helpFollowsTheTool()
         button->click();
         QCOMPARE(help.takeFirst().at(0).toInt(), CalculatePane::FirstHelpPage + tool);
     }
+}
+
+void TestCalculatePane::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestCalculatePane::textsFitInEveryLanguage()
+{
+    // The tool names fit the list, the captions of the rows their labels, the headings their
+    // columns and the buttons' texts the buttons, in every language at the design size.
+    QFETCH(QString, code);
+    QVERIFY(InterfaceTranslator::use(code));
+    auto pane = makePane();
+    QComboBox *tools = combo(*pane, "cbTool");
+    const int arrow = tools->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    for (int i = 0; i < tools->count(); ++i)
+        QVERIFY2(tools->fontMetrics().horizontalAdvance(tools->itemText(i)) + arrow <= tools->width(),
+                 qPrintable(tools->itemText(i)));
+    for (int tool = 0; tool < CalculatePane::ToolCount; ++tool) {
+        pane->showTool(CalculatePane::Tool(tool));
+        for (QLabel *label : pane->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->wordWrap() || label->text().isEmpty())
+                continue;
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text().remove(u'&')) <= label->width(),
+                     qPrintable(label->objectName() + u' ' + label->text()));
+        }
+        for (QPushButton *button : pane->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) + 8 <= button->width(),
+                         qPrintable(button->text()));
+        }
+        for (QTreeWidget *tree : pane->findChildren<QTreeWidget *>()) {
+            if (!tree->isVisible() || tree->objectName() == QLatin1String("tvComposition"))
+                continue;
+            for (int column = 0; column + 1 < tree->columnCount(); ++column) {
+                const QString heading = tree->headerItem()->text(column);
+                QVERIFY2(QFontMetrics(tree->header()->font()).horizontalAdvance(heading) + 8 <=
+                             tree->columnWidth(column),
+                         qPrintable(heading));
+            }
+        }
+    }
+    InterfaceTranslator::use(QStringLiteral("uk"));
 }
 
 QTEST_MAIN(TestCalculatePane)
