@@ -52,10 +52,11 @@ BalancePane::BalancePane(const PerElement<double> &weights, const PerElement<QSt
     m_balanceButton->setGeometry(312, 26, 87, 24);
     connect(m_balanceButton, &QPushButton::clicked, this, &BalancePane::balance);
 
-    // The answer and the message share the rows under the entry: one of them is shown.
+    // The answer and the message share the rows under the entry: one of them is shown. A message
+    // (several balanced reactions, for one) may take the place of the list of species too.
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lBalanceMessage"));
-    m_message->setGeometry(8, 54, 391, 84);
+    m_message->setGeometry(8, 54, 391, 268);
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_message->setTextFormat(Qt::PlainText);
@@ -63,7 +64,7 @@ BalancePane::BalancePane(const PerElement<double> &weights, const PerElement<QSt
 
     m_balanced = new QLabel(this);
     m_balanced->setObjectName(QStringLiteral("lBalanced"));
-    m_balanced->setGeometry(8, 56, 391, 40);
+    m_balanced->setGeometry(8, 54, 391, 56);
     m_balanced->setWordWrap(true);
     m_balanced->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_balanced->setTextFormat(Qt::PlainText);
@@ -71,7 +72,7 @@ BalancePane::BalancePane(const PerElement<double> &weights, const PerElement<QSt
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("lBalanceNote"));
-    m_note->setGeometry(8, 98, 391, 40);
+    m_note->setGeometry(8, 110, 391, 30);
     m_note->setWordWrap(true);
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_note->setTextFormat(Qt::PlainText);
@@ -188,6 +189,8 @@ void BalancePane::showResult()
     m_message->setVisible(!ok);
     m_balanced->setVisible(ok);
     m_note->setVisible(ok);
+    m_species->setVisible(ok);
+    m_check->setVisible(ok);
     m_balanced->setFocusPolicy(ok ? Qt::StrongFocus : Qt::NoFocus);
     if (!ok)
         return;

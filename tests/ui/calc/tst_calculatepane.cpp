@@ -158,8 +158,17 @@ void TestCalculatePane::balanceSaysWhatIsWrong()
     QVERIFY(message->text().startsWith("The equation balances in more than one way"));
     QVERIFY(message->text().contains("2 H2 + O2 \u2192 2 H2O"));
     QCOMPARE(pane->findChild<QTreeWidget *>("tvSpecies")->topLevelItemCount(), 0);
-    // The whole message fits its box.
+    QVERIFY(!pane->findChild<QTreeWidget *>("tvSpecies")->isVisible());
+    // The whole message fits its box, even with four reactions.
     QVERIFY(message->heightForWidth(message->width()) <= message->height());
+    type(equation, "C + H2 + O2 -> CH4 + C2H6 + H2O + CO2 + CO");
+    QTest::keyClick(equation, Qt::Key_Return);
+    QVERIFY(message->text().count(QStringLiteral("\u2192")) >= 4);
+    QVERIFY(message->heightForWidth(message->width()) <= message->height());
+    // A balanced equation brings the species back.
+    type(equation, "Fe + O2 -> Fe2O3");
+    QTest::keyClick(equation, Qt::Key_Return);
+    QVERIFY(pane->findChild<QTreeWidget *>("tvSpecies")->isVisible());
 }
 
 void TestCalculatePane::concentrationWorksOutTheEmptyBoxes()
