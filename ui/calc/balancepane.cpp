@@ -132,8 +132,11 @@ void BalancePane::retranslateUi()
     fitColumns();
     m_examples->setText(tr("Examples: C3H8 + O2 -> CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, "
                            "CuSO4·5H2O -> CuSO4 + H2O"));
-    if (m_balancedOnce)
-        balance();
+    // What was balanced is read again, for its messages in the new language.
+    if (m_balancedOnce) {
+        m_result = Equation::balance(m_balancedText, m_weights);
+        showResult();
+    }
 }
 
 void BalancePane::fitColumns()
@@ -176,7 +179,8 @@ void BalancePane::setElementNames(const PerElement<QString> &names)
 void BalancePane::balance()
 {
     m_balancedOnce = true;
-    m_result = Equation::balance(m_equation->text(), m_weights);
+    m_balancedText = m_equation->text();
+    m_result = Equation::balance(m_balancedText, m_weights);
     showResult();
 }
 

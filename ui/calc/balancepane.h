@@ -50,4 +50,5 @@ private:
     PerElement<QString> m_names;
     EquationBalance m_result;
     bool m_balancedOnce = false;
+    QString m_balancedText; // as last balanced
 };

@@ -165,6 +165,14 @@ void TestCalculatePane::balanceSaysWhatIsWrong()
     QTest::keyClick(equation, Qt::Key_Return);
     QVERIFY(message->text().count(QStringLiteral("\u2192")) >= 4);
     QVERIFY(message->heightForWidth(message->width()) <= message->height());
+    // A new language says it again in its words, of what was balanced, not of what is typed since.
+    QVERIFY(InterfaceTranslator::use(QStringLiteral("de")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QVERIFY(message->text().startsWith(QStringLiteral("Die Gleichung lässt sich auf mehr als eine Weise ausgleichen")));
+    type(equation, "Fe +");
+    QVERIFY(InterfaceTranslator::use(QStringLiteral("uk")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QVERIFY(message->text().startsWith("The equation balances in more than one way"));
     // A balanced equation brings the species back.
     type(equation, "Fe + O2 -> Fe2O3");
     QTest::keyClick(equation, Qt::Key_Return);
