@@ -1246,6 +1246,13 @@
     </message>
 </context>
 <context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Vypočteno z ostatních hodnot; napište sem vlastní hodnotu</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>

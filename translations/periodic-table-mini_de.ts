@@ -1246,6 +1246,13 @@
     </message>
 </context>
 <context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Aus den anderen Werten berechnet; schreiben Sie hier, um ihn selbst anzugeben</translation>
+    </message>
+</context>
+<context>
     <name>RadiusPane</name>
     <message>
         <source>Atomic Radius</source>

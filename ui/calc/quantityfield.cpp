@@ -5,6 +5,7 @@
 #include "core/base/settingsfile.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,10 +22,14 @@ QString keptUnit(const QString &key)
 
 void keepUnit(const QString &key, const QString &unit)
 {
+    // The rest of the file is kept; something there that cannot be read as a file is left alone,
+    // as the main window leaves it, and a failed write keeps the old file.
+    const QString path = settingsFilePath();
     IniFile ini;
-    ini.load(settingsFilePath());
+    if (!ini.load(path) && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        return;
     ini.setValue(UnitsSection, key, unit);
-    ini.save(settingsFilePath());
+    ini.save(path);
 }
 
 } // namespace
@@ -42,7 +47,11 @@ QuantityField::QuantityField(QWidget *parent, const QString &name, int y, std::o
     label->setBuddy(edit);
     connect(edit, &QLineEdit::returnPressed, this, &QuantityField::returnPressed);
     // Typing makes the box the user's own again.
-    connect(edit, &QLineEdit::textEdited, this, [this] { m_workedOut.reset(); });
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+        if (m_workedOut)
+            edit->setToolTip(m_ownToolTip);
+        m_workedOut.reset();
+    });
     if (!kind)
         return;
     unit = new QComboBox(parent);
@@ -77,8 +86,11 @@ void QuantityField::showWorkedOut(const std::optional<double> &value)
 {
     if (!value)
         return;
+    if (!m_workedOut)
+        m_ownToolTip = edit->toolTip();
     m_workedOut = value;
     showValue();
+    edit->setToolTip(tr("Worked out from the other values; type here to give it yourself"));
 }
 
 void QuantityField::showValue()

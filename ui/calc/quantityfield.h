@@ -40,6 +40,7 @@ private:
 
     std::optional<Quantities::Kind> m_kind;
     std::optional<double> m_workedOut;
+    QString m_ownToolTip; // the box's tool tip while it holds what the user typed
 };
 
 // The red of a message that reads on what label stands on, in page's palette.

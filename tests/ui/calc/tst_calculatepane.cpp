@@ -1,3 +1,4 @@
+#include "core/base/boundedfile.h"
 #include "core/base/inifile.h"
 #include "core/base/settingsfile.h"
 #include "core/language/interfacetranslator.h"
@@ -6,6 +7,7 @@
 #include "ui/views/molarmasspane.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +89,7 @@ private Q_SLOTS:
     void balanceSaysWhatIsWrong();
     void concentrationWorksOutTheEmptyBoxes();
     void unitsAreKeptForTheNextStart();
+    void anUnreadableSettingsFileIsLeftAlone();
     void gasLawWorksOutTheFourth();
     void helpFollowsTheTool();
     void textsFitInEveryLanguage_data();
@@ -192,6 +195,7 @@ void TestCalculatePane::concentrationWorksOutTheEmptyBoxes()
     QCOMPARE(pane->findChild<QLabel *>("lSoluteMolarMass")->text(), QStringLiteral("58.440 g/mol"));
     QVERIFY(near(edit(*pane, "eAmount"), 0.1));
     QVERIFY(near(edit(*pane, "eConcentration"), 0.2));
+    QVERIFY(edit(*pane, "eConcentration")->toolTip().startsWith("Worked out from the other values"));
     // A value worked out follows its unit, and is worked out again from the new mass.
     chooseUnit(combo(*pane, "cbConcentrationUnit"), "mmol/L");
     QVERIFY(near(edit(*pane, "eConcentration"), 200));
@@ -231,6 +235,29 @@ void TestCalculatePane::unitsAreKeptForTheNextStart()
     QCOMPARE(combo(*pane, "cbGasMassUnit")->currentText(), QStringLiteral("g"));
     chooseUnit(combo(*pane, "cbPressureUnit"), "Pa");
     chooseUnit(combo(*pane, "cbMassUnit"), "g");
+}
+
+void TestCalculatePane::anUnreadableSettingsFileIsLeftAlone()
+{
+    // A file the program cannot read (here: past the settings reader's limit) is not replaced by
+    // the one section of the units.
+    const QString path = settingsFilePath();
+    QByteArray content("[Main]\r\nLanguage=3\r\n");
+    content += QByteArray(ReadLimit::Settings, ';');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    {
+        auto pane = makePane();
+        chooseUnit(combo(*pane, "cbMassUnit"), "kg");
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+    file.close();
+    QFile::remove(path);
 }
 
 void TestCalculatePane::gasLawWorksOutTheFourth()
