@@ -60,7 +60,7 @@ BalancePane::BalancePane(const PerElement<double> &weights, const PerElement<QSt
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_message->setTextFormat(Qt::PlainText);
-    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     m_balanced = new QLabel(this);
     m_balanced->setObjectName(QStringLiteral("lBalanced"));
@@ -90,7 +90,8 @@ BalancePane::BalancePane(const PerElement<double> &weights, const PerElement<QSt
     m_examples->setTextFormat(Qt::PlainText);
 
     setTabOrder(m_equation, m_balanceButton);
-    setTabOrder(m_balanceButton, m_balanced);
+    setTabOrder(m_balanceButton, m_message);
+    setTabOrder(m_message, m_balanced);
     setTabOrder(m_balanced, m_species);
     setTabOrder(m_species, m_check);
 
@@ -195,7 +196,9 @@ void BalancePane::showResult()
     m_note->setVisible(ok);
     m_species->setVisible(ok);
     m_check->setVisible(ok);
+    // The keyboard reaches the answer or the message to read or copy it, and nothing empty.
     m_balanced->setFocusPolicy(ok ? Qt::StrongFocus : Qt::NoFocus);
+    m_message->setFocusPolicy(ok || m_result.error.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     if (!ok)
         return;
     m_balanced->setText(Equation::written(m_result.species, m_result.coefficients, QStringLiteral("\u2192")));

@@ -6,6 +6,8 @@
 #include "ui/calc/calculatepane.h"
 #include "ui/views/molarmasspane.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -92,6 +94,8 @@ private Q_SLOTS:
     void anUnreadableSettingsFileIsLeftAlone();
     void gasLawWorksOutTheFourth();
     void helpFollowsTheTool();
+    void everyControlIsNamed_data();
+    void everyControlIsNamed();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
 };
@@ -290,6 +294,43 @@ void TestCalculatePane::helpFollowsTheTool()
         button->click();
         QCOMPARE(help.takeFirst().at(0).toInt(), CalculatePane::FirstHelpPage + tool);
     }
+}
+
+void TestCalculatePane::everyControlIsNamed_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"uk", "de", "cz"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestCalculatePane::everyControlIsNamed()
+{
+    // Every control a user works with, of every tool, has a name for a screen reader.
+    QFETCH(QString, code);
+    QVERIFY(InterfaceTranslator::use(code));
+    auto pane = makePane();
+    QStringList unnamed;
+    for (int tool = 0; tool < CalculatePane::ToolCount; ++tool) {
+        pane->showTool(CalculatePane::Tool(tool));
+        for (QWidget *widget : pane->findChildren<QWidget *>()) {
+            const QWidget *parent = widget->parentWidget();
+            const bool part = qobject_cast<const QComboBox *>(parent) ||
+                              qobject_cast<const QAbstractItemView *>(parent) ||
+                              widget->objectName().startsWith(QLatin1String("qt_")) ||
+                              (parent && parent->objectName().startsWith(QLatin1String("qt_")));
+            const bool interactive = widget->focusPolicy() != Qt::NoFocus ||
+                                     qobject_cast<const QAbstractButton *>(widget) ||
+                                     qobject_cast<const QComboBox *>(widget);
+            if (!widget->isVisible() || !interactive || part)
+                continue;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+            if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed.append(widget->objectName());
+        }
+    }
+    unnamed.removeDuplicates();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+    InterfaceTranslator::use(QStringLiteral("uk"));
 }
 
 void TestCalculatePane::textsFitInEveryLanguage_data()
