@@ -42,16 +42,27 @@ int answerInfo(const CommandLine::Result &result, const QString &programName)
     return 0;
 }
 
-// Answers --state from the data folder beside the program, --molar-mass from the atomic weights
-// built in and --info, with an application object but no window; returns the exit status.
+// Answers --state from the data folder beside the program, --molar-mass and --balance from the
+// atomic weights built in and --info, with an application object but no window; returns the exit
+// status.
 int answerFromData(const CommandLine::Result &result, const QString &programName)
 {
     if (result.action == CommandLine::Action::ShowInfo)
         return answerInfo(result, programName);
+    PerElement<double> weights{};
+    for (int z = 1; z <= ElementCount; ++z)
+        weights[z] = ElementFacts::AtomicWeight[z];
+    if (result.action == CommandLine::Action::ShowBalance) {
+        const CommandLine::BalanceAnswer answer = result.json ? CommandLine::balanceJson(result.equation, weights)
+                                                              : CommandLine::balanceText(result.equation, weights);
+        if (!answer.ok) {
+            std::fprintf(stderr, "%s: --balance: %s\n", qPrintable(programName), answer.error.toUtf8().constData());
+            return CommandLine::UsageError;
+        }
+        std::printf("%s", answer.text.toUtf8().constData());
+        return 0;
+    }
     if (result.action == CommandLine::Action::ShowMolarMass) {
-        PerElement<double> weights{};
-        for (int z = 1; z <= ElementCount; ++z)
-            weights[z] = ElementFacts::AtomicWeight[z];
         const CommandLine::MolarMassAnswer answer = result.json ? CommandLine::molarMassJson(result.formula, weights)
                                                                 : CommandLine::molarMassText(result.formula, weights);
         if (!answer.ok) {
@@ -91,6 +102,7 @@ int answerCommandLine(const CommandLine::Result &result, const QString &programN
         return CommandLine::UsageError;
     case CommandLine::Action::ShowStates:
     case CommandLine::Action::ShowMolarMass:
+    case CommandLine::Action::ShowBalance:
     case CommandLine::Action::ShowInfo:
         return NeedsApplication;
     case CommandLine::Action::Run:

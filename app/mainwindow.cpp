@@ -12,6 +12,7 @@
 #include "core/table/helppages.h"
 #include "ui/browser/htmlview.h"
 #include "ui/browser/searchpane.h"
+#include "ui/calc/calculatepane.h"
 #include "ui/extras/about.h"
 #include "ui/table/tablepane.h"
 #include "ui/views/graphpane.h"
@@ -185,7 +186,12 @@ StructurePane *MainWindow::structurePane()
 
 MolarMassPane *MainWindow::molarMassPane()
 {
-    return buildPane(m_molarMassPane, MolarMassPage);
+    return calculatePane()->molarMassPane();
+}
+
+CalculatePane *MainWindow::calculatePane()
+{
+    return buildPane(m_calculatePane, MolarMassPage);
 }
 
 void MainWindow::preparePane(GraphPane &pane)

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class CalculatePane;
 class AboutWindow;
 class GraphPane;
 class MolarMassPane;
@@ -76,6 +77,7 @@ public:
     RadiusPane *radiusPane();
     StructurePane *structurePane();
     MolarMassPane *molarMassPane();
+    CalculatePane *calculatePane();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -133,7 +135,7 @@ private:
     SearchPane *m_searchPane = nullptr;
     RadiusPane *m_radiusPane = nullptr;
     StructurePane *m_structurePane = nullptr;
-    MolarMassPane *m_molarMassPane = nullptr;
+    CalculatePane *m_calculatePane = nullptr;
     AboutWindow *m_about = nullptr;
     QString m_programFolderOverride;
     double m_interfaceScale = 1;

@@ -115,8 +115,9 @@ void MainWindowFrame::retranslate()
     back->setText(QCoreApplication::translate("MainWindow", "◀ back"));
     forward->setText(QCoreApplication::translate("MainWindow", "forward ▶"));
     if (const int tab = pages->indexOf(sheets[LinkCommandTarget::MolarMassPage]); tab >= 0) {
-        pages->setTabText(tab, QCoreApplication::translate("MainWindow", "&Mass"));
-        pages->setTabToolTip(tab, QCoreApplication::translate("MainWindow", "Molar-mass calculator"));
+        pages->setTabText(tab, QCoreApplication::translate("MainWindow", "Calc&ulate"));
+        pages->setTabToolTip(tab, QCoreApplication::translate(
+                                      "MainWindow", "Molar mass, balancing equations, concentrations and gases"));
     }
 }
 

@@ -19,6 +19,7 @@ for name in main-table main-table-melting-point main-table-temperature main-tabl
     main-graph-electronegativity-period-3 main-graph-plot main-graph-plot-radius-electronegativity \
     main-atomic-orbitals main-atomic-orbitals-written-out main-search \
     main-search-similar main-page-find main-atomic-radius main-atomic-structure main-molar-mass \
+    main-calculate-balance main-calculate-concentration main-calculate-gas-law \
     about version-check; do
     cp "$scratch/pictures/$name.png" "docs/pictures/$name.png"
     echo "docs/pictures/$name.png"

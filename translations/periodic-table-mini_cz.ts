@@ -638,6 +638,10 @@
         <source>help on the temperature view</source>
         <translation>nápověda k zobrazení teploty</translation>
     </message>
+    <message>
+        <source>Help on this tool</source>
+        <translation>Nápověda k nástroji</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -748,16 +752,16 @@
         <translation>vpřed ▶</translation>
     </message>
     <message>
-        <source>&amp;Mass</source>
-        <translation>&amp;Hmotnost</translation>
-    </message>
-    <message>
-        <source>Molar-mass calculator</source>
-        <translation>Výpočet molární hmotnosti</translation>
-    </message>
-    <message>
         <source>Cannot find language file!</source>
         <translation>Jazykový soubor nenalezen!</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulate</source>
+        <translation>Vý&amp;počty</translation>
+    </message>
+    <message>
+        <source>Molar mass, balancing equations, concentrations and gases</source>
+        <translation>Molární hmotnost, vyčíslování rovnic, koncentrace a plyny</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1560,523 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     <message>
         <source>Orbital diagram</source>
         <translation>Orbitalový diagram</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePane</name>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Rovnice:</translation>
+    </message>
+    <message>
+        <source>for example Fe + O2 -&gt; Fe2O3</source>
+        <translation>například Fe + O2 -&gt; Fe2O3</translation>
+    </message>
+    <message>
+        <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
+        <translation>Částice spojené +, šipka -&gt;, → nebo =, ionty jako Fe3+, MnO4-, SO4^2-, e-, skupenství (s), (l), (g), (aq) (Enter vyčíslí)</translation>
+    </message>
+    <message>
+        <source>Chemical equation</source>
+        <translation>Chemická rovnice</translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation>Vy&amp;číslit</translation>
+    </message>
+    <message>
+        <source>Find the smallest whole-number coefficients</source>
+        <translation>Najít nejmenší celočíselné koeficienty</translation>
+    </message>
+    <message>
+        <source>Balance the equation</source>
+        <translation>Vyčíslit rovnici</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Vyčíslená rovnice</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Koeficient</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Částice</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Strana</translation>
+    </message>
+    <message>
+        <source>Molar mass (g/mol)</source>
+        <translation>Molární hmotnost (g/mol)</translation>
+    </message>
+    <message>
+        <source>Species of the equation</source>
+        <translation>Částice rovnice</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Prvek</translation>
+    </message>
+    <message>
+        <source>Reactants</source>
+        <translation>Reaktanty</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkty</translation>
+    </message>
+    <message>
+        <source>Atoms and charge on each side</source>
+        <translation>Atomy a náboj na každé straně</translation>
+    </message>
+    <message>
+        <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
+        <translation>Příklady: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produkt</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>reaktant</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>elektron</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Náboj</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatePane</name>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molární hmotnost</translation>
+    </message>
+    <message>
+        <source>Balance an equation</source>
+        <translation>Vyčíslit rovnici</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Koncentrace</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Stavová rovnice plynu</translation>
+    </message>
+    <message>
+        <source>Calculation tool</source>
+        <translation>Výpočetní nástroj</translation>
+    </message>
+    <message>
+        <source>Choose what to calculate; each tool keeps its entries</source>
+        <translation>Zvolte, co počítat; každý nástroj si ponechá zadané hodnoty</translation>
+    </message>
+</context>
+<context>
+    <name>ConcentrationPane</name>
+    <message>
+        <source>Solute &amp;formula:</source>
+        <translation>&amp;Vzorec rozpuštěné látky:</translation>
+    </message>
+    <message>
+        <source>for example NaCl</source>
+        <translation>například NaCl</translation>
+    </message>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Vzorec rozpuštěné látky</translation>
+    </message>
+    <message>
+        <source>The molar mass of the solute</source>
+        <translation>Molární hmotnost rozpuštěné látky</translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation>&amp;Hmotnost:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount of substance:</source>
+        <translation>&amp;Látkové množství:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume of solution:</source>
+        <translation>&amp;Objem roztoku:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration:</source>
+        <translation>K&amp;oncentrace:</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Hmotnost</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Látkové množství</translation>
+    </message>
+    <message>
+        <source>Volume of solution</source>
+        <translation>Objem roztoku</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Koncentrace</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>Vy&amp;počítat</translation>
+    </message>
+    <message>
+        <source>Calculate the solution</source>
+        <translation>Vypočítat roztok</translation>
+    </message>
+    <message>
+        <source>Dilution: c₁V₁ = c₂V₂</source>
+        <translation>Ředění: c₁V₁ = c₂V₂</translation>
+    </message>
+    <message>
+        <source>c₁, before:</source>
+        <translation>c₁, před:</translation>
+    </message>
+    <message>
+        <source>V₁, before:</source>
+        <translation>V₁, před:</translation>
+    </message>
+    <message>
+        <source>c₂, after:</source>
+        <translation>c₂, po:</translation>
+    </message>
+    <message>
+        <source>V₂, after:</source>
+        <translation>V₂, po:</translation>
+    </message>
+    <message>
+        <source>Concentration before dilution</source>
+        <translation>Koncentrace před ředěním</translation>
+    </message>
+    <message>
+        <source>Volume before dilution</source>
+        <translation>Objem před ředěním</translation>
+    </message>
+    <message>
+        <source>Concentration after dilution</source>
+        <translation>Koncentrace po ředění</translation>
+    </message>
+    <message>
+        <source>Volume after dilution</source>
+        <translation>Objem po ředění</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>Vypo&amp;čítat</translation>
+    </message>
+    <message>
+        <source>Calculate the dilution</source>
+        <translation>Vypočítat ředění</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Jednotka: %1</translation>
+    </message>
+    <message>
+        <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
+        <translation>Vyplňte, co znáte, a co se má vypočítat, nechte prázdné; Enter počítá. Vzorec dává molární hmotnost, která převede hmotnost na látkové množství.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The equation is too long: at most %1 characters.</source>
+        <translation>Rovnice je příliš dlouhá: nejvýše %1 znaků.</translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation>Rovnice je prázdná.</translation>
+    </message>
+    <message>
+        <source>The numbers grow too large to balance this equation.</source>
+        <translation>Čísla jsou příliš velká na vyčíslení této rovnice.</translation>
+    </message>
+    <message>
+        <source>A second arrow at position %1: an equation has one.</source>
+        <translation>Druhá šipka na pozici %1: rovnice má jednu.</translation>
+    </message>
+    <message>
+        <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
+        <translation>Chybí šipka: napište reaktanty, pak -&gt;, → nebo =, pak produkty.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 is too large.</source>
+        <translation>Náboj na pozici %1 je příliš velký.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
+        <translation>Náboj na pozici %1 nelze přečíst: napište ho jako ^2- nebo ^3+.</translation>
+    </message>
+    <message>
+        <source>A product is missing at position %1.</source>
+        <translation>Na pozici %1 chybí produkt.</translation>
+    </message>
+    <message>
+        <source>A reactant is missing at position %1.</source>
+        <translation>Na pozici %1 chybí reaktant.</translation>
+    </message>
+    <message>
+        <source>The coefficient at position %1 is too large.</source>
+        <translation>Koeficient na pozici %1 je příliš velký.</translation>
+    </message>
+    <message>
+        <source>A coefficient of 0 at position %1.</source>
+        <translation>Koeficient 0 na pozici %1.</translation>
+    </message>
+    <message>
+        <source>A coefficient at position %1 counts nothing.</source>
+        <translation>Koeficient na pozici %1 nic nenásobí.</translation>
+    </message>
+    <message>
+        <source>A state symbol at position %1 belongs to no formula.</source>
+        <translation>Značka skupenství na pozici %1 nepatří k žádnému vzorci.</translation>
+    </message>
+    <message>
+        <source>The electron at position %1 is written e-.</source>
+        <translation>Elektron na pozici %1 se píše e-.</translation>
+    </message>
+    <message>
+        <source>'%1' is not a formula: %2</source>
+        <translation>'%1' není vzorec: %2</translation>
+    </message>
+    <message>
+        <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
+        <translation>%1 je na téže straně dvakrát (pozice %2 a %3): napište ho jednou.</translation>
+    </message>
+    <message>
+        <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
+        <translation>%1 je na obou stranách ve stejné podobě, takže se vyruší a reakce se neúčastní: odstraňte ho z obou stran.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the reactants: no coefficients can balance it.</source>
+        <translation>%1 je jen mezi reaktanty: žádné koeficienty to nevyrovnají.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the products: no coefficients can balance it.</source>
+        <translation>%1 je jen mezi produkty: žádné koeficienty to nevyrovnají.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave do not balance the equation; these do.</source>
+        <translation>Zadané koeficienty rovnici nevyčíslují; tyto ano.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation.</source>
+        <translation>Zadané koeficienty rovnici vyčíslují.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
+        <translation>Zadané koeficienty rovnici vyčíslují, ale nejsou to nejmenší celá čísla.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
+        <translation>Rovnici nelze vyčíslit: žádná celá čísla nedají na obou stranách stejné atomy a náboj. Zkontrolujte vzorce a náboje.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
+        <translation>Zadané koeficienty rovnici vyčíslují; jiné by také, protože spojuje více než jednu reakci.</translation>
+    </message>
+    <message>
+        <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
+        <translation>Rovnici lze vyčíslit více způsoby: spojuje %1 nezávislé reakce. Vyčíslete je jednu po druhé, nebo zadejte všechny koeficienty ke kontrole:</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
+        <translation>Rovnici nelze vyčíslit s %1: ostatní částice se vyčíslí bez ní.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
+        <translation>Rovnici nelze takto vyčíslit: %1 by muselo být na druhé straně.</translation>
+    </message>
+</context>
+<context>
+    <name>GasLawPane</name>
+    <message>
+        <source>&amp;Pressure p:</source>
+        <translation>&amp;Tlak p:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume V:</source>
+        <translation>&amp;Objem V:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount n:</source>
+        <translation>&amp;Látkové množství n:</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature T:</source>
+        <translation>&amp;Teplota T:</translation>
+    </message>
+    <message>
+        <source>Gas &amp;formula (for n):</source>
+        <translation>&amp;Vzorec plynu (pro n):</translation>
+    </message>
+    <message>
+        <source>&amp;Mass (for n):</source>
+        <translation>&amp;Hmotnost (pro n):</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Tlak</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Objem</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Látkové množství</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
+        <translation>Číslo ve zvolené jednotce nebo s vlastní jednotkou: 25 C, 77 F, 298 K</translation>
+    </message>
+    <message>
+        <source>Formula of the gas</source>
+        <translation>Vzorec plynu</translation>
+    </message>
+    <message>
+        <source>for example CO2</source>
+        <translation>například CO2</translation>
+    </message>
+    <message>
+        <source>Mass of the gas</source>
+        <translation>Hmotnost plynu</translation>
+    </message>
+    <message>
+        <source>The molar mass of the gas</source>
+        <translation>Molární hmotnost plynu</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Jednotka: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>Vy&amp;počítat</translation>
+    </message>
+    <message>
+        <source>Calculate with the gas law</source>
+        <translation>Vypočítat stavovou rovnicí</translation>
+    </message>
+    <message>
+        <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
+        <translation>p V = n R T, kde R = 8,314462618 J/(mol·K). Vyplňte tři z p, V, n a T a čtvrtou nechte prázdnou; vzorec a hmotnost mohou nahradit n. Enter počítá.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>'%1' is not a number.</source>
+        <translation>'%1' není číslo.</translation>
+    </message>
+    <message>
+        <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
+        <translation>Teplota musí ležet nad absolutní nulou (0 K, -273,15 °C, -459,67 °F).</translation>
+    </message>
+    <message>
+        <source>Mass, amount, volume and concentration are above zero.</source>
+        <translation>Hmotnost, látkové množství, objem a koncentrace jsou větší než nula.</translation>
+    </message>
+    <message>
+        <source>The values given do not agree with each other: empty the one to calculate.</source>
+        <translation>Zadané hodnoty si odporují: vymažte tu, která se má vypočítat.</translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation>hmotnost</translation>
+    </message>
+    <message>
+        <source>the mass (give the formula)</source>
+        <translation>hmotnost (zadejte vzorec)</translation>
+    </message>
+    <message>
+        <source>the amount</source>
+        <translation>látkové množství</translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation>objem</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>koncentraci</translation>
+    </message>
+    <message>
+        <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
+        <translation>Málo hodnot pro výpočet (%1): zadejte dvě z hmotnosti (se vzorcem), látkového množství, objemu a koncentrace.</translation>
+    </message>
+    <message>
+        <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
+        <translation>Vyplňte tři z c₁, V₁, c₂ a V₂ a tu, která se má vypočítat, nechte prázdnou.</translation>
+    </message>
+    <message>
+        <source>Concentrations and volumes are above zero.</source>
+        <translation>Koncentrace a objemy jsou větší než nula.</translation>
+    </message>
+    <message>
+        <source>Pressure, volume, amount, mass and temperature are above zero.</source>
+        <translation>Tlak, objem, látkové množství, hmotnost a teplota jsou větší než nula.</translation>
+    </message>
+    <message>
+        <source>A mass stands for the amount only with the gas's formula.</source>
+        <translation>Hmotnost nahradí látkové množství jen se vzorcem plynu.</translation>
+    </message>
+    <message>
+        <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
+        <translation>Hmotnost a látkové množství neodpovídají molární hmotnosti: jednu z nich vymažte.</translation>
+    </message>
+    <message>
+        <source>Every value is given: empty the one to calculate.</source>
+        <translation>Všechny hodnoty jsou zadány: vymažte tu, která se má vypočítat.</translation>
+    </message>
+    <message>
+        <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
+        <translation>Vyplňte tři z tlaku, objemu, látkového množství (nebo hmotnosti a vzorce) a teploty a tu, která se má vypočítat, nechte prázdnou.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>Hmotnost dá látkové množství jen se vzorcem rozpuštěné látky.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Vypočteno z ostatních hodnot; napište sem vlastní hodnotu</translation>
     </message>
 </context>
 </TS>

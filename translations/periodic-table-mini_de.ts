@@ -638,6 +638,10 @@
         <source>help on the temperature view</source>
         <translation>Hilfe zur Temperaturansicht</translation>
     </message>
+    <message>
+        <source>Help on this tool</source>
+        <translation>Hilfe zu diesem Werkzeug</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -748,16 +752,16 @@
         <translation>vor ▶</translation>
     </message>
     <message>
-        <source>&amp;Mass</source>
-        <translation>&amp;Masse</translation>
-    </message>
-    <message>
-        <source>Molar-mass calculator</source>
-        <translation>Berechnung der molaren Masse</translation>
-    </message>
-    <message>
         <source>Cannot find language file!</source>
         <translation>Sprachdatei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulate</source>
+        <translation>&amp;Rechnen</translation>
+    </message>
+    <message>
+        <source>Molar mass, balancing equations, concentrations and gases</source>
+        <translation>Molare Masse, Ausgleichen von Gleichungen, Konzentrationen und Gase</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1560,523 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>Orbital diagram</source>
         <translation>Orbitaldiagramm</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePane</name>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Gleichung:</translation>
+    </message>
+    <message>
+        <source>for example Fe + O2 -&gt; Fe2O3</source>
+        <translation>zum Beispiel Fe + O2 -&gt; Fe2O3</translation>
+    </message>
+    <message>
+        <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
+        <translation>Teilchen mit + verbunden, ein Pfeil -&gt;, → oder =, Ionen wie Fe3+, MnO4-, SO4^2-, e-, Zustände (s), (l), (g), (aq) (Eingabetaste gleicht aus)</translation>
+    </message>
+    <message>
+        <source>Chemical equation</source>
+        <translation>Reaktionsgleichung</translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation>&amp;Ausgleichen</translation>
+    </message>
+    <message>
+        <source>Find the smallest whole-number coefficients</source>
+        <translation>Die kleinsten ganzzahligen Koeffizienten finden</translation>
+    </message>
+    <message>
+        <source>Balance the equation</source>
+        <translation>Die Gleichung ausgleichen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Ausgeglichene Gleichung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Koeffizient</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Teilchen</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Molar mass (g/mol)</source>
+        <translation>Molare Masse (g/mol)</translation>
+    </message>
+    <message>
+        <source>Species of the equation</source>
+        <translation>Teilchen der Gleichung</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Reactants</source>
+        <translation>Edukte</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Atoms and charge on each side</source>
+        <translation>Atome und Ladung auf jeder Seite</translation>
+    </message>
+    <message>
+        <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
+        <translation>Beispiele: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>Edukt</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>Elektron</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Ladung</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatePane</name>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molare Masse</translation>
+    </message>
+    <message>
+        <source>Balance an equation</source>
+        <translation>Eine Gleichung ausgleichen</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Gasgesetz</translation>
+    </message>
+    <message>
+        <source>Calculation tool</source>
+        <translation>Rechenwerkzeug</translation>
+    </message>
+    <message>
+        <source>Choose what to calculate; each tool keeps its entries</source>
+        <translation>Wählen Sie, was berechnet werden soll; jedes Werkzeug behält seine Eingaben</translation>
+    </message>
+</context>
+<context>
+    <name>ConcentrationPane</name>
+    <message>
+        <source>Solute &amp;formula:</source>
+        <translation>&amp;Formel des gelösten Stoffs:</translation>
+    </message>
+    <message>
+        <source>for example NaCl</source>
+        <translation>zum Beispiel NaCl</translation>
+    </message>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Formel des gelösten Stoffs</translation>
+    </message>
+    <message>
+        <source>The molar mass of the solute</source>
+        <translation>Die molare Masse des gelösten Stoffs</translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation>&amp;Masse:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount of substance:</source>
+        <translation>&amp;Stoffmenge:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume of solution:</source>
+        <translation>&amp;Volumen der Lösung:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration:</source>
+        <translation>K&amp;onzentration:</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Stoffmenge</translation>
+    </message>
+    <message>
+        <source>Volume of solution</source>
+        <translation>Volumen der Lösung</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Calculate the solution</source>
+        <translation>Die Lösung berechnen</translation>
+    </message>
+    <message>
+        <source>Dilution: c₁V₁ = c₂V₂</source>
+        <translation>Verdünnung: c₁V₁ = c₂V₂</translation>
+    </message>
+    <message>
+        <source>c₁, before:</source>
+        <translation>c₁, vorher:</translation>
+    </message>
+    <message>
+        <source>V₁, before:</source>
+        <translation>V₁, vorher:</translation>
+    </message>
+    <message>
+        <source>c₂, after:</source>
+        <translation>c₂, nachher:</translation>
+    </message>
+    <message>
+        <source>V₂, after:</source>
+        <translation>V₂, nachher:</translation>
+    </message>
+    <message>
+        <source>Concentration before dilution</source>
+        <translation>Konzentration vor der Verdünnung</translation>
+    </message>
+    <message>
+        <source>Volume before dilution</source>
+        <translation>Volumen vor der Verdünnung</translation>
+    </message>
+    <message>
+        <source>Concentration after dilution</source>
+        <translation>Konzentration nach der Verdünnung</translation>
+    </message>
+    <message>
+        <source>Volume after dilution</source>
+        <translation>Volumen nach der Verdünnung</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>Be&amp;rechnen</translation>
+    </message>
+    <message>
+        <source>Calculate the dilution</source>
+        <translation>Die Verdünnung berechnen</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Einheit von %1</translation>
+    </message>
+    <message>
+        <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
+        <translation>Tragen Sie ein, was Sie wissen, und lassen Sie leer, was berechnet werden soll; die Eingabetaste rechnet. Die Formel gibt die molare Masse, die eine Masse in eine Stoffmenge umrechnet.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The equation is too long: at most %1 characters.</source>
+        <translation>Die Gleichung ist zu lang: höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation>Die Gleichung ist leer.</translation>
+    </message>
+    <message>
+        <source>The numbers grow too large to balance this equation.</source>
+        <translation>Die Zahlen werden zu groß, um diese Gleichung auszugleichen.</translation>
+    </message>
+    <message>
+        <source>A second arrow at position %1: an equation has one.</source>
+        <translation>Ein zweiter Pfeil an Position %1: eine Gleichung hat einen.</translation>
+    </message>
+    <message>
+        <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
+        <translation>Es fehlt der Pfeil: schreiben Sie die Edukte, dann -&gt;, → oder =, dann die Produkte.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 is too large.</source>
+        <translation>Die Ladung an Position %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
+        <translation>Die Ladung an Position %1 ist nicht lesbar: schreiben Sie sie als ^2- oder ^3+.</translation>
+    </message>
+    <message>
+        <source>A product is missing at position %1.</source>
+        <translation>An Position %1 fehlt ein Produkt.</translation>
+    </message>
+    <message>
+        <source>A reactant is missing at position %1.</source>
+        <translation>An Position %1 fehlt ein Edukt.</translation>
+    </message>
+    <message>
+        <source>The coefficient at position %1 is too large.</source>
+        <translation>Der Koeffizient an Position %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>A coefficient of 0 at position %1.</source>
+        <translation>Ein Koeffizient 0 an Position %1.</translation>
+    </message>
+    <message>
+        <source>A coefficient at position %1 counts nothing.</source>
+        <translation>Ein Koeffizient an Position %1 zählt nichts.</translation>
+    </message>
+    <message>
+        <source>A state symbol at position %1 belongs to no formula.</source>
+        <translation>Ein Zustandssymbol an Position %1 gehört zu keiner Formel.</translation>
+    </message>
+    <message>
+        <source>The electron at position %1 is written e-.</source>
+        <translation>Das Elektron an Position %1 wird e- geschrieben.</translation>
+    </message>
+    <message>
+        <source>'%1' is not a formula: %2</source>
+        <translation>'%1' ist keine Formel: %2</translation>
+    </message>
+    <message>
+        <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
+        <translation>%1 steht zweimal auf derselben Seite (Positionen %2 und %3): schreiben Sie es einmal.</translation>
+    </message>
+    <message>
+        <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
+        <translation>%1 steht in derselben Form auf beiden Seiten, hebt sich also weg und nimmt nicht an der Reaktion teil: streichen Sie es auf beiden Seiten.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the reactants: no coefficients can balance it.</source>
+        <translation>%1 kommt nur bei den Edukten vor: keine Koeffizienten können das ausgleichen.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the products: no coefficients can balance it.</source>
+        <translation>%1 kommt nur bei den Produkten vor: keine Koeffizienten können das ausgleichen.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave do not balance the equation; these do.</source>
+        <translation>Die angegebenen Koeffizienten gleichen die Gleichung nicht aus; diese schon.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation.</source>
+        <translation>Die angegebenen Koeffizienten gleichen die Gleichung aus.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
+        <translation>Die angegebenen Koeffizienten gleichen die Gleichung aus, sind aber nicht die kleinsten ganzen Zahlen.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
+        <translation>Die Gleichung lässt sich nicht ausgleichen: keine ganzen Zahlen ergeben auf beiden Seiten dieselben Atome und dieselbe Ladung. Prüfen Sie Formeln und Ladungen.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
+        <translation>Die angegebenen Koeffizienten gleichen die Gleichung aus; andere täten es auch, denn sie verbindet mehr als eine Reaktion.</translation>
+    </message>
+    <message>
+        <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
+        <translation>Die Gleichung lässt sich auf mehr als eine Weise ausgleichen: sie verbindet %1 unabhängige Reaktionen. Gleichen Sie sie einzeln aus, oder geben Sie alle Koeffizienten zur Prüfung an:</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
+        <translation>Die Gleichung lässt sich mit %1 nicht ausgleichen: die übrigen Teilchen gleichen sich ohne aus.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
+        <translation>Die Gleichung lässt sich so nicht ausgleichen: %1 müsste auf der anderen Seite stehen.</translation>
+    </message>
+</context>
+<context>
+    <name>GasLawPane</name>
+    <message>
+        <source>&amp;Pressure p:</source>
+        <translation>&amp;Druck p:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume V:</source>
+        <translation>&amp;Volumen V:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount n:</source>
+        <translation>&amp;Stoffmenge n:</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature T:</source>
+        <translation>&amp;Temperatur T:</translation>
+    </message>
+    <message>
+        <source>Gas &amp;formula (for n):</source>
+        <translation>Gas&amp;formel (für n):</translation>
+    </message>
+    <message>
+        <source>&amp;Mass (for n):</source>
+        <translation>&amp;Masse (für n):</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Stoffmenge</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
+        <translation>Eine Zahl in der gewählten Einheit oder mit eigener Einheit: 25 C, 77 F, 298 K</translation>
+    </message>
+    <message>
+        <source>Formula of the gas</source>
+        <translation>Formel des Gases</translation>
+    </message>
+    <message>
+        <source>for example CO2</source>
+        <translation>zum Beispiel CO2</translation>
+    </message>
+    <message>
+        <source>Mass of the gas</source>
+        <translation>Masse des Gases</translation>
+    </message>
+    <message>
+        <source>The molar mass of the gas</source>
+        <translation>Die molare Masse des Gases</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Einheit von %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Calculate with the gas law</source>
+        <translation>Mit dem Gasgesetz berechnen</translation>
+    </message>
+    <message>
+        <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
+        <translation>p V = n R T mit R = 8,314462618 J/(mol·K). Tragen Sie drei von p, V, n und T ein und lassen Sie den vierten leer; Formel und Masse können n ersetzen. Die Eingabetaste rechnet.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>'%1' is not a number.</source>
+        <translation>'%1' ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
+        <translation>Eine Temperatur muss über dem absoluten Nullpunkt liegen (0 K, -273,15 °C, -459,67 °F).</translation>
+    </message>
+    <message>
+        <source>Mass, amount, volume and concentration are above zero.</source>
+        <translation>Masse, Stoffmenge, Volumen und Konzentration sind größer als null.</translation>
+    </message>
+    <message>
+        <source>The values given do not agree with each other: empty the one to calculate.</source>
+        <translation>Die eingetragenen Werte passen nicht zusammen: leeren Sie den zu berechnenden.</translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation>die Masse</translation>
+    </message>
+    <message>
+        <source>the mass (give the formula)</source>
+        <translation>die Masse (geben Sie die Formel an)</translation>
+    </message>
+    <message>
+        <source>the amount</source>
+        <translation>die Stoffmenge</translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation>das Volumen</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>die Konzentration</translation>
+    </message>
+    <message>
+        <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
+        <translation>Zu wenige Werte, um %1 zu berechnen: geben Sie zwei von Masse (mit der Formel), Stoffmenge, Volumen und Konzentration an.</translation>
+    </message>
+    <message>
+        <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
+        <translation>Tragen Sie drei von c₁, V₁, c₂ und V₂ ein und lassen Sie den zu berechnenden leer.</translation>
+    </message>
+    <message>
+        <source>Concentrations and volumes are above zero.</source>
+        <translation>Konzentrationen und Volumina sind größer als null.</translation>
+    </message>
+    <message>
+        <source>Pressure, volume, amount, mass and temperature are above zero.</source>
+        <translation>Druck, Volumen, Stoffmenge, Masse und Temperatur sind größer als null.</translation>
+    </message>
+    <message>
+        <source>A mass stands for the amount only with the gas's formula.</source>
+        <translation>Eine Masse ersetzt die Stoffmenge nur mit der Formel des Gases.</translation>
+    </message>
+    <message>
+        <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
+        <translation>Masse und Stoffmenge passen nicht zur molaren Masse: leeren Sie eines davon.</translation>
+    </message>
+    <message>
+        <source>Every value is given: empty the one to calculate.</source>
+        <translation>Alle Werte sind eingetragen: leeren Sie den zu berechnenden.</translation>
+    </message>
+    <message>
+        <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
+        <translation>Tragen Sie drei von Druck, Volumen, Stoffmenge (oder Masse und Formel) und Temperatur ein und lassen Sie den zu berechnenden leer.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>Eine Masse ergibt die Stoffmenge nur mit der Formel des gelösten Stoffs.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Aus den anderen Werten berechnet; schreiben Sie hier, um ihn selbst anzugeben</translation>
     </message>
 </context>
 </TS>

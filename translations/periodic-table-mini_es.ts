@@ -638,6 +638,10 @@
         <source>help on the temperature view</source>
         <translation>ayuda sobre la vista de temperatura</translation>
     </message>
+    <message>
+        <source>Help on this tool</source>
+        <translation>Ayuda sobre esta herramienta</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -748,16 +752,16 @@
         <translation>adelante ▶</translation>
     </message>
     <message>
-        <source>&amp;Mass</source>
-        <translation>&amp;Masa</translation>
-    </message>
-    <message>
-        <source>Molar-mass calculator</source>
-        <translation>Cálculo de la masa molar</translation>
-    </message>
-    <message>
         <source>Cannot find language file!</source>
         <translation>¡No se encuentra el archivo de idioma!</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulate</source>
+        <translation>Cá&amp;lculo</translation>
+    </message>
+    <message>
+        <source>Molar mass, balancing equations, concentrations and gases</source>
+        <translation>Masa molar, ajuste de ecuaciones, concentraciones y gases</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1560,523 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     <message>
         <source>Orbital diagram</source>
         <translation>Diagrama de orbitales</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePane</name>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Ecuación:</translation>
+    </message>
+    <message>
+        <source>for example Fe + O2 -&gt; Fe2O3</source>
+        <translation>por ejemplo Fe + O2 -&gt; Fe2O3</translation>
+    </message>
+    <message>
+        <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
+        <translation>Especies unidas por +, una flecha -&gt;, → o =, iones como Fe3+, MnO4-, SO4^2-, e-, estados (s), (l), (g), (aq) (Intro ajusta)</translation>
+    </message>
+    <message>
+        <source>Chemical equation</source>
+        <translation>Ecuación química</translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation>&amp;Ajustar</translation>
+    </message>
+    <message>
+        <source>Find the smallest whole-number coefficients</source>
+        <translation>Hallar los menores coeficientes enteros</translation>
+    </message>
+    <message>
+        <source>Balance the equation</source>
+        <translation>Ajustar la ecuación</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Ecuación ajustada</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coeficiente</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Molar mass (g/mol)</source>
+        <translation>Masa molar (g/mol)</translation>
+    </message>
+    <message>
+        <source>Species of the equation</source>
+        <translation>Especies de la ecuación</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Reactants</source>
+        <translation>Reactivos</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Atoms and charge on each side</source>
+        <translation>Átomos y carga de cada lado</translation>
+    </message>
+    <message>
+        <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
+        <translation>Ejemplos: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>reactivo</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>electrón</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatePane</name>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masa molar</translation>
+    </message>
+    <message>
+        <source>Balance an equation</source>
+        <translation>Ajustar una ecuación</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Ley de los gases</translation>
+    </message>
+    <message>
+        <source>Calculation tool</source>
+        <translation>Herramienta de cálculo</translation>
+    </message>
+    <message>
+        <source>Choose what to calculate; each tool keeps its entries</source>
+        <translation>Elija qué calcular; cada herramienta conserva lo escrito</translation>
+    </message>
+</context>
+<context>
+    <name>ConcentrationPane</name>
+    <message>
+        <source>Solute &amp;formula:</source>
+        <translation>&amp;Fórmula del soluto:</translation>
+    </message>
+    <message>
+        <source>for example NaCl</source>
+        <translation>por ejemplo NaCl</translation>
+    </message>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Fórmula del soluto</translation>
+    </message>
+    <message>
+        <source>The molar mass of the solute</source>
+        <translation>La masa molar del soluto</translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation>&amp;Masa:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount of substance:</source>
+        <translation>&amp;Cantidad de sustancia:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume of solution:</source>
+        <translation>&amp;Volumen de disolución:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration:</source>
+        <translation>C&amp;oncentración:</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Cantidad de sustancia</translation>
+    </message>
+    <message>
+        <source>Volume of solution</source>
+        <translation>Volumen de la disolución</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Calculate the solution</source>
+        <translation>Calcular la disolución</translation>
+    </message>
+    <message>
+        <source>Dilution: c₁V₁ = c₂V₂</source>
+        <translation>Dilución: c₁V₁ = c₂V₂</translation>
+    </message>
+    <message>
+        <source>c₁, before:</source>
+        <translation>c₁, antes:</translation>
+    </message>
+    <message>
+        <source>V₁, before:</source>
+        <translation>V₁, antes:</translation>
+    </message>
+    <message>
+        <source>c₂, after:</source>
+        <translation>c₂, después:</translation>
+    </message>
+    <message>
+        <source>V₂, after:</source>
+        <translation>V₂, después:</translation>
+    </message>
+    <message>
+        <source>Concentration before dilution</source>
+        <translation>Concentración antes de diluir</translation>
+    </message>
+    <message>
+        <source>Volume before dilution</source>
+        <translation>Volumen antes de diluir</translation>
+    </message>
+    <message>
+        <source>Concentration after dilution</source>
+        <translation>Concentración después de diluir</translation>
+    </message>
+    <message>
+        <source>Volume after dilution</source>
+        <translation>Volumen después de diluir</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>C&amp;alcular</translation>
+    </message>
+    <message>
+        <source>Calculate the dilution</source>
+        <translation>Calcular la dilución</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unidad de %1</translation>
+    </message>
+    <message>
+        <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
+        <translation>Rellene lo que sabe y deje vacío lo que se ha de calcular; Intro calcula. La fórmula da la masa molar que convierte una masa en cantidad de sustancia.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The equation is too long: at most %1 characters.</source>
+        <translation>La ecuación es demasiado larga: como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation>La ecuación está vacía.</translation>
+    </message>
+    <message>
+        <source>The numbers grow too large to balance this equation.</source>
+        <translation>Los números se hacen demasiado grandes para ajustar esta ecuación.</translation>
+    </message>
+    <message>
+        <source>A second arrow at position %1: an equation has one.</source>
+        <translation>Una segunda flecha en la posición %1: una ecuación tiene una.</translation>
+    </message>
+    <message>
+        <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
+        <translation>Falta la flecha: escriba los reactivos, luego -&gt;, → o =, luego los productos.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 is too large.</source>
+        <translation>La carga en la posición %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
+        <translation>La carga en la posición %1 no se puede leer: escríbala como ^2- o ^3+.</translation>
+    </message>
+    <message>
+        <source>A product is missing at position %1.</source>
+        <translation>Falta un producto en la posición %1.</translation>
+    </message>
+    <message>
+        <source>A reactant is missing at position %1.</source>
+        <translation>Falta un reactivo en la posición %1.</translation>
+    </message>
+    <message>
+        <source>The coefficient at position %1 is too large.</source>
+        <translation>El coeficiente en la posición %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>A coefficient of 0 at position %1.</source>
+        <translation>Un coeficiente 0 en la posición %1.</translation>
+    </message>
+    <message>
+        <source>A coefficient at position %1 counts nothing.</source>
+        <translation>Un coeficiente en la posición %1 no cuenta nada.</translation>
+    </message>
+    <message>
+        <source>A state symbol at position %1 belongs to no formula.</source>
+        <translation>Un símbolo de estado en la posición %1 no pertenece a ninguna fórmula.</translation>
+    </message>
+    <message>
+        <source>The electron at position %1 is written e-.</source>
+        <translation>El electrón en la posición %1 se escribe e-.</translation>
+    </message>
+    <message>
+        <source>'%1' is not a formula: %2</source>
+        <translation>'%1' no es una fórmula: %2</translation>
+    </message>
+    <message>
+        <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
+        <translation>%1 está escrito dos veces en el mismo lado (posiciones %2 y %3): escríbalo una vez.</translation>
+    </message>
+    <message>
+        <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
+        <translation>%1 está en ambos lados en la misma forma, así que se anula y no participa en la reacción: quítelo de ambos lados.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the reactants: no coefficients can balance it.</source>
+        <translation>%1 aparece solo entre los reactivos: ningún coeficiente puede ajustarlo.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the products: no coefficients can balance it.</source>
+        <translation>%1 aparece solo entre los productos: ningún coeficiente puede ajustarlo.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave do not balance the equation; these do.</source>
+        <translation>Los coeficientes dados no ajustan la ecuación; estos sí.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation.</source>
+        <translation>Los coeficientes dados ajustan la ecuación.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
+        <translation>Los coeficientes dados ajustan la ecuación, pero no son los menores enteros.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
+        <translation>La ecuación no se puede ajustar: ningún entero da los mismos átomos y la misma carga en ambos lados. Compruebe las fórmulas y las cargas.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
+        <translation>Los coeficientes dados ajustan la ecuación; otros también lo harían, porque combina más de una reacción.</translation>
+    </message>
+    <message>
+        <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
+        <translation>La ecuación se ajusta de más de una manera: es una combinación de %1 reacciones independientes. Ajústelas una a una, o dé todos los coeficientes para comprobarlos:</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
+        <translation>La ecuación no se puede ajustar con %1: las demás especies se ajustan sin ella.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
+        <translation>La ecuación no se puede ajustar así: %1 tendría que estar en el otro lado.</translation>
+    </message>
+</context>
+<context>
+    <name>GasLawPane</name>
+    <message>
+        <source>&amp;Pressure p:</source>
+        <translation>&amp;Presión p:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume V:</source>
+        <translation>&amp;Volumen V:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount n:</source>
+        <translation>&amp;Cantidad n:</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature T:</source>
+        <translation>&amp;Temperatura T:</translation>
+    </message>
+    <message>
+        <source>Gas &amp;formula (for n):</source>
+        <translation>&amp;Fórmula del gas (para n):</translation>
+    </message>
+    <message>
+        <source>&amp;Mass (for n):</source>
+        <translation>&amp;Masa (para n):</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Cantidad de sustancia</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
+        <translation>Un número en la unidad elegida, o con su propia unidad: 25 C, 77 F, 298 K</translation>
+    </message>
+    <message>
+        <source>Formula of the gas</source>
+        <translation>Fórmula del gas</translation>
+    </message>
+    <message>
+        <source>for example CO2</source>
+        <translation>por ejemplo CO2</translation>
+    </message>
+    <message>
+        <source>Mass of the gas</source>
+        <translation>Masa del gas</translation>
+    </message>
+    <message>
+        <source>The molar mass of the gas</source>
+        <translation>La masa molar del gas</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unidad de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Calculate with the gas law</source>
+        <translation>Calcular con la ley de los gases</translation>
+    </message>
+    <message>
+        <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
+        <translation>p V = n R T con R = 8,314462618 J/(mol·K). Rellene tres de p, V, n y T y deje vacío el cuarto; una fórmula y una masa pueden sustituir a n. Intro calcula.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>'%1' is not a number.</source>
+        <translation>'%1' no es un número.</translation>
+    </message>
+    <message>
+        <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
+        <translation>Una temperatura debe estar por encima del cero absoluto (0 K, -273,15 °C, -459,67 °F).</translation>
+    </message>
+    <message>
+        <source>Mass, amount, volume and concentration are above zero.</source>
+        <translation>Masa, cantidad de sustancia, volumen y concentración son mayores que cero.</translation>
+    </message>
+    <message>
+        <source>The values given do not agree with each other: empty the one to calculate.</source>
+        <translation>Los valores dados no concuerdan entre sí: vacíe el que se ha de calcular.</translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation>la masa</translation>
+    </message>
+    <message>
+        <source>the mass (give the formula)</source>
+        <translation>la masa (dé la fórmula)</translation>
+    </message>
+    <message>
+        <source>the amount</source>
+        <translation>la cantidad de sustancia</translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation>el volumen</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>la concentración</translation>
+    </message>
+    <message>
+        <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
+        <translation>Faltan valores para calcular %1: dé dos de masa (con la fórmula), cantidad de sustancia, volumen y concentración.</translation>
+    </message>
+    <message>
+        <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
+        <translation>Rellene tres de c₁, V₁, c₂ y V₂ y deje vacío el que se ha de calcular.</translation>
+    </message>
+    <message>
+        <source>Concentrations and volumes are above zero.</source>
+        <translation>Concentraciones y volúmenes son mayores que cero.</translation>
+    </message>
+    <message>
+        <source>Pressure, volume, amount, mass and temperature are above zero.</source>
+        <translation>Presión, volumen, cantidad de sustancia, masa y temperatura son mayores que cero.</translation>
+    </message>
+    <message>
+        <source>A mass stands for the amount only with the gas's formula.</source>
+        <translation>Una masa sustituye a la cantidad de sustancia solo con la fórmula del gas.</translation>
+    </message>
+    <message>
+        <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
+        <translation>La masa y la cantidad de sustancia no concuerdan con la masa molar: vacíe una de ellas.</translation>
+    </message>
+    <message>
+        <source>Every value is given: empty the one to calculate.</source>
+        <translation>Todos los valores están dados: vacíe el que se ha de calcular.</translation>
+    </message>
+    <message>
+        <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
+        <translation>Rellene tres de presión, volumen, cantidad de sustancia (o masa y fórmula) y temperatura, y deje vacío el que se ha de calcular.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>Una masa da la cantidad de sustancia solo con la fórmula del soluto.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Calculado a partir de los demás valores; escriba aquí para darlo usted</translation>
     </message>
 </context>
 </TS>

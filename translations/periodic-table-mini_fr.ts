@@ -638,6 +638,10 @@
         <source>help on the temperature view</source>
         <translation>aide sur la vue des températures</translation>
     </message>
+    <message>
+        <source>Help on this tool</source>
+        <translation>Aide sur cet outil</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -748,16 +752,16 @@
         <translation>suivant ▶</translation>
     </message>
     <message>
-        <source>&amp;Mass</source>
-        <translation>&amp;Masse</translation>
-    </message>
-    <message>
-        <source>Molar-mass calculator</source>
-        <translation>Calcul de la masse molaire</translation>
-    </message>
-    <message>
         <source>Cannot find language file!</source>
         <translation>Fichier de langue introuvable !</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulate</source>
+        <translation>Ca&amp;lcul</translation>
+    </message>
+    <message>
+        <source>Molar mass, balancing equations, concentrations and gases</source>
+        <translation>Masse molaire, équilibrage des équations, concentrations et gaz</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1560,523 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>Orbital diagram</source>
         <translation>Diagramme des orbitales</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePane</name>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Équation :</translation>
+    </message>
+    <message>
+        <source>for example Fe + O2 -&gt; Fe2O3</source>
+        <translation>par exemple Fe + O2 -&gt; Fe2O3</translation>
+    </message>
+    <message>
+        <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
+        <translation>Espèces reliées par +, une flèche -&gt;, → ou =, ions comme Fe3+, MnO4-, SO4^2-, e-, états (s), (l), (g), (aq) (Entrée équilibre)</translation>
+    </message>
+    <message>
+        <source>Chemical equation</source>
+        <translation>Équation chimique</translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation>É&amp;quilibrer</translation>
+    </message>
+    <message>
+        <source>Find the smallest whole-number coefficients</source>
+        <translation>Trouver les plus petits coefficients entiers</translation>
+    </message>
+    <message>
+        <source>Balance the equation</source>
+        <translation>Équilibrer l'équation</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Équation équilibrée</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Côté</translation>
+    </message>
+    <message>
+        <source>Molar mass (g/mol)</source>
+        <translation>Masse molaire (g/mol)</translation>
+    </message>
+    <message>
+        <source>Species of the equation</source>
+        <translation>Espèces de l'équation</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Reactants</source>
+        <translation>Réactifs</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message>
+        <source>Atoms and charge on each side</source>
+        <translation>Atomes et charge de chaque côté</translation>
+    </message>
+    <message>
+        <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
+        <translation>Exemples : C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produit</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>réactif</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>électron</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatePane</name>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Balance an equation</source>
+        <translation>Équilibrer une équation</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Loi des gaz</translation>
+    </message>
+    <message>
+        <source>Calculation tool</source>
+        <translation>Outil de calcul</translation>
+    </message>
+    <message>
+        <source>Choose what to calculate; each tool keeps its entries</source>
+        <translation>Choisissez quoi calculer ; chaque outil garde ses saisies</translation>
+    </message>
+</context>
+<context>
+    <name>ConcentrationPane</name>
+    <message>
+        <source>Solute &amp;formula:</source>
+        <translation>&amp;Formule du soluté :</translation>
+    </message>
+    <message>
+        <source>for example NaCl</source>
+        <translation>par exemple NaCl</translation>
+    </message>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Formule du soluté</translation>
+    </message>
+    <message>
+        <source>The molar mass of the solute</source>
+        <translation>La masse molaire du soluté</translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation>&amp;Masse :</translation>
+    </message>
+    <message>
+        <source>&amp;Amount of substance:</source>
+        <translation>&amp;Quantité de matière :</translation>
+    </message>
+    <message>
+        <source>&amp;Volume of solution:</source>
+        <translation>&amp;Volume de solution :</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration:</source>
+        <translation>C&amp;oncentration :</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Quantité de matière</translation>
+    </message>
+    <message>
+        <source>Volume of solution</source>
+        <translation>Volume de la solution</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>Calculate the solution</source>
+        <translation>Calculer la solution</translation>
+    </message>
+    <message>
+        <source>Dilution: c₁V₁ = c₂V₂</source>
+        <translation>Dilution : c₁V₁ = c₂V₂</translation>
+    </message>
+    <message>
+        <source>c₁, before:</source>
+        <translation>c₁, avant :</translation>
+    </message>
+    <message>
+        <source>V₁, before:</source>
+        <translation>V₁, avant :</translation>
+    </message>
+    <message>
+        <source>c₂, after:</source>
+        <translation>c₂, après :</translation>
+    </message>
+    <message>
+        <source>V₂, after:</source>
+        <translation>V₂, après :</translation>
+    </message>
+    <message>
+        <source>Concentration before dilution</source>
+        <translation>Concentration avant dilution</translation>
+    </message>
+    <message>
+        <source>Volume before dilution</source>
+        <translation>Volume avant dilution</translation>
+    </message>
+    <message>
+        <source>Concentration after dilution</source>
+        <translation>Concentration après dilution</translation>
+    </message>
+    <message>
+        <source>Volume after dilution</source>
+        <translation>Volume après dilution</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>C&amp;alculer</translation>
+    </message>
+    <message>
+        <source>Calculate the dilution</source>
+        <translation>Calculer la dilution</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unité de %1</translation>
+    </message>
+    <message>
+        <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
+        <translation>Saisissez ce que vous savez et laissez vide ce qu'il faut calculer ; Entrée calcule. La formule donne la masse molaire qui change une masse en quantité de matière.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The equation is too long: at most %1 characters.</source>
+        <translation>L'équation est trop longue : %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation>L'équation est vide.</translation>
+    </message>
+    <message>
+        <source>The numbers grow too large to balance this equation.</source>
+        <translation>Les nombres deviennent trop grands pour équilibrer cette équation.</translation>
+    </message>
+    <message>
+        <source>A second arrow at position %1: an equation has one.</source>
+        <translation>Une seconde flèche à la position %1 : une équation en a une.</translation>
+    </message>
+    <message>
+        <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
+        <translation>Il n'y a pas de flèche : écrivez les réactifs, puis -&gt;, → ou =, puis les produits.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 is too large.</source>
+        <translation>La charge à la position %1 est trop grande.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
+        <translation>La charge à la position %1 est illisible : écrivez-la ^2- ou ^3+.</translation>
+    </message>
+    <message>
+        <source>A product is missing at position %1.</source>
+        <translation>Il manque un produit à la position %1.</translation>
+    </message>
+    <message>
+        <source>A reactant is missing at position %1.</source>
+        <translation>Il manque un réactif à la position %1.</translation>
+    </message>
+    <message>
+        <source>The coefficient at position %1 is too large.</source>
+        <translation>Le coefficient à la position %1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>A coefficient of 0 at position %1.</source>
+        <translation>Un coefficient 0 à la position %1.</translation>
+    </message>
+    <message>
+        <source>A coefficient at position %1 counts nothing.</source>
+        <translation>Un coefficient à la position %1 ne compte rien.</translation>
+    </message>
+    <message>
+        <source>A state symbol at position %1 belongs to no formula.</source>
+        <translation>Un symbole d'état à la position %1 n'appartient à aucune formule.</translation>
+    </message>
+    <message>
+        <source>The electron at position %1 is written e-.</source>
+        <translation>L'électron à la position %1 s'écrit e-.</translation>
+    </message>
+    <message>
+        <source>'%1' is not a formula: %2</source>
+        <translation>'%1' n'est pas une formule : %2</translation>
+    </message>
+    <message>
+        <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
+        <translation>%1 est écrit deux fois du même côté (positions %2 et %3) : écrivez-le une fois.</translation>
+    </message>
+    <message>
+        <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
+        <translation>%1 figure des deux côtés sous la même forme : il s'annule et ne prend pas part à la réaction ; retirez-le des deux côtés.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the reactants: no coefficients can balance it.</source>
+        <translation>%1 n'apparaît que parmi les réactifs : aucun coefficient ne peut l'équilibrer.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the products: no coefficients can balance it.</source>
+        <translation>%1 n'apparaît que parmi les produits : aucun coefficient ne peut l'équilibrer.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave do not balance the equation; these do.</source>
+        <translation>Les coefficients donnés n'équilibrent pas l'équation ; ceux-ci l'équilibrent.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation.</source>
+        <translation>Les coefficients donnés équilibrent l'équation.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
+        <translation>Les coefficients donnés équilibrent l'équation, mais ce ne sont pas les plus petits entiers.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
+        <translation>L'équation ne peut pas être équilibrée : aucun entier ne donne les mêmes atomes et la même charge des deux côtés. Vérifiez les formules et les charges.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
+        <translation>Les coefficients donnés équilibrent l'équation ; d'autres le feraient aussi, car elle combine plusieurs réactions.</translation>
+    </message>
+    <message>
+        <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
+        <translation>L'équation s'équilibre de plusieurs façons : elle combine %1 réactions indépendantes. Équilibrez-les une à une, ou donnez tous les coefficients pour les faire vérifier :</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
+        <translation>L'équation ne peut pas être équilibrée avec %1 : les autres espèces s'équilibrent sans.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
+        <translation>L'équation ne peut pas être équilibrée telle quelle : %1 devrait être de l'autre côté.</translation>
+    </message>
+</context>
+<context>
+    <name>GasLawPane</name>
+    <message>
+        <source>&amp;Pressure p:</source>
+        <translation>&amp;Pression p :</translation>
+    </message>
+    <message>
+        <source>&amp;Volume V:</source>
+        <translation>&amp;Volume V :</translation>
+    </message>
+    <message>
+        <source>&amp;Amount n:</source>
+        <translation>&amp;Quantité n :</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature T:</source>
+        <translation>&amp;Température T :</translation>
+    </message>
+    <message>
+        <source>Gas &amp;formula (for n):</source>
+        <translation>&amp;Formule du gaz (pour n) :</translation>
+    </message>
+    <message>
+        <source>&amp;Mass (for n):</source>
+        <translation>&amp;Masse (pour n) :</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Quantité de matière</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
+        <translation>Un nombre dans l'unité choisie, ou avec sa propre unité : 25 C, 77 F, 298 K</translation>
+    </message>
+    <message>
+        <source>Formula of the gas</source>
+        <translation>Formule du gaz</translation>
+    </message>
+    <message>
+        <source>for example CO2</source>
+        <translation>par exemple CO2</translation>
+    </message>
+    <message>
+        <source>Mass of the gas</source>
+        <translation>Masse du gaz</translation>
+    </message>
+    <message>
+        <source>The molar mass of the gas</source>
+        <translation>La masse molaire du gaz</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unité de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>Calculate with the gas law</source>
+        <translation>Calculer avec la loi des gaz</translation>
+    </message>
+    <message>
+        <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
+        <translation>p V = n R T avec R = 8,314462618 J/(mol·K). Saisissez trois de p, V, n et T et laissez le quatrième vide ; une formule et une masse peuvent remplacer n. Entrée calcule.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>'%1' is not a number.</source>
+        <translation>'%1' n'est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
+        <translation>Une température doit être au-dessus du zéro absolu (0 K, -273,15 °C, -459,67 °F).</translation>
+    </message>
+    <message>
+        <source>Mass, amount, volume and concentration are above zero.</source>
+        <translation>Masse, quantité de matière, volume et concentration sont supérieurs à zéro.</translation>
+    </message>
+    <message>
+        <source>The values given do not agree with each other: empty the one to calculate.</source>
+        <translation>Les valeurs saisies ne concordent pas : videz celle à calculer.</translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation>la masse</translation>
+    </message>
+    <message>
+        <source>the mass (give the formula)</source>
+        <translation>la masse (donnez la formule)</translation>
+    </message>
+    <message>
+        <source>the amount</source>
+        <translation>la quantité de matière</translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation>le volume</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>la concentration</translation>
+    </message>
+    <message>
+        <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
+        <translation>Pas assez de valeurs pour calculer %1 : donnez deux valeurs parmi masse (avec la formule), quantité de matière, volume et concentration.</translation>
+    </message>
+    <message>
+        <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
+        <translation>Saisissez trois de c₁, V₁, c₂ et V₂ et laissez vide celle à calculer.</translation>
+    </message>
+    <message>
+        <source>Concentrations and volumes are above zero.</source>
+        <translation>Les concentrations et les volumes sont supérieurs à zéro.</translation>
+    </message>
+    <message>
+        <source>Pressure, volume, amount, mass and temperature are above zero.</source>
+        <translation>Pression, volume, quantité de matière, masse et température sont supérieurs à zéro.</translation>
+    </message>
+    <message>
+        <source>A mass stands for the amount only with the gas's formula.</source>
+        <translation>Une masse ne remplace la quantité de matière qu'avec la formule du gaz.</translation>
+    </message>
+    <message>
+        <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
+        <translation>La masse et la quantité de matière ne concordent pas avec la masse molaire : videz l'une d'elles.</translation>
+    </message>
+    <message>
+        <source>Every value is given: empty the one to calculate.</source>
+        <translation>Toutes les valeurs sont saisies : videz celle à calculer.</translation>
+    </message>
+    <message>
+        <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
+        <translation>Saisissez trois de pression, volume, quantité de matière (ou masse et formule) et température, et laissez vide celle à calculer.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>Une masse ne donne la quantité de matière qu'avec la formule du soluté.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Calculé à partir des autres valeurs ; écrivez ici pour le donner vous-même</translation>
     </message>
 </context>
 </TS>

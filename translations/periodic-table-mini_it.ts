@@ -638,6 +638,10 @@
         <source>help on the temperature view</source>
         <translation>aiuto sulla vista delle temperature</translation>
     </message>
+    <message>
+        <source>Help on this tool</source>
+        <translation>Aiuto su questo strumento</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -748,16 +752,16 @@
         <translation>avanti ▶</translation>
     </message>
     <message>
-        <source>&amp;Mass</source>
-        <translation>&amp;Massa</translation>
-    </message>
-    <message>
-        <source>Molar-mass calculator</source>
-        <translation>Calcolo della massa molare</translation>
-    </message>
-    <message>
         <source>Cannot find language file!</source>
         <translation>File della lingua non trovato!</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulate</source>
+        <translation>Ca&amp;lcoli</translation>
+    </message>
+    <message>
+        <source>Molar mass, balancing equations, concentrations and gases</source>
+        <translation>Massa molare, bilanciamento delle equazioni, concentrazioni e gas</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1560,523 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>Orbital diagram</source>
         <translation>Diagramma degli orbitali</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePane</name>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Equazione:</translation>
+    </message>
+    <message>
+        <source>for example Fe + O2 -&gt; Fe2O3</source>
+        <translation>per esempio Fe + O2 -&gt; Fe2O3</translation>
+    </message>
+    <message>
+        <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
+        <translation>Specie unite da +, una freccia -&gt;, → o =, ioni come Fe3+, MnO4-, SO4^2-, e-, stati (s), (l), (g), (aq) (Invio bilancia)</translation>
+    </message>
+    <message>
+        <source>Chemical equation</source>
+        <translation>Equazione chimica</translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation>&amp;Bilancia</translation>
+    </message>
+    <message>
+        <source>Find the smallest whole-number coefficients</source>
+        <translation>Trovare i più piccoli coefficienti interi</translation>
+    </message>
+    <message>
+        <source>Balance the equation</source>
+        <translation>Bilanciare l'equazione</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Equazione bilanciata</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coefficiente</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lato</translation>
+    </message>
+    <message>
+        <source>Molar mass (g/mol)</source>
+        <translation>Massa molare (g/mol)</translation>
+    </message>
+    <message>
+        <source>Species of the equation</source>
+        <translation>Specie dell'equazione</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Reactants</source>
+        <translation>Reagenti</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Prodotti</translation>
+    </message>
+    <message>
+        <source>Atoms and charge on each side</source>
+        <translation>Atomi e carica di ogni lato</translation>
+    </message>
+    <message>
+        <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
+        <translation>Esempi: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>prodotto</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>reagente</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>elettrone</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carica</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatePane</name>
+    <message>
+        <source>Molar mass</source>
+        <translation>Massa molare</translation>
+    </message>
+    <message>
+        <source>Balance an equation</source>
+        <translation>Bilanciare un'equazione</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentrazione</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Legge dei gas</translation>
+    </message>
+    <message>
+        <source>Calculation tool</source>
+        <translation>Strumento di calcolo</translation>
+    </message>
+    <message>
+        <source>Choose what to calculate; each tool keeps its entries</source>
+        <translation>Scegliete che cosa calcolare; ogni strumento conserva i suoi dati</translation>
+    </message>
+</context>
+<context>
+    <name>ConcentrationPane</name>
+    <message>
+        <source>Solute &amp;formula:</source>
+        <translation>&amp;Formula del soluto:</translation>
+    </message>
+    <message>
+        <source>for example NaCl</source>
+        <translation>per esempio NaCl</translation>
+    </message>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Formula del soluto</translation>
+    </message>
+    <message>
+        <source>The molar mass of the solute</source>
+        <translation>La massa molare del soluto</translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation>&amp;Massa:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount of substance:</source>
+        <translation>&amp;Quantità di sostanza:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume of solution:</source>
+        <translation>&amp;Volume della soluzione:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration:</source>
+        <translation>C&amp;oncentrazione:</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Quantità di sostanza</translation>
+    </message>
+    <message>
+        <source>Volume of solution</source>
+        <translation>Volume della soluzione</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentrazione</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcola</translation>
+    </message>
+    <message>
+        <source>Calculate the solution</source>
+        <translation>Calcolare la soluzione</translation>
+    </message>
+    <message>
+        <source>Dilution: c₁V₁ = c₂V₂</source>
+        <translation>Diluizione: c₁V₁ = c₂V₂</translation>
+    </message>
+    <message>
+        <source>c₁, before:</source>
+        <translation>c₁, prima:</translation>
+    </message>
+    <message>
+        <source>V₁, before:</source>
+        <translation>V₁, prima:</translation>
+    </message>
+    <message>
+        <source>c₂, after:</source>
+        <translation>c₂, dopo:</translation>
+    </message>
+    <message>
+        <source>V₂, after:</source>
+        <translation>V₂, dopo:</translation>
+    </message>
+    <message>
+        <source>Concentration before dilution</source>
+        <translation>Concentrazione prima della diluizione</translation>
+    </message>
+    <message>
+        <source>Volume before dilution</source>
+        <translation>Volume prima della diluizione</translation>
+    </message>
+    <message>
+        <source>Concentration after dilution</source>
+        <translation>Concentrazione dopo la diluizione</translation>
+    </message>
+    <message>
+        <source>Volume after dilution</source>
+        <translation>Volume dopo la diluizione</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>C&amp;alcola</translation>
+    </message>
+    <message>
+        <source>Calculate the dilution</source>
+        <translation>Calcolare la diluizione</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unità di %1</translation>
+    </message>
+    <message>
+        <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
+        <translation>Inserite ciò che sapete e lasciate vuoto ciò che va calcolato; Invio calcola. La formula dà la massa molare che trasforma una massa in quantità di sostanza.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The equation is too long: at most %1 characters.</source>
+        <translation>L'equazione è troppo lunga: al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation>L'equazione è vuota.</translation>
+    </message>
+    <message>
+        <source>The numbers grow too large to balance this equation.</source>
+        <translation>I numeri diventano troppo grandi per bilanciare questa equazione.</translation>
+    </message>
+    <message>
+        <source>A second arrow at position %1: an equation has one.</source>
+        <translation>Una seconda freccia alla posizione %1: un'equazione ne ha una.</translation>
+    </message>
+    <message>
+        <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
+        <translation>Manca la freccia: scrivete i reagenti, poi -&gt;, → o =, poi i prodotti.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 is too large.</source>
+        <translation>La carica alla posizione %1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
+        <translation>La carica alla posizione %1 non si legge: scrivetela come ^2- o ^3+.</translation>
+    </message>
+    <message>
+        <source>A product is missing at position %1.</source>
+        <translation>Manca un prodotto alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>A reactant is missing at position %1.</source>
+        <translation>Manca un reagente alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>The coefficient at position %1 is too large.</source>
+        <translation>Il coefficiente alla posizione %1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>A coefficient of 0 at position %1.</source>
+        <translation>Un coefficiente 0 alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>A coefficient at position %1 counts nothing.</source>
+        <translation>Un coefficiente alla posizione %1 non conta nulla.</translation>
+    </message>
+    <message>
+        <source>A state symbol at position %1 belongs to no formula.</source>
+        <translation>Un simbolo di stato alla posizione %1 non appartiene a nessuna formula.</translation>
+    </message>
+    <message>
+        <source>The electron at position %1 is written e-.</source>
+        <translation>L'elettrone alla posizione %1 si scrive e-.</translation>
+    </message>
+    <message>
+        <source>'%1' is not a formula: %2</source>
+        <translation>'%1' non è una formula: %2</translation>
+    </message>
+    <message>
+        <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
+        <translation>%1 è scritto due volte sullo stesso lato (posizioni %2 e %3): scrivetelo una volta.</translation>
+    </message>
+    <message>
+        <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
+        <translation>%1 sta su entrambi i lati nella stessa forma, quindi si elide e non partecipa alla reazione: toglietelo da entrambi i lati.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the reactants: no coefficients can balance it.</source>
+        <translation>%1 compare solo fra i reagenti: nessun coefficiente può bilanciarlo.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the products: no coefficients can balance it.</source>
+        <translation>%1 compare solo fra i prodotti: nessun coefficiente può bilanciarlo.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave do not balance the equation; these do.</source>
+        <translation>I coefficienti dati non bilanciano l'equazione; questi sì.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation.</source>
+        <translation>I coefficienti dati bilanciano l'equazione.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
+        <translation>I coefficienti dati bilanciano l'equazione, ma non sono i più piccoli interi.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
+        <translation>L'equazione non si può bilanciare: nessun intero dà gli stessi atomi e la stessa carica sui due lati. Controllate formule e cariche.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
+        <translation>I coefficienti dati bilanciano l'equazione; anche altri lo farebbero, perché combina più di una reazione.</translation>
+    </message>
+    <message>
+        <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
+        <translation>L'equazione si bilancia in più modi: è una combinazione di %1 reazioni indipendenti. Bilanciatele una per volta, o date tutti i coefficienti per farli controllare:</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
+        <translation>L'equazione non si può bilanciare con %1: le altre specie si bilanciano senza.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
+        <translation>L'equazione non si può bilanciare così: %1 dovrebbe stare dall'altro lato.</translation>
+    </message>
+</context>
+<context>
+    <name>GasLawPane</name>
+    <message>
+        <source>&amp;Pressure p:</source>
+        <translation>&amp;Pressione p:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume V:</source>
+        <translation>&amp;Volume V:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount n:</source>
+        <translation>&amp;Quantità n:</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature T:</source>
+        <translation>&amp;Temperatura T:</translation>
+    </message>
+    <message>
+        <source>Gas &amp;formula (for n):</source>
+        <translation>&amp;Formula del gas (per n):</translation>
+    </message>
+    <message>
+        <source>&amp;Mass (for n):</source>
+        <translation>&amp;Massa (per n):</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Quantità di sostanza</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
+        <translation>Un numero nell'unità scelta, o con la sua unità: 25 C, 77 F, 298 K</translation>
+    </message>
+    <message>
+        <source>Formula of the gas</source>
+        <translation>Formula del gas</translation>
+    </message>
+    <message>
+        <source>for example CO2</source>
+        <translation>per esempio CO2</translation>
+    </message>
+    <message>
+        <source>Mass of the gas</source>
+        <translation>Massa del gas</translation>
+    </message>
+    <message>
+        <source>The molar mass of the gas</source>
+        <translation>La massa molare del gas</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unità di %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcola</translation>
+    </message>
+    <message>
+        <source>Calculate with the gas law</source>
+        <translation>Calcolare con la legge dei gas</translation>
+    </message>
+    <message>
+        <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
+        <translation>p V = n R T con R = 8,314462618 J/(mol·K). Inserite tre fra p, V, n e T e lasciate vuoto il quarto; una formula e una massa possono sostituire n. Invio calcola.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>'%1' is not a number.</source>
+        <translation>'%1' non è un numero.</translation>
+    </message>
+    <message>
+        <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
+        <translation>Una temperatura deve stare sopra lo zero assoluto (0 K, -273,15 °C, -459,67 °F).</translation>
+    </message>
+    <message>
+        <source>Mass, amount, volume and concentration are above zero.</source>
+        <translation>Massa, quantità di sostanza, volume e concentrazione sono maggiori di zero.</translation>
+    </message>
+    <message>
+        <source>The values given do not agree with each other: empty the one to calculate.</source>
+        <translation>I valori inseriti non concordano: svuotate quello da calcolare.</translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation>la massa</translation>
+    </message>
+    <message>
+        <source>the mass (give the formula)</source>
+        <translation>la massa (date la formula)</translation>
+    </message>
+    <message>
+        <source>the amount</source>
+        <translation>la quantità di sostanza</translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation>il volume</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>la concentrazione</translation>
+    </message>
+    <message>
+        <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
+        <translation>Valori insufficienti per calcolare %1: date due fra massa (con la formula), quantità di sostanza, volume e concentrazione.</translation>
+    </message>
+    <message>
+        <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
+        <translation>Inserite tre fra c₁, V₁, c₂ e V₂ e lasciate vuoto quello da calcolare.</translation>
+    </message>
+    <message>
+        <source>Concentrations and volumes are above zero.</source>
+        <translation>Concentrazioni e volumi sono maggiori di zero.</translation>
+    </message>
+    <message>
+        <source>Pressure, volume, amount, mass and temperature are above zero.</source>
+        <translation>Pressione, volume, quantità di sostanza, massa e temperatura sono maggiori di zero.</translation>
+    </message>
+    <message>
+        <source>A mass stands for the amount only with the gas's formula.</source>
+        <translation>Una massa sostituisce la quantità di sostanza solo con la formula del gas.</translation>
+    </message>
+    <message>
+        <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
+        <translation>Massa e quantità di sostanza non concordano con la massa molare: svuotatene una.</translation>
+    </message>
+    <message>
+        <source>Every value is given: empty the one to calculate.</source>
+        <translation>Tutti i valori sono inseriti: svuotate quello da calcolare.</translation>
+    </message>
+    <message>
+        <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
+        <translation>Inserite tre fra pressione, volume, quantità di sostanza (o massa e formula) e temperatura, e lasciate vuoto quello da calcolare.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>Una massa dà la quantità di sostanza solo con la formula del soluto.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Calcolato dagli altri valori; scrivete qui per darlo voi</translation>
     </message>
 </context>
 </TS>

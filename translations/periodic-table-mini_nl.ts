@@ -638,6 +638,10 @@
         <source>help on the temperature view</source>
         <translation>hulp bij de temperatuurweergave</translation>
     </message>
+    <message>
+        <source>Help on this tool</source>
+        <translation>Hulp bij deze rekenhulp</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -748,16 +752,16 @@
         <translation>vooruit ▶</translation>
     </message>
     <message>
-        <source>&amp;Mass</source>
-        <translation>&amp;Massa</translation>
-    </message>
-    <message>
-        <source>Molar-mass calculator</source>
-        <translation>Berekening van de molaire massa</translation>
-    </message>
-    <message>
         <source>Cannot find language file!</source>
         <translation>Taalbestand niet gevonden!</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulate</source>
+        <translation>&amp;Rekenen</translation>
+    </message>
+    <message>
+        <source>Molar mass, balancing equations, concentrations and gases</source>
+        <translation>Molaire massa, kloppende vergelijkingen, concentraties en gassen</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1560,523 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     <message>
         <source>Orbital diagram</source>
         <translation>Orbitaaldiagram</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePane</name>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Vergelijking:</translation>
+    </message>
+    <message>
+        <source>for example Fe + O2 -&gt; Fe2O3</source>
+        <translation>bijvoorbeeld Fe + O2 -&gt; Fe2O3</translation>
+    </message>
+    <message>
+        <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
+        <translation>Deeltjes verbonden door +, een pijl -&gt;, → of =, ionen als Fe3+, MnO4-, SO4^2-, e-, toestanden (s), (l), (g), (aq) (Enter maakt kloppend)</translation>
+    </message>
+    <message>
+        <source>Chemical equation</source>
+        <translation>Reactievergelijking</translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation>&amp;Kloppend</translation>
+    </message>
+    <message>
+        <source>Find the smallest whole-number coefficients</source>
+        <translation>De kleinste gehele coëfficiënten vinden</translation>
+    </message>
+    <message>
+        <source>Balance the equation</source>
+        <translation>De vergelijking kloppend maken</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Kloppende vergelijking</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coëfficiënt</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Deeltje</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Kant</translation>
+    </message>
+    <message>
+        <source>Molar mass (g/mol)</source>
+        <translation>Molaire massa (g/mol)</translation>
+    </message>
+    <message>
+        <source>Species of the equation</source>
+        <translation>Deeltjes van de vergelijking</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Reactants</source>
+        <translation>Beginstoffen</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Reactieproducten</translation>
+    </message>
+    <message>
+        <source>Atoms and charge on each side</source>
+        <translation>Atomen en lading aan elke kant</translation>
+    </message>
+    <message>
+        <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
+        <translation>Voorbeelden: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>product</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>beginstof</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>elektron</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Lading</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatePane</name>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molaire massa</translation>
+    </message>
+    <message>
+        <source>Balance an equation</source>
+        <translation>Kloppend maken</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentratie</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Gaswet</translation>
+    </message>
+    <message>
+        <source>Calculation tool</source>
+        <translation>Rekenhulp</translation>
+    </message>
+    <message>
+        <source>Choose what to calculate; each tool keeps its entries</source>
+        <translation>Kies wat u wilt berekenen; elke rekenhulp bewaart wat u invulde</translation>
+    </message>
+</context>
+<context>
+    <name>ConcentrationPane</name>
+    <message>
+        <source>Solute &amp;formula:</source>
+        <translation>&amp;Formule opgeloste stof:</translation>
+    </message>
+    <message>
+        <source>for example NaCl</source>
+        <translation>bijvoorbeeld NaCl</translation>
+    </message>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Formule van de opgeloste stof</translation>
+    </message>
+    <message>
+        <source>The molar mass of the solute</source>
+        <translation>De molaire massa van de opgeloste stof</translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation>&amp;Massa:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount of substance:</source>
+        <translation>&amp;Hoeveelheid stof:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume of solution:</source>
+        <translation>&amp;Volume oplossing:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration:</source>
+        <translation>C&amp;oncentratie:</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Hoeveelheid stof</translation>
+    </message>
+    <message>
+        <source>Volume of solution</source>
+        <translation>Volume van de oplossing</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentratie</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berekenen</translation>
+    </message>
+    <message>
+        <source>Calculate the solution</source>
+        <translation>De oplossing berekenen</translation>
+    </message>
+    <message>
+        <source>Dilution: c₁V₁ = c₂V₂</source>
+        <translation>Verdunning: c₁V₁ = c₂V₂</translation>
+    </message>
+    <message>
+        <source>c₁, before:</source>
+        <translation>c₁, vooraf:</translation>
+    </message>
+    <message>
+        <source>V₁, before:</source>
+        <translation>V₁, vooraf:</translation>
+    </message>
+    <message>
+        <source>c₂, after:</source>
+        <translation>c₂, achteraf:</translation>
+    </message>
+    <message>
+        <source>V₂, after:</source>
+        <translation>V₂, achteraf:</translation>
+    </message>
+    <message>
+        <source>Concentration before dilution</source>
+        <translation>Concentratie vóór verdunning</translation>
+    </message>
+    <message>
+        <source>Volume before dilution</source>
+        <translation>Volume vóór verdunning</translation>
+    </message>
+    <message>
+        <source>Concentration after dilution</source>
+        <translation>Concentratie na verdunning</translation>
+    </message>
+    <message>
+        <source>Volume after dilution</source>
+        <translation>Volume na verdunning</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>Be&amp;rekenen</translation>
+    </message>
+    <message>
+        <source>Calculate the dilution</source>
+        <translation>De verdunning berekenen</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Eenheid van %1</translation>
+    </message>
+    <message>
+        <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
+        <translation>Vul in wat u weet en laat leeg wat berekend moet worden; Enter berekent. De formule geeft de molaire massa die een massa in een hoeveelheid stof omzet.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The equation is too long: at most %1 characters.</source>
+        <translation>De vergelijking is te lang: ten hoogste %1 tekens.</translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation>De vergelijking is leeg.</translation>
+    </message>
+    <message>
+        <source>The numbers grow too large to balance this equation.</source>
+        <translation>De getallen worden te groot om deze vergelijking kloppend te maken.</translation>
+    </message>
+    <message>
+        <source>A second arrow at position %1: an equation has one.</source>
+        <translation>Een tweede pijl op positie %1: een vergelijking heeft er één.</translation>
+    </message>
+    <message>
+        <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
+        <translation>Er is geen pijl: schrijf de beginstoffen, dan -&gt;, → of =, dan de reactieproducten.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 is too large.</source>
+        <translation>De lading op positie %1 is te groot.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
+        <translation>De lading op positie %1 is onleesbaar: schrijf haar als ^2- of ^3+.</translation>
+    </message>
+    <message>
+        <source>A product is missing at position %1.</source>
+        <translation>Op positie %1 ontbreekt een reactieproduct.</translation>
+    </message>
+    <message>
+        <source>A reactant is missing at position %1.</source>
+        <translation>Op positie %1 ontbreekt een beginstof.</translation>
+    </message>
+    <message>
+        <source>The coefficient at position %1 is too large.</source>
+        <translation>De coëfficiënt op positie %1 is te groot.</translation>
+    </message>
+    <message>
+        <source>A coefficient of 0 at position %1.</source>
+        <translation>Een coëfficiënt 0 op positie %1.</translation>
+    </message>
+    <message>
+        <source>A coefficient at position %1 counts nothing.</source>
+        <translation>Een coëfficiënt op positie %1 telt niets.</translation>
+    </message>
+    <message>
+        <source>A state symbol at position %1 belongs to no formula.</source>
+        <translation>Een toestandssymbool op positie %1 hoort bij geen formule.</translation>
+    </message>
+    <message>
+        <source>The electron at position %1 is written e-.</source>
+        <translation>Het elektron op positie %1 schrijft men e-.</translation>
+    </message>
+    <message>
+        <source>'%1' is not a formula: %2</source>
+        <translation>'%1' is geen formule: %2</translation>
+    </message>
+    <message>
+        <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
+        <translation>%1 staat twee keer aan dezelfde kant (posities %2 en %3): schrijf het één keer.</translation>
+    </message>
+    <message>
+        <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
+        <translation>%1 staat in dezelfde vorm aan beide kanten, valt dus weg en neemt niet deel aan de reactie: haal het aan beide kanten weg.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the reactants: no coefficients can balance it.</source>
+        <translation>%1 komt alleen bij de beginstoffen voor: geen coëfficiënten kunnen dat kloppend maken.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the products: no coefficients can balance it.</source>
+        <translation>%1 komt alleen bij de reactieproducten voor: geen coëfficiënten kunnen dat kloppend maken.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave do not balance the equation; these do.</source>
+        <translation>De coëfficiënten die u gaf maken de vergelijking niet kloppend; deze wel.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation.</source>
+        <translation>De coëfficiënten die u gaf maken de vergelijking kloppend.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
+        <translation>De coëfficiënten die u gaf maken de vergelijking kloppend, maar het zijn niet de kleinste gehele getallen.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
+        <translation>De vergelijking kan niet kloppend worden gemaakt: geen gehele getallen geven aan beide kanten dezelfde atomen en lading. Controleer de formules en ladingen.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
+        <translation>De coëfficiënten die u gaf maken de vergelijking kloppend; andere zouden dat ook doen, want ze combineert meer dan één reactie.</translation>
+    </message>
+    <message>
+        <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
+        <translation>De vergelijking klopt op meer dan één manier: ze is een combinatie van %1 onafhankelijke reacties. Maak ze één voor één kloppend, of geef alle coëfficiënten om ze te laten controleren:</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
+        <translation>De vergelijking kan niet kloppend worden gemaakt met %1 erin: de andere deeltjes kloppen zonder.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
+        <translation>De vergelijking kan zo niet kloppend worden gemaakt: %1 zou aan de andere kant moeten staan.</translation>
+    </message>
+</context>
+<context>
+    <name>GasLawPane</name>
+    <message>
+        <source>&amp;Pressure p:</source>
+        <translation>&amp;Druk p:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume V:</source>
+        <translation>&amp;Volume V:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount n:</source>
+        <translation>&amp;Hoeveelheid n:</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature T:</source>
+        <translation>&amp;Temperatuur T:</translation>
+    </message>
+    <message>
+        <source>Gas &amp;formula (for n):</source>
+        <translation>&amp;Formule gas (voor n):</translation>
+    </message>
+    <message>
+        <source>&amp;Mass (for n):</source>
+        <translation>&amp;Massa (voor n):</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druk</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Hoeveelheid stof</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
+        <translation>Een getal in de gekozen eenheid, of met een eigen eenheid: 25 C, 77 F, 298 K</translation>
+    </message>
+    <message>
+        <source>Formula of the gas</source>
+        <translation>Formule van het gas</translation>
+    </message>
+    <message>
+        <source>for example CO2</source>
+        <translation>bijvoorbeeld CO2</translation>
+    </message>
+    <message>
+        <source>Mass of the gas</source>
+        <translation>Massa van het gas</translation>
+    </message>
+    <message>
+        <source>The molar mass of the gas</source>
+        <translation>De molaire massa van het gas</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Eenheid van %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berekenen</translation>
+    </message>
+    <message>
+        <source>Calculate with the gas law</source>
+        <translation>Berekenen met de gaswet</translation>
+    </message>
+    <message>
+        <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
+        <translation>p V = n R T met R = 8,314462618 J/(mol·K). Vul drie van p, V, n en T in en laat de vierde leeg; een formule en een massa kunnen n vervangen. Enter berekent.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>'%1' is not a number.</source>
+        <translation>'%1' is geen getal.</translation>
+    </message>
+    <message>
+        <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
+        <translation>Een temperatuur moet boven het absolute nulpunt liggen (0 K, -273,15 °C, -459,67 °F).</translation>
+    </message>
+    <message>
+        <source>Mass, amount, volume and concentration are above zero.</source>
+        <translation>Massa, hoeveelheid stof, volume en concentratie zijn groter dan nul.</translation>
+    </message>
+    <message>
+        <source>The values given do not agree with each other: empty the one to calculate.</source>
+        <translation>De ingevulde waarden kloppen niet met elkaar: maak de te berekenen waarde leeg.</translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation>de massa</translation>
+    </message>
+    <message>
+        <source>the mass (give the formula)</source>
+        <translation>de massa (geef de formule)</translation>
+    </message>
+    <message>
+        <source>the amount</source>
+        <translation>de hoeveelheid stof</translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation>het volume</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>de concentratie</translation>
+    </message>
+    <message>
+        <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
+        <translation>Te weinig waarden om %1 te berekenen: geef twee van massa (met de formule), hoeveelheid stof, volume en concentratie.</translation>
+    </message>
+    <message>
+        <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
+        <translation>Vul drie van c₁, V₁, c₂ en V₂ in en laat de te berekenen waarde leeg.</translation>
+    </message>
+    <message>
+        <source>Concentrations and volumes are above zero.</source>
+        <translation>Concentraties en volumes zijn groter dan nul.</translation>
+    </message>
+    <message>
+        <source>Pressure, volume, amount, mass and temperature are above zero.</source>
+        <translation>Druk, volume, hoeveelheid stof, massa en temperatuur zijn groter dan nul.</translation>
+    </message>
+    <message>
+        <source>A mass stands for the amount only with the gas's formula.</source>
+        <translation>Een massa vervangt de hoeveelheid stof alleen met de formule van het gas.</translation>
+    </message>
+    <message>
+        <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
+        <translation>De massa en de hoeveelheid stof kloppen niet met de molaire massa: maak een van beide leeg.</translation>
+    </message>
+    <message>
+        <source>Every value is given: empty the one to calculate.</source>
+        <translation>Alle waarden zijn ingevuld: maak de te berekenen waarde leeg.</translation>
+    </message>
+    <message>
+        <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
+        <translation>Vul drie van druk, volume, hoeveelheid stof (of massa en formule) en temperatuur in en laat de te berekenen waarde leeg.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>Een massa geeft de hoeveelheid stof alleen met de formule van de opgeloste stof.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Berekend uit de andere waarden; typ hier om het zelf op te geven</translation>
     </message>
 </context>
 </TS>

@@ -638,6 +638,10 @@
         <source>help on the temperature view</source>
         <translation>ajuda sobre a vista de temperatura</translation>
     </message>
+    <message>
+        <source>Help on this tool</source>
+        <translation>Ajuda sobre esta ferramenta</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -748,16 +752,16 @@
         <translation>avançar ▶</translation>
     </message>
     <message>
-        <source>&amp;Mass</source>
-        <translation>&amp;Massa</translation>
-    </message>
-    <message>
-        <source>Molar-mass calculator</source>
-        <translation>Cálculo da massa molar</translation>
-    </message>
-    <message>
         <source>Cannot find language file!</source>
         <translation>Ficheiro de idioma não encontrado!</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulate</source>
+        <translation>Cá&amp;lculo</translation>
+    </message>
+    <message>
+        <source>Molar mass, balancing equations, concentrations and gases</source>
+        <translation>Massa molar, acerto de equações, concentrações e gases</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1560,523 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>Orbital diagram</source>
         <translation>Diagrama de orbitais</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePane</name>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Equação:</translation>
+    </message>
+    <message>
+        <source>for example Fe + O2 -&gt; Fe2O3</source>
+        <translation>por exemplo Fe + O2 -&gt; Fe2O3</translation>
+    </message>
+    <message>
+        <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
+        <translation>Espécies unidas por +, uma seta -&gt;, → ou =, iões como Fe3+, MnO4-, SO4^2-, e-, estados (s), (l), (g), (aq) (Enter acerta)</translation>
+    </message>
+    <message>
+        <source>Chemical equation</source>
+        <translation>Equação química</translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation>&amp;Acertar</translation>
+    </message>
+    <message>
+        <source>Find the smallest whole-number coefficients</source>
+        <translation>Encontrar os menores coeficientes inteiros</translation>
+    </message>
+    <message>
+        <source>Balance the equation</source>
+        <translation>Acertar a equação</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Equação acertada</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coeficiente</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espécie</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Molar mass (g/mol)</source>
+        <translation>Massa molar (g/mol)</translation>
+    </message>
+    <message>
+        <source>Species of the equation</source>
+        <translation>Espécies da equação</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Reactants</source>
+        <translation>Reagentes</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produtos</translation>
+    </message>
+    <message>
+        <source>Atoms and charge on each side</source>
+        <translation>Átomos e carga de cada lado</translation>
+    </message>
+    <message>
+        <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
+        <translation>Exemplos: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produto</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>reagente</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>eletrão</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatePane</name>
+    <message>
+        <source>Molar mass</source>
+        <translation>Massa molar</translation>
+    </message>
+    <message>
+        <source>Balance an equation</source>
+        <translation>Acertar uma equação</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentração</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Lei dos gases</translation>
+    </message>
+    <message>
+        <source>Calculation tool</source>
+        <translation>Ferramenta de cálculo</translation>
+    </message>
+    <message>
+        <source>Choose what to calculate; each tool keeps its entries</source>
+        <translation>Escolha o que calcular; cada ferramenta guarda o que escreveu</translation>
+    </message>
+</context>
+<context>
+    <name>ConcentrationPane</name>
+    <message>
+        <source>Solute &amp;formula:</source>
+        <translation>&amp;Fórmula do soluto:</translation>
+    </message>
+    <message>
+        <source>for example NaCl</source>
+        <translation>por exemplo NaCl</translation>
+    </message>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Fórmula do soluto</translation>
+    </message>
+    <message>
+        <source>The molar mass of the solute</source>
+        <translation>A massa molar do soluto</translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation>&amp;Massa:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount of substance:</source>
+        <translation>&amp;Quantidade de matéria:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume of solution:</source>
+        <translation>&amp;Volume da solução:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration:</source>
+        <translation>C&amp;oncentração:</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Quantidade de matéria</translation>
+    </message>
+    <message>
+        <source>Volume of solution</source>
+        <translation>Volume da solução</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentração</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Calculate the solution</source>
+        <translation>Calcular a solução</translation>
+    </message>
+    <message>
+        <source>Dilution: c₁V₁ = c₂V₂</source>
+        <translation>Diluição: c₁V₁ = c₂V₂</translation>
+    </message>
+    <message>
+        <source>c₁, before:</source>
+        <translation>c₁, antes:</translation>
+    </message>
+    <message>
+        <source>V₁, before:</source>
+        <translation>V₁, antes:</translation>
+    </message>
+    <message>
+        <source>c₂, after:</source>
+        <translation>c₂, depois:</translation>
+    </message>
+    <message>
+        <source>V₂, after:</source>
+        <translation>V₂, depois:</translation>
+    </message>
+    <message>
+        <source>Concentration before dilution</source>
+        <translation>Concentração antes da diluição</translation>
+    </message>
+    <message>
+        <source>Volume before dilution</source>
+        <translation>Volume antes da diluição</translation>
+    </message>
+    <message>
+        <source>Concentration after dilution</source>
+        <translation>Concentração depois da diluição</translation>
+    </message>
+    <message>
+        <source>Volume after dilution</source>
+        <translation>Volume depois da diluição</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>C&amp;alcular</translation>
+    </message>
+    <message>
+        <source>Calculate the dilution</source>
+        <translation>Calcular a diluição</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unidade de %1</translation>
+    </message>
+    <message>
+        <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
+        <translation>Preencha o que sabe e deixe vazio o que deve ser calculado; Enter calcula. A fórmula dá a massa molar que converte uma massa em quantidade de matéria.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The equation is too long: at most %1 characters.</source>
+        <translation>A equação é demasiado longa: no máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation>A equação está vazia.</translation>
+    </message>
+    <message>
+        <source>The numbers grow too large to balance this equation.</source>
+        <translation>Os números ficam demasiado grandes para acertar esta equação.</translation>
+    </message>
+    <message>
+        <source>A second arrow at position %1: an equation has one.</source>
+        <translation>Uma segunda seta na posição %1: uma equação tem uma.</translation>
+    </message>
+    <message>
+        <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
+        <translation>Falta a seta: escreva os reagentes, depois -&gt;, → ou =, depois os produtos.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 is too large.</source>
+        <translation>A carga na posição %1 é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
+        <translation>A carga na posição %1 não se lê: escreva-a como ^2- ou ^3+.</translation>
+    </message>
+    <message>
+        <source>A product is missing at position %1.</source>
+        <translation>Falta um produto na posição %1.</translation>
+    </message>
+    <message>
+        <source>A reactant is missing at position %1.</source>
+        <translation>Falta um reagente na posição %1.</translation>
+    </message>
+    <message>
+        <source>The coefficient at position %1 is too large.</source>
+        <translation>O coeficiente na posição %1 é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>A coefficient of 0 at position %1.</source>
+        <translation>Um coeficiente 0 na posição %1.</translation>
+    </message>
+    <message>
+        <source>A coefficient at position %1 counts nothing.</source>
+        <translation>Um coeficiente na posição %1 não conta nada.</translation>
+    </message>
+    <message>
+        <source>A state symbol at position %1 belongs to no formula.</source>
+        <translation>Um símbolo de estado na posição %1 não pertence a nenhuma fórmula.</translation>
+    </message>
+    <message>
+        <source>The electron at position %1 is written e-.</source>
+        <translation>O eletrão na posição %1 escreve-se e-.</translation>
+    </message>
+    <message>
+        <source>'%1' is not a formula: %2</source>
+        <translation>'%1' não é uma fórmula: %2</translation>
+    </message>
+    <message>
+        <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
+        <translation>%1 está escrito duas vezes do mesmo lado (posições %2 e %3): escreva-o uma vez.</translation>
+    </message>
+    <message>
+        <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
+        <translation>%1 está dos dois lados na mesma forma, por isso anula-se e não participa na reação: retire-o dos dois lados.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the reactants: no coefficients can balance it.</source>
+        <translation>%1 aparece só nos reagentes: nenhum coeficiente o pode acertar.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the products: no coefficients can balance it.</source>
+        <translation>%1 aparece só nos produtos: nenhum coeficiente o pode acertar.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave do not balance the equation; these do.</source>
+        <translation>Os coeficientes dados não acertam a equação; estes sim.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation.</source>
+        <translation>Os coeficientes dados acertam a equação.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
+        <translation>Os coeficientes dados acertam a equação, mas não são os menores inteiros.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
+        <translation>A equação não pode ser acertada: nenhuns inteiros dão os mesmos átomos e a mesma carga dos dois lados. Verifique as fórmulas e as cargas.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
+        <translation>Os coeficientes dados acertam a equação; outros também o fariam, pois ela combina mais de uma reação.</translation>
+    </message>
+    <message>
+        <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
+        <translation>A equação acerta-se de mais de uma maneira: é uma combinação de %1 reações independentes. Acerte-as uma a uma, ou dê todos os coeficientes para os verificar:</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
+        <translation>A equação não pode ser acertada com %1: as outras espécies acertam-se sem ela.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
+        <translation>A equação não pode ser acertada assim: %1 teria de estar do outro lado.</translation>
+    </message>
+</context>
+<context>
+    <name>GasLawPane</name>
+    <message>
+        <source>&amp;Pressure p:</source>
+        <translation>&amp;Pressão p:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume V:</source>
+        <translation>&amp;Volume V:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount n:</source>
+        <translation>&amp;Quantidade n:</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature T:</source>
+        <translation>&amp;Temperatura T:</translation>
+    </message>
+    <message>
+        <source>Gas &amp;formula (for n):</source>
+        <translation>&amp;Fórmula do gás (para n):</translation>
+    </message>
+    <message>
+        <source>&amp;Mass (for n):</source>
+        <translation>&amp;Massa (para n):</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Quantidade de matéria</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
+        <translation>Um número na unidade escolhida, ou com a sua unidade: 25 C, 77 F, 298 K</translation>
+    </message>
+    <message>
+        <source>Formula of the gas</source>
+        <translation>Fórmula do gás</translation>
+    </message>
+    <message>
+        <source>for example CO2</source>
+        <translation>por exemplo CO2</translation>
+    </message>
+    <message>
+        <source>Mass of the gas</source>
+        <translation>Massa do gás</translation>
+    </message>
+    <message>
+        <source>The molar mass of the gas</source>
+        <translation>A massa molar do gás</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Unidade de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Calculate with the gas law</source>
+        <translation>Calcular com a lei dos gases</translation>
+    </message>
+    <message>
+        <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
+        <translation>p V = n R T com R = 8,314462618 J/(mol·K). Preencha três de p, V, n e T e deixe o quarto vazio; uma fórmula e uma massa podem substituir n. Enter calcula.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>'%1' is not a number.</source>
+        <translation>'%1' não é um número.</translation>
+    </message>
+    <message>
+        <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
+        <translation>Uma temperatura tem de estar acima do zero absoluto (0 K, -273,15 °C, -459,67 °F).</translation>
+    </message>
+    <message>
+        <source>Mass, amount, volume and concentration are above zero.</source>
+        <translation>Massa, quantidade de matéria, volume e concentração são maiores que zero.</translation>
+    </message>
+    <message>
+        <source>The values given do not agree with each other: empty the one to calculate.</source>
+        <translation>Os valores dados não concordam entre si: esvazie o que quer calcular.</translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation>a massa</translation>
+    </message>
+    <message>
+        <source>the mass (give the formula)</source>
+        <translation>a massa (dê a fórmula)</translation>
+    </message>
+    <message>
+        <source>the amount</source>
+        <translation>a quantidade de matéria</translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation>o volume</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>a concentração</translation>
+    </message>
+    <message>
+        <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
+        <translation>Valores insuficientes para calcular %1: dê dois de massa (com a fórmula), quantidade de matéria, volume e concentração.</translation>
+    </message>
+    <message>
+        <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
+        <translation>Preencha três de c₁, V₁, c₂ e V₂ e deixe vazio o que quer calcular.</translation>
+    </message>
+    <message>
+        <source>Concentrations and volumes are above zero.</source>
+        <translation>Concentrações e volumes são maiores que zero.</translation>
+    </message>
+    <message>
+        <source>Pressure, volume, amount, mass and temperature are above zero.</source>
+        <translation>Pressão, volume, quantidade de matéria, massa e temperatura são maiores que zero.</translation>
+    </message>
+    <message>
+        <source>A mass stands for the amount only with the gas's formula.</source>
+        <translation>Uma massa só substitui a quantidade de matéria com a fórmula do gás.</translation>
+    </message>
+    <message>
+        <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
+        <translation>A massa e a quantidade de matéria não concordam com a massa molar: esvazie uma delas.</translation>
+    </message>
+    <message>
+        <source>Every value is given: empty the one to calculate.</source>
+        <translation>Todos os valores estão dados: esvazie o que quer calcular.</translation>
+    </message>
+    <message>
+        <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
+        <translation>Preencha três de pressão, volume, quantidade de matéria (ou massa e fórmula) e temperatura, e deixe vazio o que quer calcular.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>Uma massa só dá a quantidade de matéria com a fórmula do soluto.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Calculado a partir dos outros valores; escreva aqui para o dar você</translation>
     </message>
 </context>
 </TS>

@@ -638,6 +638,10 @@
         <source>help on the temperature view</source>
         <translation>hjälp om temperaturvyn</translation>
     </message>
+    <message>
+        <source>Help on this tool</source>
+        <translation>Hjälp om verktyget</translation>
+    </message>
 </context>
 <context>
     <name>HtmlView</name>
@@ -748,16 +752,16 @@
         <translation>framåt ▶</translation>
     </message>
     <message>
-        <source>&amp;Mass</source>
-        <translation>&amp;Massa</translation>
-    </message>
-    <message>
-        <source>Molar-mass calculator</source>
-        <translation>Beräkning av molmassa</translation>
-    </message>
-    <message>
         <source>Cannot find language file!</source>
         <translation>Språkfilen hittades inte!</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ulate</source>
+        <translation>Be&amp;räkna</translation>
+    </message>
+    <message>
+        <source>Molar mass, balancing equations, concentrations and gases</source>
+        <translation>Molmassa, balansering av formler, koncentrationer och gaser</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1560,523 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>Orbital diagram</source>
         <translation>Orbitaldiagram</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePane</name>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Reaktionsformel:</translation>
+    </message>
+    <message>
+        <source>for example Fe + O2 -&gt; Fe2O3</source>
+        <translation>till exempel Fe + O2 -&gt; Fe2O3</translation>
+    </message>
+    <message>
+        <source>Species joined by +, an arrow -&gt;, → or =, ions as Fe3+, MnO4-, SO4^2-, e-, states (s), (l), (g), (aq) (Enter balances)</source>
+        <translation>Ämnen förenade med +, en pil -&gt;, → eller =, joner som Fe3+, MnO4-, SO4^2-, e-, tillstånd (s), (l), (g), (aq) (Enter balanserar)</translation>
+    </message>
+    <message>
+        <source>Chemical equation</source>
+        <translation>Reaktionsformel</translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation>&amp;Balansera</translation>
+    </message>
+    <message>
+        <source>Find the smallest whole-number coefficients</source>
+        <translation>Hitta de minsta heltalskoefficienterna</translation>
+    </message>
+    <message>
+        <source>Balance the equation</source>
+        <translation>Balansera formeln</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Balanserad formel</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anmärkning</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Koefficient</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Ämne</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Sida</translation>
+    </message>
+    <message>
+        <source>Molar mass (g/mol)</source>
+        <translation>Molmassa (g/mol)</translation>
+    </message>
+    <message>
+        <source>Species of the equation</source>
+        <translation>Formelns ämnen</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Grundämne</translation>
+    </message>
+    <message>
+        <source>Reactants</source>
+        <translation>Reaktanter</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkter</translation>
+    </message>
+    <message>
+        <source>Atoms and charge on each side</source>
+        <translation>Atomer och laddning på varje sida</translation>
+    </message>
+    <message>
+        <source>Examples: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</source>
+        <translation>Exempel: C3H8 + O2 -&gt; CO2 + H2O, MnO4- + Fe2+ + H+ = Mn2+ + Fe3+ + H2O, CuSO4·5H2O -&gt; CuSO4 + H2O</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produkt</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>reaktant</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>elektron</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Laddning</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatePane</name>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molmassa</translation>
+    </message>
+    <message>
+        <source>Balance an equation</source>
+        <translation>Balansera en formel</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Koncentration</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Gaslagen</translation>
+    </message>
+    <message>
+        <source>Calculation tool</source>
+        <translation>Beräkningsverktyg</translation>
+    </message>
+    <message>
+        <source>Choose what to calculate; each tool keeps its entries</source>
+        <translation>Välj vad som ska beräknas; varje verktyg behåller det du skrev</translation>
+    </message>
+</context>
+<context>
+    <name>ConcentrationPane</name>
+    <message>
+        <source>Solute &amp;formula:</source>
+        <translation>&amp;Formel för löst ämne:</translation>
+    </message>
+    <message>
+        <source>for example NaCl</source>
+        <translation>till exempel NaCl</translation>
+    </message>
+    <message>
+        <source>Formula of the solute</source>
+        <translation>Formel för det lösta ämnet</translation>
+    </message>
+    <message>
+        <source>The molar mass of the solute</source>
+        <translation>Det lösta ämnets molmassa</translation>
+    </message>
+    <message>
+        <source>&amp;Mass:</source>
+        <translation>&amp;Massa:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount of substance:</source>
+        <translation>&amp;Substansmängd:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume of solution:</source>
+        <translation>&amp;Lösningens volym:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration:</source>
+        <translation>K&amp;oncentration:</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Substansmängd</translation>
+    </message>
+    <message>
+        <source>Volume of solution</source>
+        <translation>Lösningens volym</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Koncentration</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Beräkna</translation>
+    </message>
+    <message>
+        <source>Calculate the solution</source>
+        <translation>Beräkna lösningen</translation>
+    </message>
+    <message>
+        <source>Dilution: c₁V₁ = c₂V₂</source>
+        <translation>Spädning: c₁V₁ = c₂V₂</translation>
+    </message>
+    <message>
+        <source>c₁, before:</source>
+        <translation>c₁, före:</translation>
+    </message>
+    <message>
+        <source>V₁, before:</source>
+        <translation>V₁, före:</translation>
+    </message>
+    <message>
+        <source>c₂, after:</source>
+        <translation>c₂, efter:</translation>
+    </message>
+    <message>
+        <source>V₂, after:</source>
+        <translation>V₂, efter:</translation>
+    </message>
+    <message>
+        <source>Concentration before dilution</source>
+        <translation>Koncentration före spädning</translation>
+    </message>
+    <message>
+        <source>Volume before dilution</source>
+        <translation>Volym före spädning</translation>
+    </message>
+    <message>
+        <source>Concentration after dilution</source>
+        <translation>Koncentration efter spädning</translation>
+    </message>
+    <message>
+        <source>Volume after dilution</source>
+        <translation>Volym efter spädning</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>Be&amp;räkna</translation>
+    </message>
+    <message>
+        <source>Calculate the dilution</source>
+        <translation>Beräkna spädningen</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Enhet för %1</translation>
+    </message>
+    <message>
+        <source>Fill in what you know and leave empty what is to be calculated; Enter calculates. The formula gives the molar mass that turns a mass into an amount.</source>
+        <translation>Fyll i det du vet och lämna tomt det som ska beräknas; Enter beräknar. Formeln ger molmassan som gör en massa till en substansmängd.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The equation is too long: at most %1 characters.</source>
+        <translation>Formeln är för lång: högst %1 tecken.</translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation>Formeln är tom.</translation>
+    </message>
+    <message>
+        <source>The numbers grow too large to balance this equation.</source>
+        <translation>Talen blir för stora för att balansera formeln.</translation>
+    </message>
+    <message>
+        <source>A second arrow at position %1: an equation has one.</source>
+        <translation>En andra pil vid position %1: en formel har en.</translation>
+    </message>
+    <message>
+        <source>There is no arrow: write the reactants, then -&gt;, → or =, then the products.</source>
+        <translation>Det finns ingen pil: skriv reaktanterna, sedan -&gt;, → eller =, sedan produkterna.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 is too large.</source>
+        <translation>Laddningen vid position %1 är för stor.</translation>
+    </message>
+    <message>
+        <source>The charge at position %1 cannot be read: write it as ^2- or ^3+.</source>
+        <translation>Laddningen vid position %1 går inte att läsa: skriv den som ^2- eller ^3+.</translation>
+    </message>
+    <message>
+        <source>A product is missing at position %1.</source>
+        <translation>En produkt saknas vid position %1.</translation>
+    </message>
+    <message>
+        <source>A reactant is missing at position %1.</source>
+        <translation>En reaktant saknas vid position %1.</translation>
+    </message>
+    <message>
+        <source>The coefficient at position %1 is too large.</source>
+        <translation>Koefficienten vid position %1 är för stor.</translation>
+    </message>
+    <message>
+        <source>A coefficient of 0 at position %1.</source>
+        <translation>En koefficient 0 vid position %1.</translation>
+    </message>
+    <message>
+        <source>A coefficient at position %1 counts nothing.</source>
+        <translation>En koefficient vid position %1 räknar ingenting.</translation>
+    </message>
+    <message>
+        <source>A state symbol at position %1 belongs to no formula.</source>
+        <translation>En tillståndssymbol vid position %1 hör inte till någon formel.</translation>
+    </message>
+    <message>
+        <source>The electron at position %1 is written e-.</source>
+        <translation>Elektronen vid position %1 skrivs e-.</translation>
+    </message>
+    <message>
+        <source>'%1' is not a formula: %2</source>
+        <translation>'%1' är ingen formel: %2</translation>
+    </message>
+    <message>
+        <source>%1 is written twice on the same side (positions %2 and %3): write it once.</source>
+        <translation>%1 står två gånger på samma sida (positionerna %2 och %3): skriv det en gång.</translation>
+    </message>
+    <message>
+        <source>%1 stands on both sides in the same form, so it cancels out and takes no part in the reaction: take it off both sides.</source>
+        <translation>%1 står på båda sidor i samma form, tar alltså ut sig själv och deltar inte i reaktionen: ta bort det från båda sidor.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the reactants: no coefficients can balance it.</source>
+        <translation>%1 finns bara bland reaktanterna: inga koefficienter kan balansera det.</translation>
+    </message>
+    <message>
+        <source>%1 appears only among the products: no coefficients can balance it.</source>
+        <translation>%1 finns bara bland produkterna: inga koefficienter kan balansera det.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave do not balance the equation; these do.</source>
+        <translation>Koefficienterna du angav balanserar inte formeln; de här gör det.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation.</source>
+        <translation>Koefficienterna du angav balanserar formeln.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation, but they are not the smallest whole numbers.</source>
+        <translation>Koefficienterna du angav balanserar formeln, men de är inte de minsta heltalen.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced: no whole numbers give the same atoms and charge on both sides. Check the formulas and charges.</source>
+        <translation>Formeln kan inte balanseras: inga heltal ger samma atomer och laddning på båda sidor. Kontrollera formlerna och laddningarna.</translation>
+    </message>
+    <message>
+        <source>The coefficients you gave balance the equation; other coefficients would too, since it combines more than one reaction.</source>
+        <translation>Koefficienterna du angav balanserar formeln; andra skulle också göra det, eftersom den förenar mer än en reaktion.</translation>
+    </message>
+    <message>
+        <source>The equation balances in more than one way: it is a combination of %1 independent reactions. Balance them one at a time, or give every coefficient to have them checked:</source>
+        <translation>Formeln kan balanseras på mer än ett sätt: den förenar %1 oberoende reaktioner. Balansera dem en i taget, eller ange alla koefficienter så kontrolleras de:</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced with %1 in it: the other species balance without it.</source>
+        <translation>Formeln kan inte balanseras med %1: de andra ämnena balanserar utan.</translation>
+    </message>
+    <message>
+        <source>The equation cannot be balanced as written: %1 would have to stand on the other side.</source>
+        <translation>Formeln kan inte balanseras som den står: %1 skulle behöva stå på andra sidan.</translation>
+    </message>
+</context>
+<context>
+    <name>GasLawPane</name>
+    <message>
+        <source>&amp;Pressure p:</source>
+        <translation>&amp;Tryck p:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume V:</source>
+        <translation>&amp;Volym V:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount n:</source>
+        <translation>&amp;Substansmängd n:</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature T:</source>
+        <translation>&amp;Temperatur T:</translation>
+    </message>
+    <message>
+        <source>Gas &amp;formula (for n):</source>
+        <translation>Gasens &amp;formel (för n):</translation>
+    </message>
+    <message>
+        <source>&amp;Mass (for n):</source>
+        <translation>&amp;Massa (för n):</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Tryck</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volym</translation>
+    </message>
+    <message>
+        <source>Amount of substance</source>
+        <translation>Substansmängd</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>A number in the unit chosen, or with its own unit: 25 C, 77 F, 298 K</source>
+        <translation>Ett tal i den valda enheten, eller med egen enhet: 25 C, 77 F, 298 K</translation>
+    </message>
+    <message>
+        <source>Formula of the gas</source>
+        <translation>Gasens formel</translation>
+    </message>
+    <message>
+        <source>for example CO2</source>
+        <translation>till exempel CO2</translation>
+    </message>
+    <message>
+        <source>Mass of the gas</source>
+        <translation>Gasens massa</translation>
+    </message>
+    <message>
+        <source>The molar mass of the gas</source>
+        <translation>Gasens molmassa</translation>
+    </message>
+    <message>
+        <source>Unit of %1</source>
+        <translation>Enhet för %1</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Beräkna</translation>
+    </message>
+    <message>
+        <source>Calculate with the gas law</source>
+        <translation>Beräkna med gaslagen</translation>
+    </message>
+    <message>
+        <source>p V = n R T with R = 8.314462618 J/(mol·K). Fill in three of p, V, n and T and leave the fourth empty; a formula and a mass may stand for n. Enter calculates.</source>
+        <translation>p V = n R T med R = 8,314462618 J/(mol·K). Fyll i tre av p, V, n och T och lämna den fjärde tom; en formel och en massa kan ersätta n. Enter beräknar.</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+</context>
+<context>
+    <name>Quantities</name>
+    <message>
+        <source>'%1' is not a number.</source>
+        <translation>'%1' är inget tal.</translation>
+    </message>
+    <message>
+        <source>A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).</source>
+        <translation>En temperatur måste ligga över absoluta nollpunkten (0 K, -273,15 °C, -459,67 °F).</translation>
+    </message>
+    <message>
+        <source>Mass, amount, volume and concentration are above zero.</source>
+        <translation>Massa, substansmängd, volym och koncentration är större än noll.</translation>
+    </message>
+    <message>
+        <source>The values given do not agree with each other: empty the one to calculate.</source>
+        <translation>De angivna värdena stämmer inte med varandra: töm det som ska beräknas.</translation>
+    </message>
+    <message>
+        <source>the mass</source>
+        <translation>massan</translation>
+    </message>
+    <message>
+        <source>the mass (give the formula)</source>
+        <translation>massan (ange formeln)</translation>
+    </message>
+    <message>
+        <source>the amount</source>
+        <translation>substansmängden</translation>
+    </message>
+    <message>
+        <source>the volume</source>
+        <translation>volymen</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>koncentrationen</translation>
+    </message>
+    <message>
+        <source>Not enough values to work out %1: give two of mass (with the formula), amount, volume and concentration.</source>
+        <translation>För få värden för att beräkna %1: ange två av massa (med formeln), substansmängd, volym och koncentration.</translation>
+    </message>
+    <message>
+        <source>Fill in three of c₁, V₁, c₂ and V₂ and leave the one to calculate empty.</source>
+        <translation>Fyll i tre av c₁, V₁, c₂ och V₂ och lämna det som ska beräknas tomt.</translation>
+    </message>
+    <message>
+        <source>Concentrations and volumes are above zero.</source>
+        <translation>Koncentrationer och volymer är större än noll.</translation>
+    </message>
+    <message>
+        <source>Pressure, volume, amount, mass and temperature are above zero.</source>
+        <translation>Tryck, volym, substansmängd, massa och temperatur är större än noll.</translation>
+    </message>
+    <message>
+        <source>A mass stands for the amount only with the gas's formula.</source>
+        <translation>En massa ersätter substansmängden bara med gasens formel.</translation>
+    </message>
+    <message>
+        <source>The mass and the amount do not agree with the molar mass: empty one of them.</source>
+        <translation>Massan och substansmängden stämmer inte med molmassan: töm en av dem.</translation>
+    </message>
+    <message>
+        <source>Every value is given: empty the one to calculate.</source>
+        <translation>Alla värden är ifyllda: töm det som ska beräknas.</translation>
+    </message>
+    <message>
+        <source>Fill in three of pressure, volume, amount (or mass and formula) and temperature, and leave the one to calculate empty.</source>
+        <translation>Fyll i tre av tryck, volym, substansmängd (eller massa och formel) och temperatur, och lämna det som ska beräknas tomt.</translation>
+    </message>
+    <message>
+        <source>A mass gives the amount only with the formula of the solute.</source>
+        <translation>En massa ger substansmängden bara med det lösta ämnets formel.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>Worked out from the other values; type here to give it yourself</source>
+        <translation>Beräknat ur de andra värdena; skriv här för att ange det själv</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "core/cli/commandline.h"
 
 #include "core/base/utility.h"
+#include "core/calc/equation.h"
 #include "core/store/formula.h"
 #include "core/table/temperaturetext.h"
 
@@ -89,12 +90,14 @@ Result parse(const QStringList &arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption state(QStringLiteral("state"), QString(), QStringLiteral("TEMPERATURE"));
     const QCommandLineOption molarMass(QStringLiteral("molar-mass"), QString(), QStringLiteral("FORMULA"));
+    const QCommandLineOption balance(QStringLiteral("balance"), QString(), QStringLiteral("EQUATION"));
     const QCommandLineOption info(QStringLiteral("info"), QString(), QStringLiteral("ELEMENT"));
     const QCommandLineOption json(QStringLiteral("json"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(state);
     parser.addOption(molarMass);
+    parser.addOption(balance);
     parser.addOption(info);
     parser.addOption(json);
 
@@ -110,17 +113,17 @@ Result parse(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return error(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     const QCommandLineOption *question = nullptr;
-    for (const QCommandLineOption *option : {&state, &molarMass, &info}) {
+    for (const QCommandLineOption *option : {&state, &molarMass, &balance, &info}) {
         if (!parser.isSet(*option))
             continue;
         if (question)
-            return error(QStringLiteral("Give only one of --state, --molar-mass and --info."));
+            return error(QStringLiteral("Give only one of --state, --molar-mass, --balance and --info."));
         if (parser.values(*option).size() > 1)
             return error(QStringLiteral("Give --%1 only once.").arg(option->names().constFirst()));
         question = option;
     }
     if (parser.isSet(json) && !question)
-        return error(QStringLiteral("--json goes with --state, --molar-mass or --info."));
+        return error(QStringLiteral("--json goes with --state, --molar-mass, --balance or --info."));
     Result result;
     result.json = parser.isSet(json);
     if (question == &state) {
@@ -132,6 +135,9 @@ Result parse(const QStringList &arguments)
     } else if (question == &molarMass) {
         result.action = Action::ShowMolarMass;
         result.formula = parser.value(molarMass);
+    } else if (question == &balance) {
+        result.action = Action::ShowBalance;
+        result.equation = parser.value(balance);
     } else if (question == &info) {
         result.action = Action::ShowInfo;
         result.element = parser.value(info);
@@ -160,12 +166,16 @@ QString helpText(const QString &programName)
                           "                          element's symbol, count and mass percentage, and\n"
                           "                          exit; groups and hydrates: Ca(OH)2, K4[Fe(CN)6],\n"
                           "                          CuSO4*5H2O\n"
+                          "  --balance EQUATION      print EQUATION with the smallest whole-number\n"
+                          "                          coefficients that balance its atoms and charge, and\n"
+                          "                          exit: 'Fe + O2 -> Fe2O3', 'MnO4- + H+ + e- = Mn2+ +\n"
+                          "                          H2O'; arrows ->, = or \u2192, states (s) (l) (g) (aq)\n"
                           "  --info ELEMENT          print the facts of ELEMENT as its page gives them,\n"
                           "                          one 'Name: value' line each, and exit; ELEMENT is a\n"
                           "                          symbol (fe), an atomic number (26) or a name in one\n"
                           "                          of the nine languages (Iron, Eisen, Fer)\n"
-                          "  --json                  after --state, --molar-mass or --info: print the\n"
-                          "                          answer as one JSON object\n"
+                          "  --json                  after --state, --molar-mass, --balance or --info:\n"
+                          "                          print the answer as one JSON object\n"
                           "\n"
                           "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n"
                           "Settings are kept in vexa_mini.ini in the user's configuration folder\n"
@@ -239,6 +249,49 @@ MolarMassAnswer molarMassText(const QString &formula, const PerElement<double> &
         answer.text += ElementSymbol(component.atomicNumber) + u' ' + QString::number(component.count) + u' ' +
                        QString::number(component.percent, 'f', 2) + QStringLiteral("%\n");
     }
+    return answer;
+}
+
+BalanceAnswer balanceText(const QString &equation, const PerElement<double> &weights)
+{
+    BalanceAnswer answer;
+    const EquationBalance balance = Equation::balance(equation, weights);
+    if (!balance.ok()) {
+        answer.error = balance.error;
+        return answer;
+    }
+    answer.ok = true;
+    answer.text = Equation::written(balance.species, balance.coefficients) + u'\n';
+    if (!balance.note.isEmpty())
+        answer.text += balance.note + u'\n';
+    return answer;
+}
+
+BalanceAnswer balanceJson(const QString &equation, const PerElement<double> &weights)
+{
+    BalanceAnswer answer;
+    const EquationBalance balance = Equation::balance(equation, weights);
+    if (!balance.ok()) {
+        answer.error = balance.error;
+        return answer;
+    }
+    QJsonArray sides[2];
+    for (qsizetype i = 0; i < balance.species.size(); ++i) {
+        const EquationSpecies &species = balance.species[i];
+        const QString formula =
+            species.state.isEmpty() ? species.written : species.written.chopped(species.state.size() + 2).trimmed();
+        QJsonObject object{{QStringLiteral("formula"), formula},
+                           {QStringLiteral("coefficient"), balance.coefficients[i]},
+                           {QStringLiteral("charge"), species.charge}};
+        if (!species.state.isEmpty())
+            object.insert(QStringLiteral("state"), species.state);
+        sides[species.product ? 1 : 0].append(object);
+    }
+    const QJsonObject object{{QStringLiteral("equation"), Equation::written(balance.species, balance.coefficients)},
+                             {QStringLiteral("reactants"), sides[0]},
+                             {QStringLiteral("products"), sides[1]}};
+    answer.ok = true;
+    answer.text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
     return answer;
 }
 

@@ -7,7 +7,8 @@
 
 // The program's few command-line options. Everything the program does is configured by its
 // settings file; the command line answers --version and --help, and three questions about the
-// elements that need no window: --state, --molar-mass and --info, with --json as one JSON object.
+// elements that need no window: --state, --molar-mass, --balance and --info, with --json as one
+// JSON object.
 namespace CommandLine {
 
 enum class Action {
@@ -16,6 +17,7 @@ enum class Action {
     ShowHelp,      // print helpText() and exit with success
     ShowStates,    // print statesText(kelvin, ...) and exit with success
     ShowMolarMass, // print molarMassText(formula, ...) and exit
+    ShowBalance,   // print balanceText(equation, ...) and exit
     ShowInfo,      // print the facts of element (ElementInfo) and exit
     Error,         // print message to standard error and exit with UsageError
 };
@@ -26,6 +28,7 @@ struct Result
     QString message;   // for Error: what was wrong, one line
     double kelvin = 0; // for ShowStates: the temperature in kelvin as typed (37 °C is 310.15 K)
     QString formula;   // for ShowMolarMass
+    QString equation;  // for ShowBalance
     QString element;   // for ShowInfo: as typed, looked up in the data folder
     bool json = false; // --json: the answer as one JSON object
 };
@@ -66,5 +69,18 @@ MolarMassAnswer molarMassText(const QString &formula, const PerElement<double> &
 // The same as one JSON object and a line end: {"formula", "molar_mass_g_mol", "composition":
 // [{"symbol", "count", "mass_percent"}, ...]}.
 MolarMassAnswer molarMassJson(const QString &formula, const PerElement<double> &weights);
+
+struct BalanceAnswer
+{
+    bool ok = false;
+    QString text;  // ok: the balanced equation, "4 Fe + 3 O2 -> 2 Fe2O3", then what became of
+                   // coefficients typed, if any were
+    QString error; // !ok: the message the window shows
+};
+// weights as for molarMassText.
+BalanceAnswer balanceText(const QString &equation, const PerElement<double> &weights);
+// The same as one JSON object and a line end: {"equation", "reactants": [{"formula", "coefficient",
+// "charge", "state" when given}, ...], "products": [...]}, species in the order typed.
+BalanceAnswer balanceJson(const QString &equation, const PerElement<double> &weights);
 
 } // namespace CommandLine

@@ -4,13 +4,16 @@
 
 #include <QFileInfo>
 
+#include <iterator>
+
 namespace HelpPages {
 
 QString page(int index)
 {
-    static const char *const pages[] = {"graph.htm",         "search.htm", "atomicradius.htm",
-                                        "electronshell.htm", "temp.htm",   "legend.htm"};
-    if (index < 1 || index > 6)
+    static const char *const pages[] = {"graph.htm",         "search.htm", "atomicradius.htm", "electronshell.htm",
+                                        "temp.htm",          "legend.htm", "molarmass.htm",    "balance.htm",
+                                        "concentration.htm", "gaslaw.htm"};
+    if (index < 1 || index > int(std::size(pages)))
         return {};
     return QString::fromLatin1(pages[index - 1]);
 }

@@ -6,6 +6,10 @@
 #include "support/testsupport.h"
 #include "ui/browser/htmlview.h"
 #include "ui/browser/searchpane.h"
+#include "ui/calc/balancepane.h"
+#include "ui/calc/calculatepane.h"
+#include "ui/calc/concentrationpane.h"
+#include "ui/calc/gaslawpane.h"
 #include "ui/extras/about.h"
 #include "ui/extras/hyperlinklabel.h"
 #include "ui/extras/versioncheckwindow.h"
@@ -344,14 +348,43 @@ void TestContrast::mainWindow_data()
         {"molar mass",
          [](MainWindow &w) {
              w.showPage(5);
+             w.calculatePane()->showTool(CalculatePane::MolarMassTool);
              w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("K4[Fe(CN)6]"));
              w.molarMassPane()->calculate();
          }},
         {"molar mass error",
          [](MainWindow &w) {
              w.showPage(5);
+             w.calculatePane()->showTool(CalculatePane::MolarMassTool);
              w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("Xq2(O"));
              w.molarMassPane()->calculate();
+         }},
+        {"balanced equation",
+         [](MainWindow &w) {
+             w.showPage(5);
+             w.calculatePane()->showTool(CalculatePane::BalanceTool);
+             w.findChild<QLineEdit *>(QStringLiteral("eEquation"))->setText(QStringLiteral("Fe + O2 -> Fe2O3"));
+             w.calculatePane()->balancePane()->balance();
+         }},
+        {"equation error",
+         [](MainWindow &w) {
+             w.showPage(5);
+             w.calculatePane()->showTool(CalculatePane::BalanceTool);
+             w.findChild<QLineEdit *>(QStringLiteral("eEquation"))->setText(QStringLiteral("H2 + O2 -> H2O + H2O2"));
+             w.calculatePane()->balancePane()->balance();
+         }},
+        {"concentration error",
+         [](MainWindow &w) {
+             w.showPage(5);
+             w.calculatePane()->showTool(CalculatePane::ConcentrationTool);
+             w.findChild<QLineEdit *>(QStringLiteral("eMass"))->setText(QStringLiteral("ten"));
+             w.calculatePane()->concentrationPane()->calculateSolution();
+         }},
+        {"gas law error",
+         [](MainWindow &w) {
+             w.showPage(5);
+             w.calculatePane()->showTool(CalculatePane::GasLawTool);
+             w.calculatePane()->gasLawPane()->calculate();
          }},
         {"element page",
          [](MainWindow &w) {

@@ -37,6 +37,7 @@ if run 0 --help; then
     grep -q -- '--version' "$out" || fail "--help does not mention --version"
     grep -q -- '--state TEMPERATURE' "$out" || fail "--help does not mention --state"
     grep -q -- '--molar-mass FORMULA' "$out" || fail "--help does not mention --molar-mass"
+    grep -q -- '--balance EQUATION' "$out" || fail "--help does not mention --balance"
     grep -q -- '--info ELEMENT' "$out" || fail "--help does not mention --info"
 fi
 
@@ -87,6 +88,26 @@ if run 2 --info Unobtainium; then
     grep -qF "'Unobtainium' is not an element" "$err" || fail "--info Unobtainium said: $(cat "$err")"
     [ ! -s "$out" ] || fail "--info Unobtainium wrote to standard output: $(cat "$out")"
 fi
+# --balance needs no data folder and no window system.
+if env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --balance "Fe + O2 -> Fe2O3" >"$out" 2>"$err"; then
+    [ "$(cat "$out")" = "4 Fe + 3 O2 -> 2 Fe2O3" ] || fail "--balance Fe + O2 -> Fe2O3 printed: $(cat "$out")"
+else
+    fail "--balance without a display failed: $(cat "$err")"
+fi
+if run 0 --balance "MnO4- + Fe2+ + H+ → Mn2+ + Fe3+ + H2O(l)" --json; then
+    json_check "d['equation'] == 'MnO4- + 5 Fe2+ + 8 H+ -> Mn2+ + 5 Fe3+ + 4 H2O(l)' and \
+[(r['formula'], r['coefficient'], r['charge']) for r in d['reactants']] == [('MnO4-', 1, -1), ('Fe2+', 5, 2), ('H+', 8, 1)] and \
+d['products'][2] == {'formula': 'H2O', 'coefficient': 4, 'charge': 0, 'state': 'l'}" ||
+        fail "--balance --json printed: $(cat "$out")"
+fi
+if run 2 --balance "H2 + O2 -> H2O + H2O2"; then
+    grep -qF "The equation balances in more than one way" "$err" || fail "--balance of two reactions said: $(cat "$err")"
+    grep -qF "2 H2 + O2 → 2 H2O" "$err" || fail "--balance of two reactions did not show them: $(cat "$err")"
+    [ ! -s "$out" ] || fail "--balance of two reactions wrote to standard output: $(cat "$out")"
+fi
+if run 2 --balance "H2O -> H2O2" --json; then
+    grep -qF "The equation cannot be balanced" "$err" || fail "--balance H2O -> H2O2 said: $(cat "$err")"
+fi
 if run 2 --molar-mass "Ca(OH"; then
     grep -qF "Unbalanced bracket at position 3." "$err" || fail "--molar-mass Ca(OH said: $(cat "$err")"
 fi
@@ -107,7 +128,8 @@ check_error "is below absolute zero" --state=-300C
 check_error "Type a temperature" --state warm
 check_error "Give only one of" --state 300 --molar-mass H2O
 check_error "Give only one of" --info Fe --state 300
-check_error "goes with --state, --molar-mass or --info" --json
+check_error "goes with --state, --molar-mass, --balance or --info" --json
+check_error "Give only one of" --balance "H2 -> H" --molar-mass H2O
 # Qt's own options are taken by Qt, so only the unknown one is reported.
 check_error "Unknown option 'bogus'." -platform offscreen -reverse --bogus
 check_error "1,000 K could mean 1000 K or 1.000 K" --state "1,000 K"

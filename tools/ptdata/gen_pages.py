@@ -28,7 +28,8 @@ TRANSLATIONS = os.path.join(ROOT, "translations")
 # The interface languages by number (content/languages.csv); the first is English, the source language.
 LANGUAGES = languages.codes()
 TRANSLATED_LANGUAGES = [lang.code for lang in languages.load() if lang.translation]
-HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
+HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend",
+              "molarmass", "balance", "concentration", "gaslaw"]
 
 ACCENT_GLOSSARY = "#dfe7f5"
 ACCENT_BIOGRAPHY = "#efe3cf"

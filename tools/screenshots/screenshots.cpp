@@ -11,8 +11,13 @@
 #include "core/base/errors.h"
 #include "core/base/palettes.h"
 #include "core/base/utility.h"
+#include "core/table/helppages.h"
 #include "ui/browser/htmlview.h"
 #include "ui/browser/searchpane.h"
+#include "ui/calc/balancepane.h"
+#include "ui/calc/calculatepane.h"
+#include "ui/calc/concentrationpane.h"
+#include "ui/calc/gaslawpane.h"
 #include "ui/extras/about.h"
 #include "ui/extras/versioncheckwindow.h"
 #include "ui/table/tablepane.h"
@@ -342,10 +347,51 @@ int main(int argc, char *argv[])
         {"main-molar-mass",
          [&] {
              window.showPage(5);
+             window.calculatePane()->showTool(CalculatePane::MolarMassTool);
              window.findChild<QLineEdit *>("eFormula")->setText(QStringLiteral("K4[Fe(CN)6]"));
              window.molarMassPane()->calculate();
              window.findChild<QTreeWidget *>("tvComposition")->topLevelItem(1)->setSelected(true);
              controlByName<HtmlView>(window, "wbMain")->Navigate(window.state().elementPage(26));
+         }},
+        {"main-calculate-balance",
+         [&] {
+             window.showPage(5);
+             window.calculatePane()->showTool(CalculatePane::BalanceTool);
+             window.findChild<QLineEdit *>("eEquation")
+                 ->setText(QStringLiteral("MnO4- + Fe2+ + H+ -> Mn2+ + Fe3+ + H2O"));
+             window.calculatePane()->balancePane()->balance();
+             controlByName<HtmlView>(window, "wbMain")
+                 ->Navigate(HelpPages::path(window.state().ProgramFolder, 0, CalculatePane::FirstHelpPage + 1));
+         }},
+        {"main-calculate-balance-two-ways",
+         [&] {
+             window.showPage(5);
+             window.calculatePane()->showTool(CalculatePane::BalanceTool);
+             window.findChild<QLineEdit *>("eEquation")->setText(QStringLiteral("H2 + O2 -> H2O + H2O2"));
+             window.calculatePane()->balancePane()->balance();
+         }},
+        {"main-calculate-concentration",
+         [&] {
+             window.showPage(5);
+             window.calculatePane()->showTool(CalculatePane::ConcentrationTool);
+             window.findChild<QLineEdit *>("eSoluteFormula")->setText(QStringLiteral("CuSO4·5H2O"));
+             window.findChild<QLineEdit *>("eMass")->setText(QStringLiteral("12.5"));
+             window.findChild<QLineEdit *>("eVolume")->setText(QStringLiteral("0.25"));
+             window.calculatePane()->concentrationPane()->calculateSolution();
+             window.findChild<QLineEdit *>("eConcentration1")->setText(QStringLiteral("0.2"));
+             window.findChild<QLineEdit *>("eVolume1")->setText(QStringLiteral("0.05"));
+             window.findChild<QLineEdit *>("eVolume2")->setText(QStringLiteral("0.5"));
+             window.calculatePane()->concentrationPane()->calculateDilution();
+         }},
+        {"main-calculate-gas-law",
+         [&] {
+             window.showPage(5);
+             window.calculatePane()->showTool(CalculatePane::GasLawTool);
+             window.findChild<QLineEdit *>("ePressure")->setText(QStringLiteral("101325"));
+             window.findChild<QLineEdit *>("eGasTemperature")->setText(QStringLiteral("25 C"));
+             window.findChild<QLineEdit *>("eGasFormula")->setText(QStringLiteral("CO2"));
+             window.findChild<QLineEdit *>("eGasMass")->setText(QStringLiteral("10"));
+             window.calculatePane()->gasLawPane()->calculate();
          }},
     };
     for (const auto &[name, scene] : scenes) {

@@ -1,3 +1,4 @@
+#include "core/calc/equation.h"
 #include "core/cli/commandline.h"
 #include "support/factstable.h"
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void jsonOption();
     void statesJson();
     void molarMassJson();
+    void balance();
 };
 
 void TestCommandLine::parse_data()
@@ -106,9 +108,10 @@ void TestCommandLine::dataOptions_data()
     QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0.0 << "Ca(OH)2"
                                 << QString();
     QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0.0 << QString()
-                          << "Give only one of --state, --molar-mass and --info.";
+                          << "Give only one of --state, --molar-mass, --balance and --info.";
     QTest::newRow("info and molar mass") << QStringList{"--info", "Fe", "--molar-mass", "H2O"} << Action::Error << 0.0
-                                         << QString() << "Give only one of --state, --molar-mass and --info.";
+                                         << QString()
+                                         << "Give only one of --state, --molar-mass, --balance and --info.";
     QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0.0 << QString()
                            << "Give --state only once.";
     QTest::newRow("info twice") << QStringList{"--info", "Fe", "--info=Cu"} << Action::Error << 0.0 << QString()
@@ -275,6 +278,41 @@ void TestCommandLine::molarMassJson()
     QVERIFY(!wrong.ok);
     QVERIFY(wrong.text.isEmpty());
     QCOMPARE(wrong.error, CommandLine::molarMassText(QStringLiteral("Xy2"), w).error);
+}
+
+void TestCommandLine::balance()
+{
+    const CommandLine::Result parsed =
+        CommandLine::parse({"periodic-table-mini", "--balance", "Fe + O2 -> Fe2O3", "--json"});
+    QCOMPARE(parsed.action, Action::ShowBalance);
+    QCOMPARE(parsed.equation, QStringLiteral("Fe + O2 -> Fe2O3"));
+    QVERIFY(parsed.json);
+
+    const PerElement<double> &w = FactsTable::atomicWeights();
+    const CommandLine::BalanceAnswer text = CommandLine::balanceText("Fe + O2 -> Fe2O3", w);
+    QVERIFY(text.ok);
+    QCOMPARE(text.text, QStringLiteral("4 Fe + 3 O2 -> 2 Fe2O3\n"));
+    // Coefficients typed are checked, and the note follows the equation.
+    QCOMPARE(
+        CommandLine::balanceText("2 Fe + O2 -> Fe2O3", w).text,
+        QStringLiteral("4 Fe + 3 O2 -> 2 Fe2O3\nThe coefficients you gave do not balance the equation; these do.\n"));
+
+    const CommandLine::BalanceAnswer json = CommandLine::balanceJson("Fe^3+(aq) + e- = Fe2+(aq)", w);
+    QVERIFY(json.ok);
+    const QJsonObject object = QJsonDocument::fromJson(json.text.toUtf8()).object();
+    QCOMPARE(object.value("equation").toString(), QStringLiteral("Fe^3+(aq) + e- -> Fe2+(aq)"));
+    const QJsonArray reactants = object.value("reactants").toArray();
+    QCOMPARE(reactants.size(), 2);
+    QCOMPARE(reactants.at(0).toObject(),
+             QJsonObject({{"formula", "Fe^3+"}, {"coefficient", 1}, {"charge", 3}, {"state", "aq"}}));
+    QCOMPARE(reactants.at(1).toObject(), QJsonObject({{"formula", "e-"}, {"coefficient", 1}, {"charge", -1}}));
+    QCOMPARE(object.value("products").toArray().size(), 1);
+
+    // No unique balance: the window's message, and nothing to print.
+    const CommandLine::BalanceAnswer twoWays = CommandLine::balanceJson("H2 + O2 -> H2O + H2O2", w);
+    QVERIFY(!twoWays.ok);
+    QVERIFY(twoWays.text.isEmpty());
+    QCOMPARE(twoWays.error, Equation::balance("H2 + O2 -> H2O + H2O2", w).error);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
