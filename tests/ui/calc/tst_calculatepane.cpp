@@ -2,6 +2,7 @@
 #include "core/base/inifile.h"
 #include "core/base/settings.h"
 #include "core/language/interfacetranslator.h"
+#include "core/store/programstate.h"
 #include "support/factstable.h"
 #include "ui/calc/calculatepane.h"
 #include "ui/views/molarmasspane.h"
@@ -25,10 +26,20 @@
 
 namespace {
 
+// What the panes read: the English names, the pages under /opt/pt/.
+struct EnglishState : ProgramState
+{
+    EnglishState()
+    {
+        ProgramFolder = QStringLiteral("/opt/pt/");
+        ElementNames = FactsTable::column(QStringLiteral("name"));
+    }
+};
+
 std::unique_ptr<CalculatePane> makePane()
 {
-    auto pane = std::make_unique<CalculatePane>(FactsTable::atomicWeights(), Formula::programSymbols(),
-                                                FactsTable::column(QStringLiteral("name")), QStringLiteral("/opt/pt/"));
+    static EnglishState state;
+    auto pane = std::make_unique<CalculatePane>(state);
     pane->resize(407, 566);
     pane->show();
     return pane;
@@ -109,7 +120,7 @@ void TestCalculatePane::toolsKeepTheirEntries()
     // The molar mass comes first, as the tab showed it before.
     QCOMPARE(pane->tool(), CalculatePane::MolarMassTool);
     QVERIFY(pane->molarMassPane()->isVisible());
-    type(pane->molarMassPane()->eFormula, "H2O");
+    type(edit(*pane->molarMassPane(), "eFormula"), "H2O");
     pane->showTool(CalculatePane::BalanceTool);
     QVERIFY(!pane->molarMassPane()->isVisible());
     QLineEdit *equation = edit(*pane, "eEquation");
@@ -119,7 +130,7 @@ void TestCalculatePane::toolsKeepTheirEntries()
     tools->setCurrentIndex(CalculatePane::MolarMassTool);
     Q_EMIT tools->activated(CalculatePane::MolarMassTool);
     QVERIFY(pane->molarMassPane()->isVisible());
-    QCOMPARE(pane->molarMassPane()->eFormula->text(), QStringLiteral("H2O"));
+    QCOMPARE(edit(*pane->molarMassPane(), "eFormula")->text(), QStringLiteral("H2O"));
     pane->showTool(CalculatePane::BalanceTool);
     QCOMPARE(equation->text(), QStringLiteral("Fe + O2 -> Fe2O3"));
 }
