@@ -25,6 +25,8 @@ public:
     // Shows the strip with the legend of mode, or hides it for the default colours. The pressed
     // button is left as it is.
     void showLegend(DisplayMode mode);
+    // Whether the strip with its legend is shown.
+    bool showsScale() const;
     // Gives the keyboard to the list of further modes.
     void focusFurtherModes();
 
