@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "core/assets/artwork.h"
+#include "core/assets/iconset.h"
 #include "core/base/boundedfile.h"
 #include "core/base/errors.h"
 #include "core/base/tags.h"
@@ -11,6 +12,7 @@
 #include "ui/views/molarmasspane.h"
 #include "ui/views/radiuspane.h"
 #include "ui/views/structurepane.h"
+#include "ui/widgets/accessiblename.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -28,7 +30,14 @@ namespace {
 
 QIcon flagIcon(int languageNumber)
 {
-    return QIcon(QPixmap::fromImage(Artwork::flag(languageNumber)));
+    // Larger for a zoomed interface: whole multiples keep the flag's pixels sharp.
+    const QImage flag = Artwork::flag(languageNumber);
+    return iconSet(
+        [flag](int size) {
+            return flag.scaled(size, size, Qt::IgnoreAspectRatio,
+                               size % flag.width() == 0 ? Qt::FastTransformation : Qt::SmoothTransformation);
+        },
+        {16, 24, 32, 48});
 }
 
 // Reads a whole file, or returns false when it does not exist or cannot be opened. A file too large
@@ -99,6 +108,7 @@ void MainWindow::buildLanguageMenu()
 {
     puLanguage = new QMenu(this);
     puLanguage->setObjectName(QStringLiteral("puLanguage"));
+    setAccessibleNameTr(puLanguage, QT_TRANSLATE_NOOP("AccessibleName", "Language"));
     struct Item
     {
         const char *name;
@@ -152,8 +162,8 @@ void MainWindow::languageButtonClicked()
     m_languageFocusPending = sbLanguage->hasFocus();
     if (m_languageFocusPending)
         sbLanguage->clearFocus();
-    const QRect frame = frameGeometry();
-    puLanguage->popup(QPoint(frame.left() + 690, frame.top() + 140));
+    // Under the button, or above it where the screen ends below (the menu keeps to the screen).
+    puLanguage->popup(sbLanguage->mapToGlobal(QPoint(0, sbLanguage->height())));
 }
 
 void MainWindow::loadLanguage(int languageNumber)

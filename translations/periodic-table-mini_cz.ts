@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Prvek atomu</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

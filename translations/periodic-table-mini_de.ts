@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Element des Atoms</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

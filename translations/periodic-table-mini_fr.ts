@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Élément de l’atome</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

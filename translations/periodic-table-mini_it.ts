@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Elemento dell&apos;atomo</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Element van het atoom</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Elemento do átomo</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

@@ -102,6 +102,10 @@
         <source>Element of the atom</source>
         <translation>Atomens grundämne</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
