@@ -243,8 +243,8 @@ void StateList::showClear()
     // lists the states again.
     m_list->setHidden(box == CornerBox && !m_message->isHidden());
     if (box != m_box) {
-        // The position in design coordinates; the size as large as the zoom in force draws the
-        // present box (the zoom takes both from there).
+        // The position in design coordinates, the size as large as the zoom in force draws the
+        // present box: the interface's scaler takes both from there once the move reaches it.
         const double sx = double(width()) / m_box.width();
         const double sy = double(height()) / m_box.height();
         m_box = box;

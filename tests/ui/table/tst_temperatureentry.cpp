@@ -430,6 +430,8 @@ void TestTemperatureEntry::listStandsClearOfTheScale()
 {
     QFETCH(QString, modeButton);
     QFETCH(int, zoom);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->setZoom(zoom);
     auto *states = control<QWidget>("pStates");
     QVERIFY(states->isHidden());
