@@ -24,6 +24,7 @@
 #include "ui/widgets/focusring.h"
 #include "ui/widgets/interfacescale.h"
 #include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/stylepictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,6 +64,14 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
+QList<QPixmap> MainWindow::ilIcons() const
+{
+    QList<QPixmap> icons;
+    for (int i = 0; i < 9; ++i)
+        icons.append(QPixmap::fromImage(Artwork::smallIcon(i)));
+    return icons;
+}
+
 void MainWindow::buildFrame()
 {
     setWindowTitle(QStringLiteral("Periodic Table"));
@@ -71,8 +80,8 @@ void MainWindow::buildFrame()
     // The user may enlarge the window freely but not drag it below the minimum.
     setMinimumSize(MinimumWidth, MinimumHeight);
 
-    for (int i = 0; i < 9; ++i)
-        ilIcons.append(QPixmap::fromImage(Artwork::smallIcon(i)));
+    // The group boxes' frames are read without asking every image plugin.
+    cacheStylePictures();
 
     pcMain = new PageControl(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));

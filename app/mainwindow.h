@@ -110,8 +110,8 @@ public:
     QToolButton *sbLanguage = nullptr;
     QMenu *puLanguage = nullptr;
     // The small 16 x 16 images: 0 electron, 1 pause, 2 run, 3 green ball, 4 person, 5 question
-    // mark, 6 atom with red nucleus, 7 atom with magenta nucleus, 8 red ball.
-    QList<QPixmap> ilIcons;
+    // mark, 6 atom with red nucleus, 7 atom with magenta nucleus, 8 red ball; drawn when asked for.
+    QList<QPixmap> ilIcons() const;
 
     // The panes. The table is built with the window; each other pane the first time it is needed:
     // its tab shown, a link command for it, or a call here.

@@ -100,7 +100,7 @@ private Q_SLOTS:
 
 private:
     void search(const QString &query, bool allKeywords = false);
-    QStringList tree() const { return treeText(pane()->findChild<QTreeWidget *>("tvSearch"), m_window->ilIcons); }
+    QStringList tree() const { return treeText(pane()->findChild<QTreeWidget *>("tvSearch"), m_window->ilIcons()); }
     SearchPane *pane() const { return m_window->searchPane(); }
 
     std::unique_ptr<FixtureFolder> m_fixture;

@@ -210,7 +210,7 @@ void TestStructurePane::hydrogenAtStartUp()
     QCOMPARE(pane->findChild<QLabel *>("lElectronShellConfig")->text(), QStringLiteral("(1)"));
     QCOMPARE(orbitsOf(pane->shells()), (Orbits{{0, 24}}));
     QVERIFY(!pane->isPaused());
-    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons.at(1)));
+    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons().at(1)));
     QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
     QCOMPARE(window.findChild<QTimer *>("TimerElectronShell")->interval(), 20);
     QCOMPARE(pane->findChild<QListWidget *>("lbElectronShell")->count(), 118);
@@ -219,7 +219,7 @@ void TestStructurePane::hydrogenAtStartUp()
 
     // The first frame: the electron's image at (185, 209) is the electron icon.
     pane->drawFrame();
-    const QImage icon = window.ilIcons.at(0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = window.ilIcons().at(0).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage frame = pane->findChild<ImageCanvas *>("iAtomicStructure")->canvas();
     QCOMPARE(frame.pixel(185 + 8, 209 + 8), icon.pixel(8, 8) | 0xFF000000);
     QCOMPARE(frame.pixel(shellPixel(90, 24)), qRgb(0xDD, 0xDD, 0xDD));
@@ -273,7 +273,7 @@ void TestStructurePane::pausedDoubleClickDrawsOnce()
     QTest::mouseClick(pane->findChild<QToolButton *>("sbPause"), Qt::LeftButton);
     QVERIFY(pane->isPaused());
     QVERIFY(!window.findChild<QTimer *>("TimerElectronShell")->isActive());
-    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons.at(2)));
+    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons().at(2)));
 
     doubleClickItem(pane->findChild<QListWidget *>("lbElectronShell"), 10);
     const Orbits start = shell({0, 180}, 24) + shell({0, 45, 90, 135, 180, 225, 270, 315}, 50) + shell({0}, 76);
@@ -291,7 +291,7 @@ void TestStructurePane::pausedDoubleClickDrawsOnce()
     QTest::mouseClick(pane->findChild<QToolButton *>("sbPause"), Qt::LeftButton);
     QVERIFY(!pane->isPaused());
     QVERIFY(window.findChild<QTimer *>("TimerElectronShell")->isActive());
-    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons.at(1)));
+    QVERIFY(sameImage(pane->findChild<QToolButton *>("sbPause")->icon(), window.ilIcons().at(1)));
     QTRY_VERIFY(pane->shells().ElectronOrbits[1].OrbitAngle > 0);
     QVERIFY(reporter.errors.isEmpty());
 }
