@@ -13,8 +13,10 @@
 #include "ui/views/radiuspane.h"
 #include "ui/views/structurepane.h"
 #include "ui/widgets/accessiblename.h"
+#include "ui/widgets/interfacescale.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -162,7 +164,10 @@ void MainWindow::languageButtonClicked()
     m_languageFocusPending = sbLanguage->hasFocus();
     if (m_languageFocusPending)
         sbLanguage->clearFocus();
-    // Under the button, or above it where the screen ends below (the menu keeps to the screen).
+    // As large as the zoomed header it opens from; under the button, or above it where the screen
+    // ends below (the menu keeps to the screen).
+    const double scale = m_headerScaler->verticalScale();
+    puLanguage->setFont(scale == 1 ? QFont() : InterfaceScale::scaledFont(QApplication::font(puLanguage), scale));
     puLanguage->popup(sbLanguage->mapToGlobal(QPoint(0, sbLanguage->height())));
 }
 
