@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 QIcon flagIcon(int languageNumber)
@@ -166,8 +168,10 @@ void MainWindow::languageButtonClicked()
         sbLanguage->clearFocus();
     // As large as the zoomed header it opens from; under the button, or above it where the screen
     // ends below (the menu keeps to the screen).
-    const double scale = m_headerScaler->verticalScale();
-    puLanguage->setFont(scale == 1 ? QFont() : InterfaceScale::scaledFont(QApplication::font(puLanguage), scale));
+    // (The menu's own font is the desktop's already.)
+    const double scale = m_headerScaler->verticalScale() / InterfaceScale::desktopFontFactor();
+    puLanguage->setFont(std::abs(scale - 1) < 1e-9 ? QFont()
+                                                   : InterfaceScale::scaledFont(QApplication::font(puLanguage), scale));
     puLanguage->popup(sbLanguage->mapToGlobal(QPoint(0, sbLanguage->height())));
 }
 
