@@ -3,14 +3,18 @@
 #include "app/mainwindowframe.h"
 
 #include "core/assets/artwork.h"
+#include "core/assets/iconset.h"
 #include "core/base/errors.h"
 #include "core/base/tags.h"
 #include "core/language/languagetexts.h"
+#include "ui/widgets/accessiblename.h"
+#include "ui/widgets/interfacescale.h"
 #include "ui/widgets/pagecontrol.h"
 
 #include "elementfacts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -18,11 +22,20 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 QIcon flagIcon(int languageNumber)
 {
-    return QIcon(QPixmap::fromImage(Artwork::flag(languageNumber)));
+    // Larger for a zoomed interface: whole multiples keep the flag's pixels sharp.
+    const QImage flag = Artwork::flag(languageNumber);
+    return iconSet(
+        [flag](int size) {
+            return flag.scaled(size, size, Qt::IgnoreAspectRatio,
+                               size % flag.width() == 0 ? Qt::FastTransformation : Qt::SmoothTransformation);
+        },
+        {16, 24, 32, 48});
 }
 
 // A caption as a label with no control to move the focus to shows it: like a button or a tab it
@@ -79,6 +92,7 @@ QWidget *MainWindow::findControl(const QString &name) const
 void MainWindow::buildLanguageMenu()
 {
     QMenu *menu = m_ui->languageMenu;
+    setAccessibleNameTr(menu, QT_TRANSLATE_NOOP("AccessibleName", "Language"));
     // Menu order (content/languages.csv); each item's Tag is the language it loads.
     for (const ElementFacts::LanguageMenuItem &item : ElementFacts::LanguageMenu) {
         QAction *action = menu->addAction(flagIcon(item.language), LanguageTexts::LanguageName(item.language));
@@ -114,8 +128,14 @@ void MainWindow::languageButtonClicked()
     m_languageFocusPending = m_ui->language->hasFocus();
     if (m_languageFocusPending)
         m_ui->language->clearFocus();
-    const QRect frame = frameGeometry();
-    m_ui->languageMenu->popup(QPoint(frame.left() + 690, frame.top() + 140));
+    // As large as the zoomed header it opens from; under the button, or above it where the screen
+    // ends below (the menu keeps to the screen).
+    // (The menu's own font is the desktop's already.)
+    const double scale = m_ui->headerScaler->verticalScale() / InterfaceScale::desktopFontFactor();
+    m_ui->languageMenu->setFont(std::abs(scale - 1) < 1e-9
+                                    ? QFont()
+                                    : InterfaceScale::scaledFont(QApplication::font(m_ui->languageMenu), scale));
+    m_ui->languageMenu->popup(m_ui->language->mapToGlobal(QPoint(0, m_ui->language->height())));
 }
 
 void MainWindow::showLanguage(int languageNumber)

@@ -23,6 +23,7 @@
 #include "ui/widgets/focusring.h"
 #include "ui/widgets/interfacescale.h"
 #include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/stylepictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,6 +43,8 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     resize(InterfaceScale::DesignWindow);
     // The user may enlarge the window freely but not drag it below the minimum.
     setMinimumSize(InterfaceScale::DesignMinimum);
+    // The group boxes' frames are read without asking every image plugin.
+    cacheStylePictures();
 
     m_ui->build(*this);
     QWidget *tableSheet = m_ui->sheets[TablePage];

@@ -106,6 +106,10 @@
         <source>Plotted against</source>
         <translation>Vyneseno proti</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

@@ -106,6 +106,10 @@
         <source>Plotted against</source>
         <translation>Aufgetragen gegen</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

@@ -106,6 +106,10 @@
         <source>Plotted against</source>
         <translation>En función de</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

@@ -106,6 +106,10 @@
         <source>Plotted against</source>
         <translation>Tracé en fonction de</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

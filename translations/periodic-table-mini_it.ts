@@ -106,6 +106,10 @@
         <source>Plotted against</source>
         <translation>In funzione di</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

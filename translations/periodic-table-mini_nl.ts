@@ -106,6 +106,10 @@
         <source>Plotted against</source>
         <translation>Uitgezet tegen</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

@@ -106,6 +106,10 @@
         <source>Plotted against</source>
         <translation>Plottat mot</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>

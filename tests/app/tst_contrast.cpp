@@ -213,6 +213,26 @@ QStringList lowContrastTexts(QWidget *window)
                 }
             }
         }
+        // The state list draws each symbol in black on its state colour, its headings in the
+        // window's text colour on the view: each item against what is behind it.
+        if (widget->objectName() == QLatin1String("lbStates")) {
+            const auto *list = static_cast<const QAbstractItemView *>(widget);
+            const QPoint viewport = list->viewport()->mapTo(window, QPoint(0, 0));
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                const QRect box = list->visualRect(index).intersected(list->viewport()->rect());
+                if (box.isEmpty())
+                    continue;
+                const bool heading = index.data(Qt::UserRole).toInt() == 0;
+                const QColor colour = heading ? list->palette().color(QPalette::WindowText) : QColor(Qt::black);
+                const QColor behind = backgroundIn(picture, box.translated(viewport));
+                if (contrastRatio(colour, behind) < MinimumContrast)
+                    findings.append(QStringLiteral("lbStates item %1: %2 on %3 (%4 : 1)")
+                                        .arg(index.data().toString(), colour.name(), behind.name())
+                                        .arg(contrastRatio(colour, behind), 0, 'f', 2));
+            }
+            continue;
+        }
         const std::optional<TextPaint> paint = textPaintOf(widget);
         if (!paint)
             continue;

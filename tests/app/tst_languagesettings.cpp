@@ -34,6 +34,8 @@ private Q_SLOTS:
     void labelCaptionsMarkTheirAccelerator();
     void missingNamesFileWarnsAndKeepsNames();
     void menuItemsInOrder();
+    void menuOpensAtItsButton_data();
+    void menuOpensAtItsButton();
     void shippedLanguagesLoad();
     void firstRunCreatesSettings();
     void storedSettings_data();
@@ -192,6 +194,39 @@ void TestLanguageSettings::menuItemsInOrder()
     QCOMPARE(tags, (QList<int>{0, 2, 3, 4, 6, 7, 1, 5, 8}));
     actions.at(2)->trigger();
     QCOMPARE(controlByName<QToolButton>(window, "sbLanguage")->text(), QStringLiteral("Deutsch"));
+}
+
+void TestLanguageSettings::menuOpensAtItsButton_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("as designed") << 100;
+    QTest::newRow("at 200 %") << 200;
+}
+
+void TestLanguageSettings::menuOpensAtItsButton()
+{
+    QFETCH(int, zoom);
+    RecordingReporter reporter;
+    MainWindow window(m_fixture->programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setZoom(zoom);
+    // The flag grows with the button (20 pixels high as designed), drawn at the size shown.
+    const QSize flag = window.sbLanguage->iconSize();
+    QCOMPARE(flag.height() > 16, window.sbLanguage->height() > 20);
+    QCOMPARE(window.sbLanguage->icon().pixmap(flag).size(), flag);
+    QTest::mouseClick(window.sbLanguage, Qt::LeftButton);
+    QTRY_VERIFY(window.puLanguage->isVisible());
+    const QRect button(window.sbLanguage->mapToGlobal(QPoint()), window.sbLanguage->size());
+    const QRect menu = window.puLanguage->geometry();
+    const QRect screen = window.sbLanguage->screen()->availableGeometry();
+    QVERIFY2(screen.contains(menu), qPrintable(QStringLiteral("menu at %1,%2").arg(menu.x()).arg(menu.y())));
+    // Under the button, or over it where the screen ends below.
+    QVERIFY(menu.top() == button.bottom() + 1 || menu.bottom() == button.top() - 1);
+    // Beside it, where the button itself is on the screen.
+    if (screen.contains(button))
+        QVERIFY(menu.left() <= button.right() && menu.right() >= button.left());
+    window.puLanguage->close();
 }
 
 void TestLanguageSettings::shippedLanguagesLoad()

@@ -236,6 +236,35 @@ def focus_window(pid):
                     "windowactivate", "--sync"], check=False, timeout=20)
 
 
+LANGUAGE_MENU = ["English", "Francais", "Deutsch", "Italiano", "Espanol", "Svenska", "Nederlands", "Portuguese",
+                 "Czech"]
+
+
+def check_language_menu(frame, button):
+    """The open language menu is in the tree, named, with its nine items named, just under (or
+    over) its button and on the screen."""
+    def menu():
+        for node in walk(frame):
+            if node.getRole() in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU) and showing(node):
+                return node
+        return None
+    found = poll(menu, 5)
+    if not check(found is not None, "the open language menu is in the accessible tree"):
+        return
+    check(spoken_name(found) == "Language", "the language menu is named Language, not %r" % spoken_name(found))
+    items = [spoken_name(item) for item in found if item is not None and item.getRole() == pyatspi.ROLE_MENU_ITEM]
+    check(items == LANGUAGE_MENU, "the menu's items are the nine languages in order, not %r" % items)
+    where = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    at = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    width, height = (int(n) for n in os.environ.get("PT_X11_SCREEN", "1280x1024").split("x"))
+    on_screen = where.x >= 0 and where.y >= 0 and where.x + where.width <= width and where.y + where.height <= height
+    under_or_over = abs(where.y - (at.y + at.height)) <= 4 or abs(where.y + where.height - at.y) <= 4
+    overlapping = where.x <= at.x + at.width and where.x + where.width >= at.x
+    check(on_screen and under_or_over and overlapping,
+          "the menu opens at its button, on the screen: menu %r, button %r" %
+          ((where.x, where.y, where.width, where.height), (at.x, at.y, at.width, at.height)))
+
+
 def choose_german(frame, pid):
     """Chooses German from the language button's menu with the keyboard: the focus on the button,
     Space opens the menu, Down three times (English, French, German), Return. What the focus
@@ -264,6 +293,7 @@ def choose_german(frame, pid):
         if opened:
             break
     if check(opened, "the language menu opens from the keyboard, heard %r" % heard):
+        check_language_menu(frame, button)
         keys("Down", "Down")
         check(poll(lambda: (pyatspi.ROLE_MENU_ITEM, "Deutsch") in heard, 5), "the menu item Deutsch is heard")
         keys("Return")

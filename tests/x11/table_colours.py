@@ -66,10 +66,21 @@ class StepFailed(Exception):
     pass
 
 
+def dark_scheme(home):
+    """The environment and the configuration in home that give the program qt6ct's "darker"
+    colour scheme with the Fusion style, as a user of that platform theme sees it."""
+    folder = os.path.join(home, "config", "qt6ct")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "qt6ct.conf"), "w") as conf:
+        conf.write("[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                   "custom_palette=true\nstyle=Fusion\n")
+    return {"QT_QPA_PLATFORMTHEME": "qt6ct"}
+
+
 class Table:
     """The running program, its tiles and the steps taken on it."""
 
-    def __init__(self, facts, program, pictures):
+    def __init__(self, facts, program, pictures, look=None):
         self.facts = facts
         self.pictures = pictures
         self.step_number = 0
@@ -77,6 +88,9 @@ class Table:
         self.home = tempfile.mkdtemp(prefix="pt-x11-home-")
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
                    LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if look == "dark":
+            # A real dark scheme, as a desktop gives it: qt6ct's "darker" colours with Fusion.
+            env.update(dark_scheme(self.home))
         self.log_path = os.path.join(pictures, "program.log")
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen([program], env=env, cwd=self.home, stdout=self.log, stderr=subprocess.STDOUT)
@@ -157,8 +171,7 @@ class Table:
 
     def choose_language(self, shown, wanted):
         """Opens the language menu from its button, which shows the language in force, and picks
-        the wanted language with the arrow keys and Enter (the open menu is not in the accessible
-        tree)."""
+        the wanted language with the arrow keys and Enter, as a user of the keyboard does."""
         button = x11.extents(self.control(shown, ("push button",)))
         # The menu opens under the button.
         below = (button[0], button[1] + button[3] + 2, button[2], 40)
@@ -336,7 +349,41 @@ def window_changes(t):
     t.check("restored", facts.mode_colours(rules.NEUTRONS))
 
 
+def at_once(t):
+    """Clicks as a quick user does: at once when the window is there, before it is active;
+    then in another language and, started again, in a real dark scheme."""
+    facts = t.facts
+    t.click("Melting Point")
+    t.check("Melting Point at once", facts.mode_colours(rules.MELTING_POINT))
+    t.click("dynamic")
+    t.check("dynamic at once", facts.state_colours(0))
+    t.click("back")
+    t.check("back", facts.default_colours())
+    t.choose_language("English", "Deutsch")
+    t.check("language Deutsch", facts.default_colours())
+    t.click("Schmelzpunkt")
+    t.check("Schmelzpunkt", facts.mode_colours(rules.MELTING_POINT))
+    t.click("Dichte")
+    t.check("Dichte", facts.mode_colours(rules.DENSITY))
+    t.click("Standard")
+    t.check("Standard", facts.default_colours())
+
+
+def dark_scheme_steps(t):
+    facts = t.facts
+    t.click("Melting Point")
+    t.check("Melting Point in the dark scheme", facts.mode_colours(rules.MELTING_POINT))
+    t.click("Boiling Point")
+    t.check("Boiling Point in the dark scheme", facts.mode_colours(rules.BOILING_POINT))
+    t.click("dynamic")
+    t.check("dynamic in the dark scheme", facts.state_colours(0))
+    t.click("back")
+    t.check("back in the dark scheme", facts.default_colours())
+
+
 SCENARIOS = {
+    "at-once": at_once,
+    "dark-scheme": dark_scheme_steps,
     "display-modes": display_modes,
     "temperature-and-timeline": temperature_and_timeline,
     "window-changes": window_changes,
@@ -364,7 +411,7 @@ def main():
         print("scenario %s (pictures in %s)" % (name, folder))
         table = None
         try:
-            table = Table(facts, program, folder)
+            table = Table(facts, program, folder, look="dark" if name == "dark-scheme" else None)
             SCENARIOS[name](table)
         except (StepFailed, x11.ScreenError) as error:
             print("FAIL %s: %s" % (name, error))

@@ -557,6 +557,23 @@ void HtmlView::display(const QString &location)
         scrollToAnchor(fragment);
 }
 
+namespace {
+
+// Multiplies the font size format gives itself by ratio; false where it gives none.
+bool scaleFontSize(QTextCharFormat &format, double ratio)
+{
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        format.setFontPointSize(format.fontPointSize() * ratio);
+    else if (format.hasProperty(QTextFormat::FontPixelSize))
+        format.setProperty(QTextFormat::FontPixelSize,
+                           std::max(1, int(std::lround(format.intProperty(QTextFormat::FontPixelSize) * ratio))));
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
 void HtmlView::setZoom(int percent)
 {
     percent = InterfaceScale::boundedZoom(percent);
@@ -591,16 +608,15 @@ void HtmlView::scalePageText()
     QTextCursor cursor(page);
     cursor.beginEditBlock();
     for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        // The block's own format sizes what is drawn beside the text, such as a list's bullet.
+        if (QTextCharFormat format = block.charFormat(); scaleFontSize(format, ratio)) {
+            cursor.setPosition(block.position());
+            cursor.setBlockCharFormat(format);
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextCharFormat format = fragment.charFormat();
-            if (format.hasProperty(QTextFormat::FontPointSize))
-                format.setFontPointSize(format.fontPointSize() * ratio);
-            else if (format.hasProperty(QTextFormat::FontPixelSize))
-                format.setProperty(
-                    QTextFormat::FontPixelSize,
-                    std::max(1, int(std::lround(format.intProperty(QTextFormat::FontPixelSize) * ratio))));
-            else
+            if (!scaleFontSize(format, ratio))
                 continue;
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);

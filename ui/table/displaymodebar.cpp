@@ -249,6 +249,11 @@ void DisplayModeBar::showPlaceholderReadably()
     m_settingPalette = false;
 }
 
+bool DisplayModeBar::showsScale() const
+{
+    return !m_scale->isHidden();
+}
+
 void DisplayModeBar::showLegend(DisplayMode mode)
 {
     m_shownMode = mode;

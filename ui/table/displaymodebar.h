@@ -28,6 +28,8 @@ public:
     // mode), or hides it for the default colours. The pressed
     // button is left as it is.
     void showLegend(DisplayMode mode);
+    // Whether the strip with its legend is shown.
+    bool showsScale() const;
     // Gives the keyboard to the list of further modes.
     void focusFurtherModes();
     // Whether the "Show values" box is ticked; setting it emits nothing.

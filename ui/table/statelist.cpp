@@ -3,8 +3,10 @@
 #include "core/base/errors.h"
 #include "core/store/programstate.h"
 #include "core/table/physicalstate.h"
+#include "ui/table/displaymodebar.h"
 #include "ui/table/tablecontrols.h"
 #include "ui/table/temperaturepanel.h"
+#include "ui/widgets/fitlabel.h"
 
 #include <QAbstractListModel>
 #include <QEvent>
@@ -23,6 +25,9 @@ namespace {
 
 // Under the display modes, down to the temperature panel.
 constexpr QRect StripBox(0, 412, 407, 44);
+// While the scale takes the strip: the table's open corner right of the legend, under the name
+// box and above the group numbers of the transition metals, clear of every tile.
+constexpr QRect CornerBox(131, 43, 145, 58);
 constexpr int ElementRole = Qt::UserRole;
 constexpr int StateColourRole = Qt::UserRole + 1;
 
@@ -31,14 +36,21 @@ constexpr int StateColourRole = Qt::UserRole + 1;
 class ChipDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ChipDelegate(QListView *list) : QStyledItemDelegate(list), m_list(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QFont font = option.font;
         font.setBold(isHeading(index));
         const QFontMetrics metrics(font);
-        return {metrics.horizontalAdvance(index.data().toString()) + 6, metrics.height() + 1};
+        const QString text = index.data().toString();
+        const int wide = metrics.horizontalAdvance(text) + 6;
+        // A heading wider than the list (a narrow place, a long translation) wraps.
+        const int room = m_list->viewport()->width() - 2 * m_list->spacing() - 1;
+        if (!isHeading(index) || wide <= room || room <= 6)
+            return {wide, metrics.height() + 1};
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room - 6, 1000), TextFlags, text);
+        return {room, wrapped.height() + 1};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -56,7 +68,7 @@ public:
             painter->fillRect(box, index.data(StateColourRole).value<QColor>());
             painter->setPen(Qt::black);
         }
-        painter->drawText(box, Qt::AlignCenter, index.data().toString());
+        painter->drawText(box, TextFlags, index.data().toString());
         if (option.state & QStyle::State_HasFocus) {
             painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
             painter->setBrush(Qt::NoBrush);
@@ -67,6 +79,9 @@ public:
 
 private:
     static bool isHeading(const QModelIndex &index) { return index.data(ElementRole).toInt() == 0; }
+    static constexpr int TextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+    QListView *m_list;
 };
 
 } // namespace
@@ -153,17 +168,21 @@ private:
     QList<Chip> m_chips;
 };
 
-StateList::StateList(const ProgramState &state, const TemperaturePanel &panel, QWidget *parent)
-    : QWidget(parent), m_state(state), m_panel(panel)
+StateList::StateList(const ProgramState &state, const TemperaturePanel &panel, const DisplayModeBar &modes,
+                     QWidget *parent)
+    : QWidget(parent), m_state(state), m_panel(panel), m_modes(modes), m_box(StripBox)
 {
     setObjectName(QStringLiteral("pStates"));
     setGeometry(StripBox);
+    // Nothing under it shows through, wherever it stands.
+    setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_message = new QLabel(this);
+    // Where the room is small, the message is drawn smaller rather than cut.
+    m_message = new FitLabel(this);
     m_message->setObjectName(QStringLiteral("lTempMessage"));
     m_message->setWordWrap(true);
     // In line with the symbols under it.
@@ -207,14 +226,30 @@ void StateList::showStates(double kelvin)
     m_message->hide();
     m_message->clear();
     fill(false);
-    show();
-    raise();
+    showClear();
 }
 
 void StateList::showMessage(const QString &message)
 {
     m_message->setText(message);
     m_message->show();
+    showClear();
+}
+
+void StateList::showClear()
+{
+    const QRect box = m_modes.showsScale() ? CornerBox : StripBox;
+    // The corner is too small for both: a message has it alone, until the next temperature
+    // lists the states again.
+    m_list->setHidden(box == CornerBox && !m_message->isHidden());
+    if (box != m_box) {
+        // The position in design coordinates, the size as large as the zoom in force draws the
+        // present box: the interface's scaler takes both from there once the move reaches it.
+        const double sx = double(width()) / m_box.width();
+        const double sy = double(height()) / m_box.height();
+        m_box = box;
+        setGeometry(QRect(box.topLeft(), QSize(qRound(box.width() * sx), qRound(box.height() * sy))));
+    }
     show();
     raise();
 }

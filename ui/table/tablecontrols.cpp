@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace TableControls {
 
 namespace {
@@ -40,16 +42,29 @@ QFont paneFont(int pixelSize, bool bold)
 
 QFont fittingFont(int largest, int smallest, bool bold, const QStringList &texts, int width)
 {
-    for (int size = largest; size > smallest; --size) {
-        const QFont font = paneFont(size, bold);
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        for (const QString &text : texts)
-            fits = fits && metrics.horizontalAdvance(text) <= width;
-        if (fits)
-            return font;
+    // Every size tried makes a font engine of its own, which stays for the program's life: the
+    // width at the largest size tells about where the fitting size lies (widths grow with the
+    // size), and only the sizes next to it are measured.
+    const auto fits = [&](int size) {
+        const QFontMetrics metrics(paneFont(size, bold));
+        return std::all_of(texts.cbegin(), texts.cend(),
+                           [&](const QString &text) { return metrics.horizontalAdvance(text) <= width; });
+    };
+    if (largest <= smallest || fits(largest))
+        return paneFont(std::max(largest, smallest), bold);
+    const QFontMetrics atLargest(paneFont(largest, bold));
+    int widest = 1;
+    for (const QString &text : texts)
+        widest = std::max(widest, atLargest.horizontalAdvance(text));
+    int size = std::clamp(int(largest * double(width) / widest), smallest, largest - 1);
+    if (fits(size)) {
+        while (size + 1 < largest && fits(size + 1))
+            ++size;
+    } else {
+        while (size > smallest && !fits(size))
+            --size;
     }
-    return paneFont(smallest, bold);
+    return paneFont(size, bold);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

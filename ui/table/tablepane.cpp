@@ -91,7 +91,7 @@ TablePane::TablePane(const ProgramState &state, QWidget *parent) : QWidget(paren
     connect(m_temperature, &TemperaturePanel::temperatureChanged, this, &TablePane::paintStates);
     connect(m_temperature, &TemperaturePanel::backClicked, this, &TablePane::backClicked);
     connect(m_temperature, &TemperaturePanel::helpRequested, this, &TablePane::helpRequested);
-    m_states = new StateList(m_state, *m_temperature, this);
+    m_states = new StateList(m_state, *m_temperature, *m_modes, this);
     connect(m_temperature, &TemperaturePanel::temperatureRefused, m_states, &StateList::showMessage);
     connect(m_states, &StateList::elementClicked, this, &TablePane::elementClicked);
 
@@ -188,7 +188,7 @@ void TablePane::setDisplayMode(int mode)
     if (!ColourScale::isMode(mode))
         return;
     const auto displayMode = DisplayMode(mode);
-    // The tiles no longer show states: the scale comes out from under the state list.
+    // The tiles no longer show states.
     m_states->hide();
     m_modes->showLegend(displayMode);
     m_tileMode = displayMode;

@@ -1,5 +1,6 @@
 #include "ui/table/temperaturepanel.h"
 
+#include "core/assets/iconset.h"
 #include "core/base/guardedconnect.h"
 #include "core/table/physicalstate.h"
 #include "core/table/tableartwork.h"
@@ -108,7 +109,8 @@ TemperaturePanel::TemperaturePanel(QWidget *parent) : QWidget(parent)
         this, QStringLiteral("SpeedButton5"), TemperatureHelpPage, [this](int page) { Q_EMIT helpRequested(page); },
         QT_TRANSLATE_NOOP("HelpButton", "help on the temperature view"));
     help->setGeometry(286, 48, 23, 21);
-    help->setIcon(QIcon(QPixmap::fromImage(TableArtwork::helpGlyph(16))));
+    // Drawn larger too, for a zoomed interface.
+    help->setIcon(iconSet(TableArtwork::helpGlyph, {16, 24, 32, 48}));
     help->setIconSize(QSize(16, 16));
     setAccessibleNameTr(help, QT_TRANSLATE_NOOP("AccessibleName", "Help on the temperature view"));
 

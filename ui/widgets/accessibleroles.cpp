@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QMenu>
 #include <QWidget>
 
 namespace {
@@ -88,13 +89,52 @@ private:
     LinkLabel *label() const { return static_cast<LinkLabel *>(widget()); }
 };
 
+// The main window, read as a frame. Qt leaves pop-up menus out of the application's windows and
+// out of their owner's children, so a reader walking the tree never finds an open one: the
+// window lists its open menus after its controls.
+class MainWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit MainWindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + int(openMenus().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const int controls = QAccessibleWidget::childCount();
+        if (index < controls)
+            return QAccessibleWidget::child(index);
+        const QList<QMenu *> menus = openMenus();
+        return index - controls < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index - controls))
+                                               : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && child->object())
+            if (const qsizetype at = openMenus().indexOf(child->object()); at >= 0)
+                return QAccessibleWidget::childCount() + int(at);
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QList<QMenu *> openMenus() const
+    {
+        QList<QMenu *> menus;
+        for (QMenu *menu : widget()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            if (menu->isVisible())
+                menus.append(menu);
+        return menus;
+    }
+};
+
 QAccessibleInterface *roleInterface(const QString &className, QObject *object)
 {
     // Asked once for each class up the object's hierarchy: answered for its own class only.
     if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     if (className == QLatin1String("MainWindow"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new MainWindowAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("FitButton"))
         return new SpeedButtonAccessible(static_cast<QAbstractButton *>(object));
     if (className == QLatin1String("LinkLabel"))

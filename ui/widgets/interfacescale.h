@@ -77,6 +77,9 @@ public:
     void collect();
     void apply(double sx, double sy, double desktopFactor);
 
+    // The vertical scale last applied (1 at the design size).
+    double verticalScale() const { return m_sy; }
+
 Q_SIGNALS:
     // The desktop font changed: the fonts want applying again.
     void desktopFontChanged();

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void screenReaderReadsThePage();
     void firstHighlightStandsInTheUpperThird();
     void linesStayReadableInAWideView();
+    void listBulletsGrowWithTheText();
     void highlightsTheWordsOfALongQuery();
     void folderWithAHashInItsName();
     void pageBeyondTheLayoutsBoundsSaysWhatWasCut_data();
@@ -456,6 +457,32 @@ void TestHtmlView::linesStayReadableInAWideView()
     m_view->resize(400, 300);
     QVERIFY(m_view->document()->textWidth() <= m_view->viewport()->width());
     QCOMPARE(m_view->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestHtmlView::listBulletsGrowWithTheText()
+{
+    // A list's bullet is drawn in its block's face: zoomed, it keeps the size of the text beside
+    // it rather than staying small and high.
+    m_fixture->write("data/list.htm", "<html><body style=\"font-size: 10pt\"><ul><li>one</li>"
+                                      "<li style=\"font-size: 14px\">two</li></ul></body></html>");
+    m_view->Navigate(page("list.htm"));
+    const auto bulletsMatchTheText = [this] {
+        int lists = 0;
+        for (QTextBlock block = m_view->document()->begin(); block.isValid(); block = block.next()) {
+            if (!block.textList())
+                continue;
+            ++lists;
+            if (QFontInfo(block.charFormat().font()).pixelSize() !=
+                QFontInfo(block.begin().fragment().charFormat().font()).pixelSize())
+                return false;
+        }
+        return lists == 2;
+    };
+    QVERIFY(bulletsMatchTheText());
+    for (const int zoom : {200, 80, 100}) {
+        m_view->setZoom(zoom);
+        QVERIFY2(bulletsMatchTheText(), qPrintable(QStringLiteral("at %1 %").arg(zoom)));
+    }
 }
 
 void TestHtmlView::highlightsTheWordsOfALongQuery()

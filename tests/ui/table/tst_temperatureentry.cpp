@@ -99,7 +99,8 @@ private Q_SLOTS:
     void leavingTheEntryAppliesItOnlyInTheView();
     void listAtTemperatures_data();
     void listAtTemperatures();
-    void listGivesWayToTheScale();
+    void listStandsClearOfTheScale_data();
+    void listStandsClearOfTheScale();
     void listFollowsALanguageChange();
     void listOpensElementPages();
 
@@ -417,24 +418,64 @@ void TestTemperatureEntry::listAtTemperatures()
     }
 }
 
-void TestTemperatureEntry::listGivesWayToTheScale()
+void TestTemperatureEntry::listStandsClearOfTheScale_data()
 {
+    QTest::addColumn<QString>("modeButton");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("entered from the category colours") << "sbDMDefault" << 100;
+    QTest::newRow("entered from the melting-point colours") << "sbDMMP" << 100;
+    QTest::newRow("from the melting-point colours at 200 %") << "sbDMMP" << 200;
+}
+
+void TestTemperatureEntry::listStandsClearOfTheScale()
+{
+    QFETCH(QString, modeButton);
+    QFETCH(int, zoom);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->setZoom(zoom);
     auto *states = control<QWidget>("pStates");
     QVERIFY(states->isHidden());
-    // Entered from the melting-point colours, the tiles show states: the list stands over the
-    // scale, which describes no tile then.
-    QTest::mouseClick(control<QToolButton>("sbDMMP"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(qPrintable(modeButton)), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("sbDynamic"), Qt::LeftButton);
+    const bool scaleShown = !control<QLabel>("iScale")->isHidden();
+    QCOMPARE(scaleShown, modeButton != QLatin1String("sbDMDefault"));
+    // What the list and the message must leave in sight: the scale and its texts, the tiles,
+    // the table's captions and boxes, the display modes and the temperature panel.
+    const auto coveredByTheList = [&]() -> QString {
+        const QRect list(states->mapTo(pane(), QPoint()), states->size());
+        for (QWidget *shown : pane()->findChildren<QWidget *>()) {
+            if (shown == states || states->isAncestorOf(shown) || shown->isHidden() || !shown->isVisibleTo(pane()) ||
+                shown->objectName().isEmpty() || shown->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            // Whole containers are checked through their controls.
+            if (shown->objectName() == QLatin1String("displayModeBar") ||
+                shown->objectName() == QLatin1String("tileGrid"))
+                continue;
+            const QRect box(shown->mapTo(pane(), QPoint()), shown->size());
+            if (box.intersects(list))
+                return shown->objectName();
+        }
+        return QString();
+    };
     QVERIFY(!states->isHidden());
-    QVERIFY(states->geometry().bottom() < control<QWidget>("pTemp2")->geometry().top());
-    // A display mode colours the tiles: its scale comes out.
+    QCOMPARE(coveredByTheList(), QString());
+    // A temperature typed wrong: its message stands in the list's box too.
+    type(QStringLiteral("9999"));
+    QVERIFY(!message()->isHidden());
+    QVERIFY(states->rect().contains(QRect(message()->mapTo(states, QPoint()), message()->size())));
+    QCOMPARE(coveredByTheList(), QString());
+    // A display mode colours the tiles: the list is put away, and comes back clear of the
+    // scale with the next temperature.
     QTest::mouseClick(control<QToolButton>("sbDMBP"), Qt::LeftButton);
     QVERIFY(states->isHidden());
     QVERIFY(!control<QLabel>("iScale")->isHidden());
     slider()->setValue(300);
     QVERIFY(!states->isHidden());
+    QCOMPARE(coveredByTheList(), QString());
     QTest::mouseClick(control<QToolButton>("sbBack"), Qt::LeftButton);
     QVERIFY(states->isHidden());
+    m_window->setZoom(100);
 }
 
 void TestTemperatureEntry::listFollowsALanguageChange()
