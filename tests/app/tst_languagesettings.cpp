@@ -211,22 +211,24 @@ void TestLanguageSettings::menuOpensAtItsButton()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.setZoom(zoom);
+    auto *button = controlByName<QToolButton>(window, "sbLanguage");
+    auto *menu = controlByName<QMenu>(window, "puLanguage");
     // The flag grows with the button (20 pixels high as designed), drawn at the size shown.
-    const QSize flag = window.sbLanguage->iconSize();
-    QCOMPARE(flag.height() > 16, window.sbLanguage->height() > 20);
-    QCOMPARE(window.sbLanguage->icon().pixmap(flag).size(), flag);
-    QTest::mouseClick(window.sbLanguage, Qt::LeftButton);
-    QTRY_VERIFY(window.puLanguage->isVisible());
-    const QRect button(window.sbLanguage->mapToGlobal(QPoint()), window.sbLanguage->size());
-    const QRect menu = window.puLanguage->geometry();
-    const QRect screen = window.sbLanguage->screen()->availableGeometry();
-    QVERIFY2(screen.contains(menu), qPrintable(QStringLiteral("menu at %1,%2").arg(menu.x()).arg(menu.y())));
+    const QSize flag = button->iconSize();
+    QCOMPARE(flag.height() > 16, button->height() > 20);
+    QCOMPARE(button->icon().pixmap(flag).size(), flag);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    const QRect buttonBox(button->mapToGlobal(QPoint()), button->size());
+    const QRect menuBox = menu->geometry();
+    const QRect screen = button->screen()->availableGeometry();
+    QVERIFY2(screen.contains(menuBox), qPrintable(QStringLiteral("menu at %1,%2").arg(menuBox.x()).arg(menuBox.y())));
     // Under the button, or over it where the screen ends below.
-    QVERIFY(menu.top() == button.bottom() + 1 || menu.bottom() == button.top() - 1);
+    QVERIFY(menuBox.top() == buttonBox.bottom() + 1 || menuBox.bottom() == buttonBox.top() - 1);
     // Beside it, where the button itself is on the screen.
-    if (screen.contains(button))
-        QVERIFY(menu.left() <= button.right() && menu.right() >= button.left());
-    window.puLanguage->close();
+    if (screen.contains(buttonBox))
+        QVERIFY(menuBox.left() <= buttonBox.right() && menuBox.right() >= buttonBox.left());
+    menu->close();
 }
 
 void TestLanguageSettings::shippedLanguagesLoad()
