@@ -138,6 +138,10 @@ void MainWindow::retranslateInterface()
 {
     sbWebPrevious->setText(QCoreApplication::translate("MainWindow", "◀ back"));
     sbWebNext->setText(QCoreApplication::translate("MainWindow", "forward ▶"));
+    if (const int tab = pcMain->indexOf(tsIsotopes); tab >= 0) {
+        pcMain->setTabText(tab, QCoreApplication::translate("MainWindow", "&Isotopes"));
+        pcMain->setTabToolTip(tab, QCoreApplication::translate("MainWindow", "Chart of the nuclides"));
+    }
     if (const int tab = pcMain->indexOf(tsMolarMass); tab >= 0) {
         pcMain->setTabText(tab, QCoreApplication::translate("MainWindow", "&Mass"));
         pcMain->setTabToolTip(tab, QCoreApplication::translate("MainWindow", "Molar-mass calculator"));

@@ -13,6 +13,7 @@
 #include "elementfacts.h"
 #include "ui/browser/htmlview.h"
 #include "ui/browser/searchpane.h"
+#include "ui/nuclides/nuclidepane.h"
 #include "ui/extras/about.h"
 #include "ui/table/tablepane.h"
 #include "ui/views/graphpane.h"
@@ -88,6 +89,7 @@ void MainWindow::buildFrame()
                           {"tsSearch", &tsSearch, 0},
                           {"tsAtomicRadius", &tsAtomicRadius, 4},
                           {"tsAtomicStructure", &tsAtomicStructure, 1},
+                          {"tsIsotopes", &tsIsotopes, 6},
                           {"tsMolarMass", &tsMolarMass, 5}};
     for (const Page &page : pages) {
         *page.sheet = new QWidget;
@@ -114,7 +116,7 @@ void MainWindow::buildFrame()
     connect(wbMain, &HtmlView::commandStateChange, this,
             [this](int command, bool enabled) { historyStateChanged(command, enabled); });
 
-    for (QWidget *sheet : {tsMain, tsGraph, tsSearch, tsAtomicRadius, tsAtomicStructure, tsMolarMass}) {
+    for (QWidget *sheet : {tsMain, tsGraph, tsSearch, tsAtomicRadius, tsAtomicStructure, tsIsotopes, tsMolarMass}) {
         auto *layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
     }
@@ -378,6 +380,11 @@ StructurePane *MainWindow::structurePane()
     return buildPane(m_structurePane, tsAtomicStructure);
 }
 
+NuclidePane *MainWindow::nuclidePane()
+{
+    return buildPane(m_nuclidePane, tsIsotopes);
+}
+
 void MainWindow::preparePane(GraphPane &pane)
 {
     if (m_panesPrepared)
@@ -418,6 +425,9 @@ void MainWindow::buildPaneOfPage(int index)
         break;
     case AtomicStructurePage:
         structurePane();
+        break;
+    case IsotopesPage:
+        nuclidePane();
         break;
     case MolarMassPage:
         molarMassPane();

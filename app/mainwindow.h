@@ -21,6 +21,7 @@ class SearchPane;
 class RadiusPane;
 class StructurePane;
 class MolarMassPane;
+class NuclidePane;
 class AboutWindow;
 class InterfaceScaler;
 class PaneCycler;
@@ -72,7 +73,7 @@ public:
     void loadSettings();
     // The help buttons of every pane: opens help page Tag(sender) in the interface language.
     void helpButtonClicked(QObject *sender);
-    // Opens help page index (1 to 6) in the interface language, English when it is missing.
+    // Opens help page index (1 to 7) in the interface language, English when it is missing.
     void openHelpPage(int index);
     void saveSettings();
 
@@ -94,6 +95,7 @@ public:
     QWidget *tsSearch = nullptr;
     QWidget *tsAtomicRadius = nullptr;
     QWidget *tsAtomicStructure = nullptr;
+    QWidget *tsIsotopes = nullptr;
     QWidget *tsMolarMass = nullptr;
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;
@@ -121,6 +123,7 @@ public:
     RadiusPane *radiusPane();
     StructurePane *structurePane();
     MolarMassPane *molarMassPane();
+    NuclidePane *nuclidePane();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -151,6 +154,7 @@ private:
     void preparePane(SearchPane &pane);
     void preparePane(RadiusPane &pane);
     void preparePane(StructurePane &pane);
+    void preparePane(NuclidePane &) {}
     // Builds the pane of tab page index, when it is one built on demand.
     void buildPaneOfPage(int index);
     // Gives the controls named by the caption lines of the language file their captions.
@@ -172,6 +176,7 @@ private:
     RadiusPane *m_radiusPane = nullptr;
     StructurePane *m_structurePane = nullptr;
     MolarMassPane *m_molarMassPane = nullptr;
+    NuclidePane *m_nuclidePane = nullptr;
     // Whether the set-up sequence reached the steps that prepare the atom and the graph.
     bool m_panesPrepared = false;
     // The element names and caption lines of the language in force, for panes built later.

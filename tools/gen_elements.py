@@ -20,6 +20,7 @@ import csv
 import html
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -692,6 +693,12 @@ def mode_code(text):
     raise ValueError(f"isotopes.csv: unknown decay mode {text!r}")
 
 
+def mode_share(text):
+    """The share of all decays that a decay mode gives, in per cent; 0 where it gives none."""
+    match = re.search(r"([0-9.]+(?:e[+-]?[0-9]+)?)%", text)
+    return float(match.group(1)) if match else 0.0
+
+
 def isotope_anchor(sym, a):
     """The anchor of a nuclide's row on its isotope page: 'C-14'."""
     return f"{sym}-{a}"
@@ -709,7 +716,8 @@ def nuclides_csv(isotopes):
             half_life = "stable"
         else:
             half_life = ""
-        modes = " ".join(mode_code(m) for m in r["decay_modes"].split("; ")) if r["decay_modes"] else ""
+        listed = r["decay_modes"].split("; ") if r["decay_modes"] else []
+        modes = " ".join(mode_code(m) for m in sorted(listed, key=lambda m: -mode_share(m)))
         lines.append(",".join([r["Z"], r["mass_number"], r["neutrons"], r["isotopic_mass_u"],
                                r["abundance_percent"], half_life, modes]))
     return ("\n".join(lines) + "\n").encode("ascii")

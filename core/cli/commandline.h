@@ -7,7 +7,8 @@
 
 // The program's few command-line options. Everything the program does is configured by its
 // settings file; the command line answers --version and --help, and three questions about the
-// elements that need no window: --state, --molar-mass and --info, with --json as one JSON object.
+// elements that need no window: --state, --molar-mass, --info and --isotope, with --json as one JSON
+// object.
 namespace CommandLine {
 
 enum class Action {
@@ -17,6 +18,7 @@ enum class Action {
     ShowStates,    // print statesText(kelvin, ...) and exit with success
     ShowMolarMass, // print molarMassText(formula, ...) and exit
     ShowInfo,      // print the facts of element (ElementInfo) and exit
+    ShowIsotope,   // print the facts of nuclide (IsotopeInfo) and exit
     Error,         // print message to standard error and exit with UsageError
 };
 
@@ -27,6 +29,7 @@ struct Result
     double kelvin = 0; // for ShowStates: the temperature in kelvin as typed (37 °C is 310.15 K)
     QString formula;   // for ShowMolarMass
     QString element;   // for ShowInfo: as typed, looked up in the data folder
+    QString nuclide;   // for ShowIsotope: as typed ("C-14", "14C", "carbon 14")
     bool json = false; // --json: the answer as one JSON object
 };
 

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// The help pages of the panes, by index 1 to 6.
+// The help pages of the panes, by index 1 to 7.
 namespace HelpPages {
 
-// The page file name of index 1 to 6 ("graph.htm", "search.htm", "atomicradius.htm",
-// "electronshell.htm", "temp.htm", "legend.htm"), or empty for any other index.
+// The page file name of index 1 to 7 ("graph.htm", "search.htm", "atomicradius.htm",
+// "electronshell.htm", "temp.htm", "legend.htm", "isotopes.htm"), or empty for any other index.
 QString page(int index);
 
 // programFolder + "data\help\" + code + "\" + page when that file exists, otherwise the English

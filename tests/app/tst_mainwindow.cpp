@@ -39,6 +39,7 @@ private Q_SLOTS:
     void hiddenPanesAreBuiltWhenFirstNeeded_data();
     void hiddenPanesAreBuiltWhenFirstNeeded();
     void molarMassTabOpensElementPages();
+    void isotopesTabOpensTheNuclidesRow();
     void headerTextsFitInEveryLanguage_data();
     void headerTextsFitInEveryLanguage();
 };
@@ -94,8 +95,9 @@ void TestMainWindow::frameAndCaption()
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Periodic Table (mini)"));
     QCOMPARE(window.size(), QSize(798, 608));
     QCOMPARE(window.pcMain->width(), 415);
-    QCOMPARE(window.pcMain->count(), 6);
-    const QStringList sheets = {"tsMain", "tsGraph", "tsSearch", "tsAtomicRadius", "tsAtomicStructure", "tsMolarMass"};
+    QCOMPARE(window.pcMain->count(), 7);
+    const QStringList sheets = {"tsMain",            "tsGraph",    "tsSearch",   "tsAtomicRadius",
+                                 "tsAtomicStructure", "tsIsotopes", "tsMolarMass"};
     for (int i = 0; i < sheets.size(); ++i) {
         QCOMPARE(window.pcMain->widget(i)->objectName(), sheets.at(i));
         QVERIFY(!window.pcMain->tabIcon(i).isNull());
@@ -254,10 +256,10 @@ void TestMainWindow::molarMassTabOpensElementPages()
     MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    clickTab(window.pcMain, 5);
+    clickTab(window.pcMain, LinkCommandTarget::MolarMassPage);
     QCOMPARE(window.pcMain->currentWidget()->objectName(), QStringLiteral("tsMolarMass"));
-    QVERIFY(!window.pcMain->tabText(5).isEmpty());
-    QVERIFY(!window.pcMain->tabToolTip(5).isEmpty());
+    QVERIFY(!window.pcMain->tabText(LinkCommandTarget::MolarMassPage).isEmpty());
+    QVERIFY(!window.pcMain->tabToolTip(LinkCommandTarget::MolarMassPage).isEmpty());
 
     auto *formula = window.findChild<QLineEdit *>("eFormula");
     auto *tree = window.findChild<QTreeWidget *>("tvComposition");
@@ -280,6 +282,37 @@ void TestMainWindow::molarMassTabOpensElementPages()
     // A new interface language renames the rows.
     window.loadLanguage(3);
     QCOMPARE(tree->topLevelItem(1)->text(MolarMassPane::NameColumn), elementName(8, QStringLiteral("de")));
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestMainWindow::isotopesTabOpensTheNuclidesRow()
+{
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    fixture.copyShippedData();
+    MainWindow window(fixture.programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickTab(window.pcMain, LinkCommandTarget::IsotopesPage);
+    QCOMPARE(window.pcMain->currentWidget()->objectName(), QStringLiteral("tsIsotopes"));
+    QCOMPARE(window.pcMain->tabText(LinkCommandTarget::IsotopesPage), QStringLiteral("&Isotopes"));
+    QCOMPARE(window.pcMain->tabToolTip(LinkCommandTarget::IsotopesPage), QStringLiteral("Chart of the nuclides"));
+
+    auto *search = window.findChild<QLineEdit *>("eNuclide");
+    QVERIFY(search && search->isVisible());
+    QTest::keyClicks(search, QStringLiteral("C-14"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(window.findChild<QLabel *>("lNuclide")->text(), QString::fromUtf8("carbon-14: 5,730 years, β−"));
+    // Enter on the chart opens the isotope page of carbon at the row of carbon-14.
+    QTest::keyClick(window.findChild<QWidget *>("pbNuclides"), Qt::Key_Return);
+    QCOMPARE(window.wbMain->currentLocation(),
+             window.state().dataPath(QStringLiteral("data\\isotope\\6.htm#C-14")));
+    QVERIFY(window.wbMain->toPlainText().contains(QStringLiteral("C-14")));
+
+    // The names follow the interface language.
+    window.loadLanguage(3);
+    QVERIFY2(window.findChild<QLabel *>("lNuclide")->text().startsWith(QStringLiteral("Kohlenstoff-14: 5.730 ")),
+             qPrintable(window.findChild<QLabel *>("lNuclide")->text()));
     QVERIFY(reporter.errors.isEmpty());
 }
 

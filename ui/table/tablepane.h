@@ -47,7 +47,7 @@ public:
 Q_SIGNALS:
     // A page of the data folder to show in the HTML view.
     void pageRequested(const QString &path);
-    // A help page (1 to 6) to show in the interface language.
+    // A help page (1 to 7) to show in the interface language.
     void helpRequested(int helpPage);
 
 private:
