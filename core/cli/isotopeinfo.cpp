@@ -5,7 +5,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 namespace IsotopeInfo {
 
@@ -50,18 +49,27 @@ QString factsText(const Nuclide &nuclide, const QString &elementName)
 QString json(const Nuclide &nuclide)
 {
     const QJsonValue null(QJsonValue::Null);
-    QJsonObject object{
-        {QStringLiteral("symbol"), ElementSymbol(nuclide.protons)},
-        {QStringLiteral("mass_number"), nuclide.massNumber},
-        {QStringLiteral("neutrons"), nuclide.neutrons},
-        {QStringLiteral("isotopic_mass_u"), nuclide.isotopicMass > 0 ? QJsonValue(nuclide.isotopicMass) : null},
-        {QStringLiteral("abundance_percent"), nuclide.occursInNature() ? QJsonValue(nuclide.abundance) : null},
-        {QStringLiteral("half_life_s"),
-         nuclide.halfLife == Nuclide::HalfLife::Known ? QJsonValue(nuclide.halfLifeSeconds) : null},
-        {QStringLiteral("stable"), nuclide.isStable()},
-        {QStringLiteral("decay_modes"), QJsonArray::fromStringList(nuclide.decayModes)},
+    // In this order, as --help and the README list them (a QJsonObject would sort them).
+    const std::pair<const char *, QJsonValue> values[] = {
+        {"symbol", ElementSymbol(nuclide.protons)},
+        {"mass_number", nuclide.massNumber},
+        {"neutrons", nuclide.neutrons},
+        {"isotopic_mass_u", nuclide.isotopicMass > 0 ? QJsonValue(nuclide.isotopicMass) : null},
+        {"abundance_percent", nuclide.occursInNature() ? QJsonValue(nuclide.abundance) : null},
+        {"half_life_s", nuclide.halfLife == Nuclide::HalfLife::Known ? QJsonValue(nuclide.halfLifeSeconds) : null},
+        {"stable", nuclide.isStable()},
+        {"decay_modes", QJsonArray::fromStringList(nuclide.decayModes)},
     };
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
+    QByteArray text = "{";
+    for (const auto &[key, value] : values) {
+        if (text.size() > 1)
+            text += ',';
+        // One value as compact JSON: the array's brackets taken off.
+        const QByteArray item = QJsonDocument(QJsonArray{QString::fromLatin1(key), value}).toJson(QJsonDocument::Compact);
+        const qsizetype comma = item.indexOf(',');
+        text += item.mid(1, comma - 1) + ':' + item.mid(comma + 1, item.size() - comma - 2);
+    }
+    return QString::fromUtf8(text + "}\n");
 }
 
 } // namespace IsotopeInfo

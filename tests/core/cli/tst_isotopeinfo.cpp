@@ -89,7 +89,16 @@ void TestIsotopeInfo::json()
     QVERIFY(text.endsWith(u'\n') && text.count(u'\n') == 1);
     const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
     QCOMPARE(object, QJsonDocument::fromJson(expected).object());
-    QCOMPARE(object.keys().size(), 8);
+    // The keys in the order they are documented.
+    const QStringList keys{"symbol", "mass_number", "neutrons", "isotopic_mass_u", "abundance_percent", "half_life_s",
+                           "stable", "decay_modes"};
+    qsizetype at = 0;
+    for (const QString &key : keys) {
+        const qsizetype found = text.indexOf(u'"' + key + QStringLiteral("\":"));
+        QVERIFY2(found > at, qPrintable(key));
+        at = found;
+    }
+    QCOMPARE(object.keys().size(), keys.size());
 }
 
 QTEST_GUILESS_MAIN(TestIsotopeInfo)
