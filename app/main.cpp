@@ -68,7 +68,8 @@ int answerIsotope(const CommandLine::Result &result, const QString &programName)
         return CommandLine::UsageError;
     }
     const Nuclide &nuclide = table.nuclides().at(index);
-    const QString english = names.isEmpty() ? ElementSymbol(nuclide.protons) : names.constFirst().value(nuclide.protons - 1);
+    const QString english =
+        names.isEmpty() ? ElementSymbol(nuclide.protons) : names.constFirst().value(nuclide.protons - 1);
     const QString answer = result.json ? IsotopeInfo::json(nuclide) : IsotopeInfo::factsText(nuclide, english);
     std::printf("%s", answer.toUtf8().constData());
     return 0;

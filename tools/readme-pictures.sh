@@ -16,10 +16,12 @@ cp "$scratch/pictures/page-elements-26.png" docs/pictures/element-page.png
 echo docs/pictures/element-page.png
 for name in main-table main-table-melting-point main-table-temperature main-table-electronegativity \
     main-table-timeline-1800 main-graph main-graph-ionisation main-graph-electronegativity-period-3 main-search \
-    main-search-similar main-page-find main-atomic-radius main-atomic-structure main-molar-mass \
+    main-search-similar main-page-find main-atomic-radius main-atomic-structure main-isotopes main-molar-mass \
     about version-check; do
     cp "$scratch/pictures/$name.png" "docs/pictures/$name.png"
     echo "docs/pictures/$name.png"
 done
-cp "$scratch/dark/main-table-temperature.png" docs/pictures/main-table-temperature-dark.png
-echo docs/pictures/main-table-temperature-dark.png
+for name in main-table-temperature main-isotopes; do
+    cp "$scratch/dark/$name.png" "docs/pictures/$name-dark.png"
+    echo "docs/pictures/$name-dark.png"
+done

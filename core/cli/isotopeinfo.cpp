@@ -33,8 +33,8 @@ QString factsText(const Nuclide &nuclide, const QString &elementName)
         {"Element", QStringLiteral("%1 (%2)").arg(elementName).arg(nuclide.protons)},
         {"Mass number", QString::number(nuclide.massNumber)},
         {"Neutrons", QString::number(nuclide.neutrons)},
-        {"Isotopic mass", nuclide.isotopicMass > 0 ? number(nuclide.isotopicMass) + QStringLiteral(" u")
-                                                   : QStringLiteral("unknown")},
+        {"Isotopic mass",
+         nuclide.isotopicMass > 0 ? number(nuclide.isotopicMass) + QStringLiteral(" u") : QStringLiteral("unknown")},
         {"Abundance", nuclide.occursInNature() ? number(nuclide.abundance) + QStringLiteral(" %")
                                                : QStringLiteral("none in nature")},
         {"Half-life", halfLife},
@@ -65,7 +65,8 @@ QString json(const Nuclide &nuclide)
         if (text.size() > 1)
             text += ',';
         // One value as compact JSON: the array's brackets taken off.
-        const QByteArray item = QJsonDocument(QJsonArray{QString::fromLatin1(key), value}).toJson(QJsonDocument::Compact);
+        const QByteArray item =
+            QJsonDocument(QJsonArray{QString::fromLatin1(key), value}).toJson(QJsonDocument::Compact);
         const qsizetype comma = item.indexOf(',');
         text += item.mid(1, comma - 1) + ':' + item.mid(comma + 1, item.size() - comma - 2);
     }

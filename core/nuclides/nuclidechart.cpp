@@ -25,9 +25,9 @@ constexpr std::array<QRgb, HalfLifeBandCount> BandColours{0xFFFF66CC, 0xFFFF3333
 
 QLocale localeOf(int languageNumber)
 {
-    static const QLocale::Language languages[] = {QLocale::English, QLocale::Dutch,      QLocale::French,
-                                                  QLocale::German,  QLocale::Italian,    QLocale::Portuguese,
-                                                  QLocale::Spanish, QLocale::Swedish,    QLocale::Czech};
+    static const QLocale::Language languages[] = {QLocale::English, QLocale::Dutch,   QLocale::French,
+                                                  QLocale::German,  QLocale::Italian, QLocale::Portuguese,
+                                                  QLocale::Spanish, QLocale::Swedish, QLocale::Czech};
     if (languageNumber < 0 || languageNumber >= int(std::size(languages)))
         return QLocale(QLocale::English);
     return QLocale(languages[languageNumber]);
@@ -77,16 +77,11 @@ QColor halfLifeBandColour(int band)
 QString halfLifeBandText(int band)
 {
     const QString year = tr("y");
-    const QString ends[HalfLifeBandCount - 1] = {QStringLiteral("1 µs"),
-                                                 QStringLiteral("1 ms"),
-                                                 QStringLiteral("1 s"),
-                                                 QStringLiteral("1 min"),
-                                                 QStringLiteral("1 h"),
-                                                 QStringLiteral("1 ") + tr("d"),
-                                                 QStringLiteral("1 ") + year,
-                                                 QStringLiteral("10³ ") + year,
-                                                 QStringLiteral("10⁶ ") + year,
-                                                 QStringLiteral("10⁹ ") + year};
+    const QString ends[HalfLifeBandCount - 1] = {QStringLiteral("1 µs"),        QStringLiteral("1 ms"),
+                                                 QStringLiteral("1 s"),         QStringLiteral("1 min"),
+                                                 QStringLiteral("1 h"),         QStringLiteral("1 ") + tr("d"),
+                                                 QStringLiteral("1 ") + year,   QStringLiteral("10³ ") + year,
+                                                 QStringLiteral("10⁶ ") + year, QStringLiteral("10⁹ ") + year};
     band = std::clamp(band, 0, HalfLifeBandCount - 1);
     if (band == HalfLifeBandCount - 1)
         return QStringLiteral("≥ ") + ends[band - 1];
@@ -286,29 +281,31 @@ void View::zoomAbout(QPointF point, double factor, double minimum, double maximu
     cellSize = size;
 }
 
-void View::keepInside(QSizeF area, double margin)
+void View::keepInside(const QRectF &area, double margin)
 {
     const QSizeF chart = chartSize();
-    const auto keep = [margin](double position, double length, double room) {
-        if (length + 2 * margin <= room)
-            return (room - length) / 2;
-        return std::clamp(position, room - length - margin, margin);
+    const auto keep = [margin](double position, double length, double start, double room) {
+        if (length <= room)
+            return start + (room - length) / 2;
+        return std::clamp(position, start + room - length - margin, start + margin);
     };
-    offset = QPointF(keep(offset.x(), chart.width(), area.width()), keep(offset.y(), chart.height(), area.height()));
+    offset = QPointF(keep(offset.x(), chart.width(), area.left(), area.width()),
+                     keep(offset.y(), chart.height(), area.top(), area.height()));
 }
 
-void View::reveal(int neutrons, int protons, QSizeF area, double margin)
+void View::reveal(int neutrons, int protons, const QRectF &area, double margin)
 {
     const QRectF cell = cellRect(neutrons, protons);
+    const QRectF inside = area.adjusted(margin, margin, -margin, -margin);
     QPointF shift;
-    if (cell.left() < margin)
-        shift.rx() = margin - cell.left();
-    else if (cell.right() > area.width() - margin)
-        shift.rx() = area.width() - margin - cell.right();
-    if (cell.top() < margin)
-        shift.ry() = margin - cell.top();
-    else if (cell.bottom() > area.height() - margin)
-        shift.ry() = area.height() - margin - cell.bottom();
+    if (cell.left() < inside.left())
+        shift.rx() = inside.left() - cell.left();
+    else if (cell.right() > inside.right())
+        shift.rx() = inside.right() - cell.right();
+    if (cell.top() < inside.top())
+        shift.ry() = inside.top() - cell.top();
+    else if (cell.bottom() > inside.bottom())
+        shift.ry() = inside.bottom() - cell.bottom();
     offset += shift;
 }
 

@@ -72,10 +72,10 @@ struct View
     // Zooms by factor about point, which keeps the place under it; the size stays in minimum..maximum.
     void zoomAbout(QPointF point, double factor, double minimum, double maximum);
     // Keeps the chart in area: a chart smaller than the area stands in its middle, a larger one
-    // never leaves more than margin pixels empty at a side.
-    void keepInside(QSizeF area, double margin);
-    // Moves the least distance that shows the cell whole in area.
-    void reveal(int neutrons, int protons, QSizeF area, double margin);
+    // never leaves more than margin pixels of the area empty at a side.
+    void keepInside(const QRectF &area, double margin);
+    // Moves the least distance that shows the cell whole in area, margin pixels inside its edges.
+    void reveal(int neutrons, int protons, const QRectF &area, double margin);
 };
 
 } // namespace NuclideChart

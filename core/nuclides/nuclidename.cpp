@@ -43,8 +43,8 @@ Parsed parse(const QString &typed, const QList<QList<QString>> &names)
     const bool numberLast = trailing < text.size();
     if (numberFirst == numberLast)
         return {};
-    const int massNumber = massNumberOf(numberFirst ? QStringView(text).first(leading)
-                                                    : QStringView(text).sliced(trailing));
+    const int massNumber =
+        massNumberOf(numberFirst ? QStringView(text).first(leading) : QStringView(text).sliced(trailing));
     qsizetype from = numberFirst ? leading : 0;
     qsizetype to = numberFirst ? text.size() : trailing;
     while (from < to && isJoiner(text.at(from)))

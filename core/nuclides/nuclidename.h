@@ -8,7 +8,7 @@ namespace NuclideName {
 
 struct Parsed
 {
-    int protons = 0;    // 0 when the text names no nuclide
+    int protons = 0; // 0 when the text names no nuclide
     int massNumber = 0;
     bool ok() const { return protons > 0; }
 };

@@ -40,7 +40,8 @@ double realNumber(int line, const QByteArray &field, const char *name, double lo
     bool ok = false;
     const double value = QLocale::c().toDouble(QString::fromLatin1(field), &ok);
     if (!ok || !std::isfinite(value) || value < low)
-        throw lineError(line, QStringLiteral("%1 '%2' is not a number").arg(QLatin1String(name), QString::fromLatin1(field)));
+        throw lineError(line,
+                        QStringLiteral("%1 '%2' is not a number").arg(QLatin1String(name), QString::fromLatin1(field)));
     return value;
 }
 
@@ -78,7 +79,8 @@ Nuclide readNuclide(int line, const QByteArray &text)
         if (code.isEmpty())
             continue;
         if (!isModeCode(code))
-            throw lineError(line, QStringLiteral("decay mode '%1' is not a code").arg(QString::fromLatin1(code.left(20))));
+            throw lineError(line,
+                            QStringLiteral("decay mode '%1' is not a code").arg(QString::fromLatin1(code.left(20))));
         nuclide.decayModes.append(QString::fromLatin1(code));
     }
     return nuclide;

@@ -10,9 +10,9 @@ struct Nuclide
 {
     enum class HalfLife { Known, Stable, Unknown };
 
-    int protons = 0;    // Z, the element's atomic number
-    int massNumber = 0; // A
-    int neutrons = 0;   // N = A - Z
+    int protons = 0;         // Z, the element's atomic number
+    int massNumber = 0;      // A
+    int neutrons = 0;        // N = A - Z
     double isotopicMass = 0; // in u; 0 where the sources give none
     double abundance = -1;   // per cent of natural atoms; below 0 where it does not occur in nature
     HalfLife halfLife = HalfLife::Unknown;

@@ -8,9 +8,8 @@ namespace HelpPages {
 
 QString page(int index)
 {
-    static const char *const pages[] = {"graph.htm",         "search.htm", "atomicradius.htm",
-                                        "electronshell.htm", "temp.htm",   "legend.htm",
-                                        "isotopes.htm"};
+    static const char *const pages[] = {"graph.htm", "search.htm", "atomicradius.htm", "electronshell.htm",
+                                        "temp.htm",  "legend.htm", "isotopes.htm"};
     if (index < 1 || index > int(std::size(pages)))
         return {};
     return QString::fromLatin1(pages[index - 1]);

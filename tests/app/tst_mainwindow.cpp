@@ -96,8 +96,8 @@ void TestMainWindow::frameAndCaption()
     QCOMPARE(window.size(), QSize(798, 608));
     QCOMPARE(window.pcMain->width(), 415);
     QCOMPARE(window.pcMain->count(), 7);
-    const QStringList sheets = {"tsMain",            "tsGraph",    "tsSearch",   "tsAtomicRadius",
-                                 "tsAtomicStructure", "tsIsotopes", "tsMolarMass"};
+    const QStringList sheets = {"tsMain",     "tsGraph",    "tsSearch", "tsAtomicRadius", "tsAtomicStructure",
+                                "tsIsotopes", "tsMolarMass"};
     for (int i = 0; i < sheets.size(); ++i) {
         QCOMPARE(window.pcMain->widget(i)->objectName(), sheets.at(i));
         QVERIFY(!window.pcMain->tabIcon(i).isNull());
@@ -305,8 +305,7 @@ void TestMainWindow::isotopesTabOpensTheNuclidesRow()
     QCOMPARE(window.findChild<QLabel *>("lNuclide")->text(), QString::fromUtf8("carbon-14: 5,730 years, β−"));
     // Enter on the chart opens the isotope page of carbon at the row of carbon-14.
     QTest::keyClick(window.findChild<QWidget *>("pbNuclides"), Qt::Key_Return);
-    QCOMPARE(window.wbMain->currentLocation(),
-             window.state().dataPath(QStringLiteral("data\\isotope\\6.htm#C-14")));
+    QCOMPARE(window.wbMain->currentLocation(), window.state().dataPath(QStringLiteral("data\\isotope\\6.htm#C-14")));
     QVERIFY(window.wbMain->toPlainText().contains(QStringLiteral("C-14")));
 
     // The names follow the interface language.

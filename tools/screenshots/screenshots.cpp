@@ -15,6 +15,8 @@
 #include "ui/browser/searchpane.h"
 #include "ui/extras/about.h"
 #include "ui/extras/versioncheckwindow.h"
+#include "ui/nuclides/nuclidechartwidget.h"
+#include "ui/nuclides/nuclidepane.h"
 #include "ui/table/tablepane.h"
 #include "ui/views/molarmasspane.h"
 #include "ui/views/radiuspane.h"
@@ -285,9 +287,16 @@ int main(int argc, char *argv[])
          [&] {
              navigate("electron:26");
          }},
+        {"main-isotopes",
+         [&] {
+             window.showPage(LinkCommandTarget::IsotopesPage);
+             window.nuclidePane()->findNuclide(QStringLiteral("U-235"));
+             window.wbMain->Navigate(
+                 window.nuclidePane()->pageOf(window.findChild<NuclideChartWidget *>("pbNuclides")->focusedNuclide()));
+         }},
         {"main-molar-mass",
          [&] {
-             window.showPage(5);
+             window.showPage(LinkCommandTarget::MolarMassPage);
              window.findChild<QLineEdit *>("eFormula")->setText(QStringLiteral("K4[Fe(CN)6]"));
              window.molarMassPane()->calculate();
              window.findChild<QTreeWidget *>("tvComposition")->topLevelItem(1)->setSelected(true);

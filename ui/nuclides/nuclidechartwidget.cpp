@@ -14,7 +14,12 @@
 
 namespace {
 
-constexpr double Margin = 14;
+// The bands of the axes' numbers at the left and the bottom, and the room the chart may be panned
+// past its edges.
+constexpr double AxisLeft = 22;
+constexpr double AxisBottom = 16;
+constexpr double Border = 3;
+constexpr double Margin = 12;
 constexpr QRgb ChartBackground = 0xFFFAFAFA;
 constexpr QRgb MagicLine = 0xFF505050;
 constexpr QRgb AxisText = 0xFF303030;
@@ -73,7 +78,7 @@ void NuclideChartWidget::setFocusedNuclide(int index)
     m_focused = index;
     if (index >= 0) {
         const Nuclide &nuclide = m_table.nuclides().at(index);
-        m_view.reveal(nuclide.neutrons, nuclide.protons, size(), Margin);
+        m_view.reveal(nuclide.neutrons, nuclide.protons, plotArea(), Border);
         keepInside();
         m_fitted = false;
     }
@@ -94,14 +99,19 @@ void NuclideChartWidget::announceFocus()
     QAccessible::updateAccessibility(&focus);
 }
 
+QRectF NuclideChartWidget::plotArea() const
+{
+    return QRectF(rect()).adjusted(AxisLeft, Border, -Border, -AxisBottom);
+}
+
 double NuclideChartWidget::smallestCell() const
 {
-    return m_view.fittingCellSize(size(), Margin);
+    return m_view.fittingCellSize(plotArea().size(), 0);
 }
 
 void NuclideChartWidget::keepInside()
 {
-    m_view.keepInside(size(), Margin);
+    m_view.keepInside(plotArea(), Margin);
 }
 
 void NuclideChartWidget::zoomAbout(QPointF at, double factor)
@@ -186,13 +196,16 @@ void NuclideChartWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(ChartBackground));
-    const QRectF visible = QRectF(event->rect()).intersected(QRectF(rect()));
+    const QRectF plot = plotArea();
+    const QRectF visible = QRectF(event->rect()).intersected(plot);
+    painter.save();
+    painter.setClipRect(plot);
     // Only the cells in the part to paint: at a large zoom, a small share of them.
     const auto [firstNeutrons, topProtons] = m_view.cellAt(visible.topLeft());
     const auto [lastNeutrons, bottomProtons] = m_view.cellAt(visible.bottomRight());
     const double cell = m_view.cellSize;
     const bool gaps = cell >= 4;
-    const bool labels = cell >= 28;
+    const bool labels = cell >= 26;
     QFont labelFont = font();
     labelFont.setPixelSize(std::max(6, int(cell * 0.26)));
     painter.setFont(labelFont);
@@ -212,14 +225,16 @@ void NuclideChartWidget::paintEvent(QPaintEvent *event)
         }
     }
     paintMagicNumbers(painter, visible);
-    paintAxes(painter);
     if (const QRect focused = cellRect(m_focused); !focused.isNull()) {
         painter.setPen(QPen(QColor::fromRgb(FocusFrame), hasFocus() ? 3 : 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(focused).adjusted(-1, -1, 1, 1));
     }
+    painter.restore();
+    paintAxes(painter);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
@@ -252,22 +267,33 @@ void NuclideChartWidget::paintAxes(QPainter &painter) const
     axisFont.setPixelSize(10);
     painter.setFont(axisFont);
     painter.setPen(QColor::fromRgb(AxisText));
-    // The magic numbers along the bottom (neutrons) and the left edge (protons), where they show.
+    const QRectF plot = plotArea();
+    // The magic numbers under the chart (neutrons) and left of it (protons), where their row or
+    // column is in view; the axes' names in the corners.
+    const QRectF neutronName(plot.right() - 30, plot.bottom(), 30, AxisBottom);
+    const QRectF protonName(0, plot.top(), AxisLeft, 12);
+    painter.drawText(neutronName, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("N →"));
+    painter.drawText(protonName, Qt::AlignCenter, QStringLiteral("Z ↑"));
+    double lastRight = plot.left() - 1;
     for (const int magic : NuclideChart::MagicNumbers) {
-        if (magic <= m_view.maxNeutrons) {
-            const QRectF column = m_view.cellRect(magic, 0);
-            const double x = std::clamp(column.center().x(), 8.0, width() - 8.0);
-            painter.drawText(QRectF(x - 12, height() - Margin, 24, Margin), Qt::AlignCenter, QString::number(magic));
-        }
-        if (magic <= m_view.maxProtons) {
-            const QRectF row = m_view.cellRect(0, magic);
-            const double y = std::clamp(row.center().y(), 6.0, height() - Margin - 6);
-            painter.drawText(QRectF(0, y - 6, Margin, 12), Qt::AlignCenter, QString::number(magic));
+        const double x = m_view.cellRect(magic, 0).center().x();
+        const QRectF label(x - 10, plot.bottom(), 20, AxisBottom);
+        if (magic <= m_view.maxNeutrons && x >= plot.left() && label.left() > lastRight &&
+            label.right() < neutronName.left()) {
+            painter.drawText(label, Qt::AlignCenter, QString::number(magic));
+            lastRight = label.right() - 6;
         }
     }
-    painter.drawText(QRectF(width() - 40, height() - Margin, 36, Margin), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("N →"));
-    painter.drawText(QRectF(2, 0, 36, Margin), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Z ↑"));
+    double lastTop = plot.bottom() + 1;
+    for (const int magic : NuclideChart::MagicNumbers) {
+        const double y = m_view.cellRect(0, magic).center().y();
+        const QRectF label(0, y - 6, AxisLeft - 2, 12);
+        if (magic <= m_view.maxProtons && y <= plot.bottom() && label.bottom() < lastTop &&
+            label.top() > protonName.bottom()) {
+            painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(magic));
+            lastTop = label.top() + 2;
+        }
+    }
 }
 
 void NuclideChartWidget::wheelEvent(QWheelEvent *event)
@@ -340,7 +366,8 @@ void NuclideChartWidget::keyPressEvent(QKeyEvent *event)
 {
     if (isZoomIn(event) || isZoomOut(event)) {
         const QRect focused = cellRect(m_focused);
-        const QPointF at = focused.isNull() || !rect().intersects(focused) ? QPointF(rect().center()) : focused.center();
+        const QPointF at =
+            focused.isNull() || !rect().intersects(focused) ? QPointF(rect().center()) : focused.center();
         zoomAbout(at, isZoomIn(event) ? ZoomStep : 1 / ZoomStep);
         if (m_focused >= 0)
             setFocusedNuclide(m_focused);

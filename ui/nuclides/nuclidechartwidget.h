@@ -67,6 +67,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // Where the cells are drawn: the widget without the bands of the axes' numbers.
+    QRectF plotArea() const;
     double smallestCell() const;
     void keepInside();
     // The next nuclide from the focused one in the direction (dn, dz), -1 where there is none.

@@ -108,8 +108,8 @@ bool NuclidePane::findNuclide(const QString &typed)
         return false;
     }
     // Close enough to read the cell and its neighbours.
-    if (m_chart->view().cellSize < 24)
-        m_chart->zoomAbout(m_chart->rect().center(), 24 / m_chart->view().cellSize);
+    if (m_chart->view().cellSize < ReadableCell)
+        m_chart->zoomAbout(m_chart->rect().center(), ReadableCell / m_chart->view().cellSize);
     m_chart->setFocusedNuclide(index);
     return true;
 }
@@ -144,8 +144,10 @@ QString NuclidePane::legendText() const
         title = tr("Half-life:");
         for (int band = 0; band < NuclideChart::HalfLifeBandCount; ++band)
             entries.append(legendEntry(NuclideChart::halfLifeBandColour(band), NuclideChart::halfLifeBandText(band)));
-        entries.append(legendEntry(NuclideChart::stableColour(), NuclideChart::decayKindText(NuclideChart::DecayKind::Stable)));
-        entries.append(legendEntry(NuclideChart::unknownColour(), NuclideChart::decayKindText(NuclideChart::DecayKind::Unknown)));
+        entries.append(
+            legendEntry(NuclideChart::stableColour(), NuclideChart::decayKindText(NuclideChart::DecayKind::Stable)));
+        entries.append(
+            legendEntry(NuclideChart::unknownColour(), NuclideChart::decayKindText(NuclideChart::DecayKind::Unknown)));
     } else {
         title = tr("Main decay:");
         for (int kind = 0; kind < NuclideChart::DecayKindCount; ++kind) {

@@ -28,6 +28,8 @@ public:
     QString pageOf(int index) const;
 
     static constexpr int HelpPage = 7;
+    // The cell size a found nuclide is shown at, at least: large enough for its name.
+    static constexpr double ReadableCell = 32;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -109,7 +109,8 @@ void TestCommandLine::dataOptions_data()
     QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0.0 << QString()
                           << "Give only one of --state, --molar-mass, --info and --isotope.";
     QTest::newRow("info and molar mass") << QStringList{"--info", "Fe", "--molar-mass", "H2O"} << Action::Error << 0.0
-                                         << QString() << "Give only one of --state, --molar-mass, --info and --isotope.";
+                                         << QString()
+                                         << "Give only one of --state, --molar-mass, --info and --isotope.";
     QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0.0 << QString()
                            << "Give --state only once.";
     QTest::newRow("info twice") << QStringList{"--info", "Fe", "--info=Cu"} << Action::Error << 0.0 << QString()
@@ -120,8 +121,8 @@ void TestCommandLine::dataOptions_data()
                                       << QString() << "Give only one of --state, --molar-mass, --info and --isotope.";
     QTest::newRow("isotope twice") << QStringList{"--isotope", "C-14", "--isotope=U235"} << Action::Error << 0.0
                                    << QString() << "Give --isotope only once.";
-    QTest::newRow("isotope without value") << QStringList{"--isotope"} << Action::Error << 0.0 << QString()
-                                           << "Missing value after '--isotope'.";
+    QTest::newRow("isotope without value")
+        << QStringList{"--isotope"} << Action::Error << 0.0 << QString() << "Missing value after '--isotope'.";
     QTest::newRow("help wins over state")
         << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0.0 << QString() << QString();
 }

@@ -67,9 +67,10 @@ void TestIsotopeInfo::json_data()
     QTest::addColumn<int>("massNumber");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("radioactive") << 6 << 14
-                                 << QByteArray(R"({"abundance_percent":null,"decay_modes":["B-"],"half_life_s":180701000000,)"
-                                               R"("isotopic_mass_u":14.00324199,"mass_number":14,"neutrons":8,)"
-                                               R"("stable":false,"symbol":"C"})");
+                                 << QByteArray(
+                                        R"({"abundance_percent":null,"decay_modes":["B-"],"half_life_s":180701000000,)"
+                                        R"("isotopic_mass_u":14.00324199,"mass_number":14,"neutrons":8,)"
+                                        R"("stable":false,"symbol":"C"})");
     QTest::newRow("stable") << 6 << 12
                             << QByteArray(R"({"abundance_percent":98.93,"decay_modes":[],"half_life_s":null,)"
                                           R"("isotopic_mass_u":12,"mass_number":12,"neutrons":6,"stable":true,)"
@@ -90,8 +91,8 @@ void TestIsotopeInfo::json()
     const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
     QCOMPARE(object, QJsonDocument::fromJson(expected).object());
     // The keys in the order they are documented.
-    const QStringList keys{"symbol", "mass_number", "neutrons", "isotopic_mass_u", "abundance_percent", "half_life_s",
-                           "stable", "decay_modes"};
+    const QStringList keys{"symbol",      "mass_number", "neutrons",   "isotopic_mass_u", "abundance_percent",
+                           "half_life_s", "stable",      "decay_modes"};
     qsizetype at = 0;
     for (const QString &key : keys) {
         const qsizetype found = text.indexOf(u'"' + key + QStringLiteral("\":"));

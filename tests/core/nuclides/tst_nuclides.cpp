@@ -60,7 +60,9 @@ void TestNuclides::fileHoldsEveryRowOfTheFacts()
     QFile facts(sourceRoot() + QStringLiteral("content/isotopes.csv"));
     QVERIFY(facts.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList header = FactsTable::csvFields(QString::fromUtf8(facts.readLine()).trimmed());
-    const auto column = [&header](const char *name) { return header.indexOf(QLatin1String(name)); };
+    const auto column = [&header](const char *name) {
+        return header.indexOf(QLatin1String(name));
+    };
     int rows = 0;
     while (!facts.atEnd()) {
         const QStringList row = FactsTable::csvFields(QString::fromUtf8(facts.readLine()).trimmed());
@@ -100,18 +102,28 @@ void TestNuclides::damagedFile_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("empty") << QByteArray() << "line 1: not the header";
     QTest::newRow("another header") << QByteArray("Z,A\n6,14\n") << "line 1: not the header";
-    QTest::newRow("a field short") << header + "6,14,8,14.003,,1e11\n" << "line 2: 6 fields instead of 7";
-    QTest::newRow("no element") << header + "0,1,1,1.0,,,\n" << "line 2: Z '0' is not a whole number from 1 to 118";
-    QTest::newRow("element past the table") << header + "119,300,181,,,,\n" << "line 2: Z '119'";
-    QTest::newRow("neutrons not A - Z") << header + "6,14,7,14.003,,1e11,B-\n" << "line 2: N is not A - Z";
-    QTest::newRow("half-life a word") << header + "6,14,8,14.003,,long,B-\n" << "line 2: half_life_s 'long'";
-    QTest::newRow("half-life below zero") << header + "6,14,8,14.003,,-5,B-\n" << "line 2: half_life_s '-5'";
-    QTest::newRow("half-life infinite") << header + "6,14,8,14.003,,inf,B-\n" << "line 2: half_life_s 'inf'";
-    QTest::newRow("abundance above 100") << header + "6,12,6,12,101,stable,\n" << "line 2: abundance_percent above 100";
-    QTest::newRow("mode not a code") << header + "6,14,8,14.003,,1e11,beta<minus\n" << "line 2: decay mode";
+    QTest::newRow("a field short") << header + "6,14,8,14.003,,1e11\n"
+                                   << "line 2: 6 fields instead of 7";
+    QTest::newRow("no element") << header + "0,1,1,1.0,,,\n"
+                                << "line 2: Z '0' is not a whole number from 1 to 118";
+    QTest::newRow("element past the table") << header + "119,300,181,,,,\n"
+                                            << "line 2: Z '119'";
+    QTest::newRow("neutrons not A - Z") << header + "6,14,7,14.003,,1e11,B-\n"
+                                        << "line 2: N is not A - Z";
+    QTest::newRow("half-life a word") << header + "6,14,8,14.003,,long,B-\n"
+                                      << "line 2: half_life_s 'long'";
+    QTest::newRow("half-life below zero") << header + "6,14,8,14.003,,-5,B-\n"
+                                          << "line 2: half_life_s '-5'";
+    QTest::newRow("half-life infinite") << header + "6,14,8,14.003,,inf,B-\n"
+                                        << "line 2: half_life_s 'inf'";
+    QTest::newRow("abundance above 100") << header + "6,12,6,12,101,stable,\n"
+                                         << "line 2: abundance_percent above 100";
+    QTest::newRow("mode not a code") << header + "6,14,8,14.003,,1e11,beta<minus\n"
+                                     << "line 2: decay mode";
     QTest::newRow("out of order") << header + "6,14,8,,,1,B-\n6,12,6,12,98.9,stable,\n"
                                   << "line 3: not after the nuclide before it";
-    QTest::newRow("twice") << header + "6,14,8,,,1,B-\n6,14,8,,,1,B-\n" << "line 3: not after";
+    QTest::newRow("twice") << header + "6,14,8,,,1,B-\n6,14,8,,,1,B-\n"
+                           << "line 3: not after";
 }
 
 void TestNuclides::damagedFile()
@@ -279,7 +291,7 @@ void TestNuclides::viewGeometry()
     view.maxProtons = 118;
     view.cellSize = view.fittingCellSize(QSizeF(360, 242), 2);
     QCOMPARE(view.cellSize, 2.0);
-    view.keepInside(QSizeF(356, 238), 0);
+    view.keepInside(QRectF(0, 0, 356, 238), 0);
     QCOMPARE(view.offset, QPointF(0, 0));
     // The most protons at the top, the most neutrons at the right; every cell is found where it is drawn.
     QCOMPARE(view.cellRect(0, 118).topLeft(), QPointF(0, 0));
@@ -297,13 +309,17 @@ void TestNuclides::viewGeometry()
     QCOMPARE(view.cellAt(pointer), std::pair(8, 6));
 
     // Panned far off, the chart comes back to the edge; revealing a cell brings it whole into view.
+    const QRectF area(20, 4, 336, 234);
     view.offset = QPointF(5000, -99999);
-    view.keepInside(QSizeF(356, 238), 10);
-    QCOMPARE(view.offset.x(), 10.0);
+    view.keepInside(area, 10);
+    QCOMPARE(view.offset.x(), 30.0);
     QCOMPARE(view.offset.y(), 238 - view.chartSize().height() - 10);
-    view.reveal(177, 118, QSizeF(356, 238), 10);
-    const QRectF shown = view.cellRect(177, 118);
-    QVERIFY(QRectF(10, 10, 336, 218).contains(shown));
+    view.reveal(177, 118, area, 3);
+    QVERIFY(area.adjusted(3, 3, -3, -3).contains(view.cellRect(177, 118)));
+    // Smaller than the area, the chart stands in its middle.
+    view.cellSize = 1;
+    view.keepInside(area, 10);
+    QCOMPARE(view.offset, QPointF(20 + (336 - 178) / 2.0, 4 + (234 - 119) / 2.0));
 }
 
 QTEST_GUILESS_MAIN(TestNuclides)

@@ -1,8 +1,8 @@
 #include "core/cli/elementinfo.h"
 #include "core/store/programstate.h"
+#include "support/testsupport.h"
 #include "ui/nuclides/nuclidechartwidget.h"
 #include "ui/nuclides/nuclidepane.h"
-#include "support/testsupport.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -82,7 +82,8 @@ void TestNuclidePane::searchFocusesAndNames_data()
     QTest::newRow("mass first") << "14C" << QString::fromUtf8("carbon-14: 5,730 years, β−");
     QTest::newRow("name") << "carbon 14" << QString::fromUtf8("carbon-14: 5,730 years, β−");
     QTest::newRow("joined") << "U235" << QString::fromUtf8("uranium-235: 7.04 × 10⁸ years, α");
-    QTest::newRow("stable") << "fe56" << "iron-56: stable";
+    QTest::newRow("stable") << "fe56"
+                            << "iron-56: stable";
 }
 
 void TestNuclidePane::searchFocusesAndNames()
@@ -94,7 +95,7 @@ void TestNuclidePane::searchFocusesAndNames()
     QVERIFY(chart()->hasFocus());
     QCOMPARE(chart()->describe(chart()->focusedNuclide()), name);
     // The found cell is large enough to read and stands whole in the chart.
-    QVERIFY(chart()->view().cellSize >= 24);
+    QVERIFY(chart()->view().cellSize >= NuclidePane::ReadableCell);
     QVERIFY(chart()->rect().contains(chart()->cellRect(chart()->focusedNuclide())));
 }
 
