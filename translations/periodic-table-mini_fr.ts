@@ -102,6 +102,14 @@
         <source>Element of the atom</source>
         <translation>Élément de l’atome</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Chercher un nucléide</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carte des nucléides</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -636,6 +644,14 @@
         <source>Cannot find language file!</source>
         <translation>Fichier de langue introuvable !</translation>
     </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isotopes</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carte des nucléides</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>
@@ -729,6 +745,92 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Ouvrir la page de l’élément %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fission</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>demi-vie inconnue</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>désintégration inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called &quot;%1&quot;. Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Aucun nucléide connu ne s&apos;appelle « %1 ». Tapez un élément et un nombre de masse, comme C-14, 14C ou carbone 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Pointez un nucléide ou allez-y avec les flèches ; cliquez dessus ou appuyez sur Entrée pour ouvrir sa page.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Demi-vie :</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Désintégration principale :</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Lignes pointillées : les nombres magiques %1 de protons (Z) et de neutrons (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Couleur selon :</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Demi-vie</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Mode de désintégration</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Chercher : C-14, 14C, carbone 14</translation>
     </message>
 </context>
 <context>

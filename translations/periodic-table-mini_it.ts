@@ -102,6 +102,14 @@
         <source>Element of the atom</source>
         <translation>Elemento dell&apos;atomo</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Cerca un nuclide</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta dei nuclidi</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -636,6 +644,14 @@
         <source>Cannot find language file!</source>
         <translation>File della lingua non trovato!</translation>
     </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isotopi</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta dei nuclidi</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>
@@ -729,6 +745,92 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Apri la pagina di %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fissione</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>emivita sconosciuta</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 anni</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ore</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>decadimento sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called &quot;%1&quot;. Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Nessun nuclide noto si chiama &quot;%1&quot;. Scrivi un elemento e un numero di massa, come C-14, 14C o carbonio 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Punta un nuclide o raggiungilo con i tasti freccia; fai clic o premi Invio per aprirne la pagina.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Emivita:</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Decadimento principale:</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Linee tratteggiate: i numeri magici %1 di protoni (Z) e neutroni (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Colore per:</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Emivita</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Modo di decadimento</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Cerca: C-14, 14C, carbonio 14</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,14 @@
         <source>Element of the atom</source>
         <translation>Elemento do átomo</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Procurar um nuclídeo</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta de nuclídeos</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -636,6 +644,14 @@
         <source>Cannot find language file!</source>
         <translation>Ficheiro de idioma não encontrado!</translation>
     </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isótopos</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta de nuclídeos</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>
@@ -729,6 +745,92 @@
     <message>
         <source>Open the page of %1</source>
         <translation>Abrir a página de %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fissão</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>meia-vida desconhecida</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>decaimento desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called &quot;%1&quot;. Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Nenhum nuclídeo conhecido se chama &quot;%1&quot;. Escreva um elemento e um número de massa, como C-14, 14C ou carbono 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Aponte para um nuclídeo ou vá até ele com as setas; clique ou prima Enter para abrir a sua página.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Meia-vida:</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Decaimento principal:</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Linhas tracejadas: os números mágicos %1 de protões (Z) e neutrões (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Cor por:</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Meia-vida</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Modo de decaimento</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Procurar: C-14, 14C, carbono 14</translation>
     </message>
 </context>
 <context>
