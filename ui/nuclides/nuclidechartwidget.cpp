@@ -87,6 +87,16 @@ void NuclideChartWidget::setFocusedNuclide(int index)
     Q_EMIT nuclideShown(index);
 }
 
+void NuclideChartWidget::centreOn(int index)
+{
+    const QRect cell = cellRect(index);
+    if (cell.isNull())
+        return;
+    m_view.offset += plotArea().center() - QRectF(cell).center();
+    keepInside();
+    setFocusedNuclide(index);
+}
+
 void NuclideChartWidget::announceFocus()
 {
     if (!QAccessible::isActive() || !hasFocus())

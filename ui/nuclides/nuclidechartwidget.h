@@ -29,6 +29,8 @@ public:
     // brings it into view and announces it.
     int focusedNuclide() const { return m_focused; }
     void setFocusedNuclide(int index);
+    // Focuses nuclide index with its cell in the middle of the chart, as far as the chart's edges allow.
+    void centreOn(int index);
     // The nuclide under the mouse pointer, -1 for none.
     int pointedNuclide() const { return m_pointed; }
 

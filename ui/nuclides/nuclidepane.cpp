@@ -110,7 +110,7 @@ bool NuclidePane::findNuclide(const QString &typed)
     // Close enough to read the cell and its neighbours.
     if (m_chart->view().cellSize < ReadableCell)
         m_chart->zoomAbout(m_chart->rect().center(), ReadableCell / m_chart->view().cellSize);
-    m_chart->setFocusedNuclide(index);
+    m_chart->centreOn(index);
     return true;
 }
 

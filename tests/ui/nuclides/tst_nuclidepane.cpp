@@ -96,7 +96,11 @@ void TestNuclidePane::searchFocusesAndNames()
     QCOMPARE(chart()->describe(chart()->focusedNuclide()), name);
     // The found cell is large enough to read and stands whole in the chart.
     QVERIFY(chart()->view().cellSize >= NuclidePane::ReadableCell);
-    QVERIFY(chart()->rect().contains(chart()->cellRect(chart()->focusedNuclide())));
+    const QRect cell = chart()->cellRect(chart()->focusedNuclide());
+    QVERIFY(chart()->rect().contains(cell));
+    // In the middle of the chart where its edges leave room: iron-56 is far from them.
+    if (typed == QLatin1String("fe56"))
+        QVERIFY((cell.center() - chart()->rect().center()).manhattanLength() < 2 * cell.width());
 }
 
 void TestNuclidePane::unknownNuclideIsSaid()
