@@ -29,7 +29,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRANSLATIONS = os.path.join(ROOT, "translations")
 
 LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
-HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
+HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend", "isotopes"]
 
 ACCENT_GLOSSARY = "#dfe7f5"
 ACCENT_BIOGRAPHY = "#efe3cf"
