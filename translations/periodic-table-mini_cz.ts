@@ -832,6 +832,10 @@
         <source>Find: C-14, 14C, carbon 14</source>
         <translation>Hledat: C-14, 14C, uhlík 14</translation>
     </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>Nuklidovou mapu nelze zobrazit: %1</translation>
+    </message>
 </context>
 <context>
     <name>RadiusPane</name>

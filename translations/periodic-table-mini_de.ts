@@ -832,6 +832,10 @@
         <source>Find: C-14, 14C, carbon 14</source>
         <translation>Suchen: C-14, 14C, Kohlenstoff 14</translation>
     </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>Die Nuklidkarte kann nicht gezeigt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>RadiusPane</name>

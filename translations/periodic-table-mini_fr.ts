@@ -832,6 +832,10 @@
         <source>Find: C-14, 14C, carbon 14</source>
         <translation>Chercher : C-14, 14C, carbone 14</translation>
     </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>La carte des nucléides ne peut pas être affichée : %1</translation>
+    </message>
 </context>
 <context>
     <name>RadiusPane</name>

@@ -832,6 +832,10 @@
         <source>Find: C-14, 14C, carbon 14</source>
         <translation>Cerca: C-14, 14C, carbonio 14</translation>
     </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>La carta dei nuclidi non può essere mostrata: %1</translation>
+    </message>
 </context>
 <context>
     <name>RadiusPane</name>

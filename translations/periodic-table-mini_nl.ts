@@ -832,6 +832,10 @@
         <source>Find: C-14, 14C, carbon 14</source>
         <translation>Zoek: C-14, 14C, koolstof 14</translation>
     </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>De nuclidenkaart kan niet worden getoond: %1</translation>
+    </message>
 </context>
 <context>
     <name>RadiusPane</name>

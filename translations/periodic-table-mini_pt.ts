@@ -832,6 +832,10 @@
         <source>Find: C-14, 14C, carbon 14</source>
         <translation>Procurar: C-14, 14C, carbono 14</translation>
     </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>A carta de nuclídeos não pode ser mostrada: %1</translation>
+    </message>
 </context>
 <context>
     <name>RadiusPane</name>

@@ -9,6 +9,7 @@
 #include "ui/extras/about.h"
 #include "ui/extras/hyperlinklabel.h"
 #include "ui/extras/versioncheckwindow.h"
+#include "ui/nuclides/nuclidepane.h"
 #include "ui/table/elementtile.h"
 #include "ui/table/tablepane.h"
 #include "ui/views/molarmasspane.h"
@@ -340,15 +341,20 @@ void TestContrast::mainWindow_data()
          [](MainWindow &w) {
              navigate(w, "electron:26");
          }},
+        {"isotopes",
+         [](MainWindow &w) {
+             w.showPage(LinkCommandTarget::IsotopesPage);
+             w.nuclidePane()->findNuclide(QStringLiteral("U-235"));
+         }},
         {"molar mass",
          [](MainWindow &w) {
-             w.showPage(5);
+             w.showPage(LinkCommandTarget::MolarMassPage);
              w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("K4[Fe(CN)6]"));
              w.molarMassPane()->calculate();
          }},
         {"molar mass error",
          [](MainWindow &w) {
-             w.showPage(5);
+             w.showPage(LinkCommandTarget::MolarMassPage);
              w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("Xq2(O"));
              w.molarMassPane()->calculate();
          }},

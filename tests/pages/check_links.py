@@ -33,7 +33,7 @@ import elementfacts  # noqa: E402
 FACTS = elementfacts.load()
 GRAPH_GROUPS = len(FACTS.graph_groups)
 WITH_IONISATION = {z for z, row in FACTS.elements.items() if row.get("ionisation_kJ_mol", "").strip()}
-HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend"]
+HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend", "isotopes"]
 LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
 OPENED_BY_PROGRAM = (["idx_main_mini.htm", "idx_tableview.htm", "glossary/stp.htm"]
                      + [f"elements/{z}.htm" for z in range(1, elementfacts.ELEMENT_COUNT + 1)]

@@ -36,9 +36,9 @@ NuclidePane::NuclidePane(const ProgramState &state, QWidget *parent) : QWidget(p
     try {
         m_table = NuclideTable::load(state.ProgramFolder);
     } catch (const AppError &error) {
-        // The pane stays, empty, and says why; the error box tells it once.
+        // The rest of the program does without the nuclides: the pane stays, empty, and says in
+        // place of the names what is wrong with which file.
         m_loadError = error.message();
-        errorReporter().showError(m_loadError);
     }
     m_names = ElementInfo::loadNames(state.ProgramFolder);
 
@@ -101,6 +101,10 @@ bool NuclidePane::findNuclide(const QString &typed)
 {
     const NuclideName::Parsed parsed = NuclideName::parse(typed, m_names);
     const int index = parsed.ok() ? m_table.indexOf(parsed.protons, parsed.massNumber) : -1;
+    if (!m_loadError.isEmpty()) {
+        showNuclide(-1);
+        return false;
+    }
     if (index < 0) {
         m_name->setText(tr("No known nuclide is called \"%1\". Type an element and a mass number, such as C-14, "
                            "14C or carbon 14.")
@@ -128,7 +132,7 @@ QString NuclidePane::pageOf(int index) const
 void NuclidePane::showNuclide(int index)
 {
     if (!m_loadError.isEmpty()) {
-        m_name->setText(m_loadError);
+        m_name->setText(tr("The chart of the nuclides cannot be shown: %1").arg(m_loadError));
         return;
     }
     m_name->setText(index >= 0 ? m_chart->describe(index)

@@ -14,7 +14,8 @@ class QLineEdit;
 
 // The Isotopes tab: the chart of the nuclides with a choice of colouring, a search field, the
 // name of the focused or pointed nuclide and the legend as text. A click or Enter on a nuclide asks
-// for its element's isotope page at the nuclide's row.
+// for its element's isotope page at the nuclide's row. A nuclide file that cannot be read leaves
+// the chart empty and its message where the names stand.
 class NuclidePane : public QWidget
 {
     Q_OBJECT

@@ -56,7 +56,8 @@ void TestNuclidePane::init()
     m_pane = new NuclidePane(m_state, nullptr);
     m_pane->resize(415, 560);
     m_pane->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pane));
+    QApplication::setActiveWindow(m_pane);
+    QVERIFY(QTest::qWaitForWindowActive(m_pane));
 }
 
 void TestNuclidePane::cleanup()
@@ -92,7 +93,7 @@ void TestNuclidePane::searchFocusesAndNames()
     QFETCH(QString, name);
     search(typed);
     QCOMPARE(nameText(), name);
-    QVERIFY(chart()->hasFocus());
+    QCOMPARE(m_pane->focusWidget(), chart());
     QCOMPARE(chart()->describe(chart()->focusedNuclide()), name);
     // The found cell is large enough to read and stands whole in the chart.
     QVERIFY(chart()->view().cellSize >= NuclidePane::ReadableCell);
@@ -221,15 +222,16 @@ void TestNuclidePane::missingFileLeavesAnEmptyChart()
     ProgramState state;
     state.ProgramFolder = fixture.programFolder();
     NuclidePane pane(state, nullptr);
-    QCOMPARE(m_reporter.errors.size(), 1);
-    QVERIFY(m_reporter.errors.constFirst().contains(QStringLiteral("nuclides.csv")));
-    m_reporter.errors.clear();
     pane.resize(415, 560);
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     auto *chart = pane.findChild<NuclideChartWidget *>();
     QTest::keyClick(chart, Qt::Key_Right);
     QTest::keyClick(chart, Qt::Key_Return);
+    const QString said = pane.findChild<QLabel *>(QStringLiteral("lNuclide"))->text();
+    QVERIFY2(said.startsWith(QStringLiteral("The chart of the nuclides cannot be shown: ")) &&
+                 said.contains(QStringLiteral("nuclides.csv: File not found")),
+             qPrintable(said));
     QVERIFY(!pane.findNuclide(QStringLiteral("C-14")));
 }
 
