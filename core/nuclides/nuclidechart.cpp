@@ -45,15 +45,15 @@ QString superscript(int exponent)
 // value with three significant digits: plain from 0.001 to below a million, else "m × 10ⁿ".
 QString threeDigits(double value, const QLocale &locale)
 {
-    if (value <= 0)
+    if (!(value > 0) || !std::isfinite(value))
         return locale.toString(0);
-    int exponent = int(std::floor(std::log10(value)));
-    const double step = std::pow(10.0, exponent - 2);
-    const double rounded = std::round(value / step) * step;
-    exponent = int(std::floor(std::log10(rounded) + 1e-12));
+    // The C library rounds to three digits, tiny and huge values alike: "5.73e+03".
+    const QString scientific = QString::number(value, 'e', 2);
+    const qsizetype e = scientific.indexOf(u'e');
+    const double mantissa = scientific.left(e).toDouble();
+    const int exponent = scientific.mid(e + 1).toInt();
     if (exponent >= -3 && exponent < 6)
-        return locale.toString(rounded, 'f', std::max(0, 2 - exponent));
-    const double mantissa = rounded / std::pow(10.0, exponent);
+        return locale.toString(mantissa * std::pow(10.0, exponent), 'f', std::max(0, 2 - exponent));
     return locale.toString(mantissa, 'f', 2) + QStringLiteral(" × 10") + superscript(exponent);
 }
 

@@ -7,8 +7,10 @@
 #include "core/nuclides/nuclidechart.h"
 #include "core/nuclides/nuclidename.h"
 #include "core/nuclides/nuclidetable.h"
+#include "core/store/elementdata.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

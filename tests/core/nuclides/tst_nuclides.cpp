@@ -71,8 +71,8 @@ void TestNuclides::fileHoldsEveryRowOfTheFacts()
         QVERIFY2(index >= 0, qPrintable(row.join(u',')));
         const Nuclide &found = m_table.nuclides().at(index);
         QCOMPARE(found.neutrons, row.at(column("neutrons")).toInt());
-        const QString halfLife = row.at(column("half_life_s"));
-        const QString abundance = row.at(column("abundance_percent"));
+        const QString &halfLife = row.at(column("half_life_s"));
+        const QString &abundance = row.at(column("abundance_percent"));
         QCOMPARE(found.occursInNature(), !abundance.isEmpty());
         // Stable is what the isotope pages call stable: natural, and no half-life given.
         QCOMPARE(found.isStable(), halfLife.isEmpty() && !abundance.isEmpty());
