@@ -66,6 +66,8 @@ NuclidePane::NuclidePane(const ProgramState &state, QWidget *parent) : QWidget(p
     m_name->setObjectName(QStringLiteral("lNuclide"));
     m_name->setTextFormat(Qt::PlainText);
     m_name->setWordWrap(true);
+    // Room for two lines from the start: a longer name or message does not shift the chart.
+    m_name->setMinimumHeight(2 * m_name->fontMetrics().lineSpacing());
     m_legend = new QLabel(this);
     m_legend->setObjectName(QStringLiteral("lNuclideLegend"));
     m_legend->setTextFormat(Qt::RichText);
@@ -184,4 +186,6 @@ void NuclidePane::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    if (event->type() == QEvent::FontChange)
+        m_name->setMinimumHeight(2 * m_name->fontMetrics().lineSpacing());
 }
