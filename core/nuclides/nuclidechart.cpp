@@ -1,6 +1,5 @@
 #include "core/nuclides/nuclidechart.h"
 
-#include "core/base/utility.h"
 #include "core/nuclides/nuclidename.h"
 
 #include <QCoreApplication>

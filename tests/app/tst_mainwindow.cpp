@@ -308,9 +308,14 @@ void TestMainWindow::isotopesTabOpensTheNuclidesRow()
     QCOMPARE(window.wbMain->currentLocation(), window.state().dataPath(QStringLiteral("data\\isotope\\6.htm#C-14")));
     QVERIFY(window.wbMain->toPlainText().contains(QStringLiteral("C-14")));
 
-    // The names follow the interface language.
+    // The names follow the interface language, and the search field's examples fit in each.
+    for (int language = 8; language >= 0; --language) {
+        window.loadLanguage(language);
+        const QString examples = search->placeholderText();
+        QVERIFY2(search->fontMetrics().horizontalAdvance(examples) < search->width() - 24, qPrintable(examples));
+    }
     window.loadLanguage(3);
-    QVERIFY2(window.findChild<QLabel *>("lNuclide")->text().startsWith(QStringLiteral("Kohlenstoff-14: 5.730 ")),
+    QVERIFY2(window.findChild<QLabel *>("lNuclide")->text().startsWith(QStringLiteral("Kohlenstoff-14: 5.730 Jahre")),
              qPrintable(window.findChild<QLabel *>("lNuclide")->text()));
     QVERIFY(reporter.errors.isEmpty());
 }

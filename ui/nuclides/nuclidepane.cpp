@@ -66,24 +66,29 @@ NuclidePane::NuclidePane(const ProgramState &state, QWidget *parent) : QWidget(p
     m_name->setObjectName(QStringLiteral("lNuclide"));
     m_name->setTextFormat(Qt::PlainText);
     m_name->setWordWrap(true);
-    // Room for two lines from the start: a longer name or message does not shift the chart.
-    m_name->setMinimumHeight(2 * m_name->fontMetrics().lineSpacing());
     m_legend = new QLabel(this);
     m_legend->setObjectName(QStringLiteral("lNuclideLegend"));
     m_legend->setTextFormat(Qt::RichText);
     m_legend->setWordWrap(true);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_colouringLabel);
-    top->addWidget(m_colouring);
-    top->addWidget(m_search, 1);
-    top->addWidget(help);
+    // The search field has a line of its own, wide enough for its examples in every language.
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(m_search, 1);
+    searchRow->addWidget(help);
+    auto *colourRow = new QHBoxLayout;
+    colourRow->addWidget(m_colouringLabel);
+    colourRow->addWidget(m_colouring);
+    colourRow->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(top);
+    layout->addLayout(searchRow);
+    layout->addLayout(colourRow);
     layout->addWidget(m_chart, 1);
     layout->addWidget(m_name);
     layout->addWidget(m_legend);
+    setTabOrder(m_search, help);
+    setTabOrder(help, m_colouring);
+    setTabOrder(m_colouring, m_chart);
 
     connectGuarded(m_colouring, &QComboBox::activated, this, [this] {
         m_chart->setColouring(static_cast<NuclideChart::Colouring>(m_colouring->currentIndex()));
@@ -186,6 +191,4 @@ void NuclidePane::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    if (event->type() == QEvent::FontChange)
-        m_name->setMinimumHeight(2 * m_name->fontMetrics().lineSpacing());
 }
