@@ -25,6 +25,7 @@ private Q_SLOTS:
     void unknownNuclideIsSaid();
     void arrowsMoveToTheNeighbours();
     void enterAndClickOpenTheNuclidesRow();
+    void pointedNuclideIsNamed();
     void zoomByKeysAndWheelStaysInBounds();
     void dragPansAndHomeShowsTheWholeChart();
     void colouringChangesTheLegend();
@@ -144,6 +145,23 @@ void TestNuclidePane::enterAndClickOpenTheNuclidesRow()
     QTest::mouseClick(chart(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages.at(1).at(0).toString(), m_state.ProgramFolder + QStringLiteral("data\\isotope\\92.htm#U-238"));
+}
+
+void TestNuclidePane::pointedNuclideIsNamed()
+{
+    search(QStringLiteral("C-14"));
+    const int carbon15 = chart()->focusedNuclide() + 1;
+    const QPoint at = chart()->cellRect(carbon15).center();
+    QMouseEvent move(QEvent::MouseMove, at, chart()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart(), &move);
+    QCOMPARE(chart()->pointedNuclide(), carbon15);
+    QVERIFY2(nameText().startsWith(QStringLiteral("carbon-15: ")), qPrintable(nameText()));
+    QCOMPARE(chart()->toolTip(), nameText());
+    // Off the chart, the focused nuclide is named again.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart(), &leave);
+    QCOMPARE(chart()->pointedNuclide(), -1);
+    QVERIFY(nameText().startsWith(QStringLiteral("carbon-14: ")));
 }
 
 void TestNuclidePane::zoomByKeysAndWheelStaysInBounds()
