@@ -4,6 +4,9 @@
 #include "core/base/utility.h"
 #include "core/cli/commandline.h"
 #include "core/cli/elementinfo.h"
+#include "core/cli/isotopeinfo.h"
+#include "core/nuclides/nuclidename.h"
+#include "core/nuclides/nuclidetable.h"
 #include "core/store/elementdata.h"
 #include "elementfacts.h"
 #include "ui/widgets/messageboxreporter.h"
@@ -42,13 +45,45 @@ int answerInfo(const CommandLine::Result &result, const QString &programName)
     return 0;
 }
 
+// Answers --isotope from the nuclides and the language files of the data folder beside the program;
+// returns the exit status.
+int answerIsotope(const CommandLine::Result &result, const QString &programName)
+{
+    const QString folder = Utility::executableFolder();
+    NuclideTable table;
+    try {
+        table = NuclideTable::load(folder);
+    } catch (const AppError &error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programName), qPrintable(error.message()));
+        return 1;
+    }
+    const QList<QList<QString>> names = ElementInfo::loadNames(folder);
+    const NuclideName::Parsed parsed = NuclideName::parse(result.nuclide, names);
+    const int index = parsed.ok() ? table.indexOf(parsed.protons, parsed.massNumber) : -1;
+    if (index < 0) {
+        std::fprintf(stderr,
+                     "%s: --isotope: '%s' is not a known nuclide: give an element and a mass number, such as C-14, "
+                     "14C or carbon 14.\n",
+                     qPrintable(programName), result.nuclide.toUtf8().constData());
+        return CommandLine::UsageError;
+    }
+    const Nuclide &nuclide = table.nuclides().at(index);
+    const QString english =
+        names.isEmpty() ? ElementSymbol(nuclide.protons) : names.constFirst().value(nuclide.protons - 1);
+    const QString answer = result.json ? IsotopeInfo::json(nuclide) : IsotopeInfo::factsText(nuclide, english);
+    std::printf("%s", answer.toUtf8().constData());
+    return 0;
+}
+
 // Answers --state from the data folder beside the program, --molar-mass and --balance from the
-// atomic weights built in and --info, with an application object but no window; returns the exit
-// status.
+// atomic weights built in, --isotope and --info, with an application object but no window;
+// returns the exit status.
 int answerFromData(const CommandLine::Result &result, const QString &programName)
 {
     if (result.action == CommandLine::Action::ShowInfo)
         return answerInfo(result, programName);
+    if (result.action == CommandLine::Action::ShowIsotope)
+        return answerIsotope(result, programName);
     PerElement<double> weights{};
     for (int z = 1; z <= ElementCount; ++z)
         weights[z] = ElementFacts::AtomicWeight[z];
@@ -104,6 +139,7 @@ int answerCommandLine(const CommandLine::Result &result, const QString &programN
     case CommandLine::Action::ShowMolarMass:
     case CommandLine::Action::ShowBalance:
     case CommandLine::Action::ShowInfo:
+    case CommandLine::Action::ShowIsotope:
         return NeedsApplication;
     case CommandLine::Action::Run:
         break;

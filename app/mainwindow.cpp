@@ -14,6 +14,7 @@
 #include "ui/browser/searchpane.h"
 #include "ui/calc/calculatepane.h"
 #include "ui/extras/about.h"
+#include "ui/nuclides/nuclidepane.h"
 #include "ui/table/tablepane.h"
 #include "ui/views/graphpane.h"
 #include "ui/views/molarmasspane.h"
@@ -197,6 +198,11 @@ CalculatePane *MainWindow::calculatePane()
     return buildPane(m_calculatePane, MolarMassPage);
 }
 
+NuclidePane *MainWindow::nuclidePane()
+{
+    return buildPane(m_nuclidePane, IsotopesPage);
+}
+
 void MainWindow::preparePane(GraphPane &pane)
 {
     if (m_panesPrepared)
@@ -238,6 +244,9 @@ void MainWindow::buildPaneOfPage(int index)
         break;
     case AtomicStructurePage:
         structurePane();
+        break;
+    case IsotopesPage:
+        nuclidePane();
         break;
     case MolarMassPage:
         molarMassPane();

@@ -14,6 +14,7 @@ class CalculatePane;
 class AboutWindow;
 class GraphPane;
 class MolarMassPane;
+class NuclidePane;
 class PaneCycler;
 class RadiusPane;
 class SearchPane;
@@ -78,6 +79,7 @@ public:
     StructurePane *structurePane();
     MolarMassPane *molarMassPane();
     CalculatePane *calculatePane();
+    NuclidePane *nuclidePane();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -136,6 +138,7 @@ private:
     RadiusPane *m_radiusPane = nullptr;
     StructurePane *m_structurePane = nullptr;
     CalculatePane *m_calculatePane = nullptr;
+    NuclidePane *m_nuclidePane = nullptr;
     AboutWindow *m_about = nullptr;
     QString m_programFolderOverride;
     double m_interfaceScale = 1;

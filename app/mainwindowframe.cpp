@@ -33,7 +33,8 @@ void MainWindowFrame::build(QWidget &window)
         int icon;
     };
     const Page pageList[PageCount] = {{"tsMain", 2},         {"tsGraph", 3},           {"tsSearch", 0},
-                                      {"tsAtomicRadius", 4}, {"tsAtomicStructure", 1}, {"tsMolarMass", 5}};
+                                      {"tsAtomicRadius", 4}, {"tsAtomicStructure", 1}, {"tsIsotopes", 6},
+                                      {"tsMolarMass", 5}};
     for (int i = 0; i < PageCount; ++i) {
         QWidget *sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(pageList[i].name));
@@ -114,6 +115,10 @@ void MainWindowFrame::retranslate()
 {
     back->setText(QCoreApplication::translate("MainWindow", "◀ back"));
     forward->setText(QCoreApplication::translate("MainWindow", "forward ▶"));
+    if (const int tab = pages->indexOf(sheets[LinkCommandTarget::IsotopesPage]); tab >= 0) {
+        pages->setTabText(tab, QCoreApplication::translate("MainWindow", "&Isotopes"));
+        pages->setTabToolTip(tab, QCoreApplication::translate("MainWindow", "Chart of the nuclides"));
+    }
     if (const int tab = pages->indexOf(sheets[LinkCommandTarget::MolarMassPage]); tab >= 0) {
         pages->setTabText(tab, QCoreApplication::translate("MainWindow", "Calc&ulate"));
         pages->setTabToolTip(tab, QCoreApplication::translate(

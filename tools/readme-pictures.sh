@@ -18,7 +18,7 @@ for name in main-table main-table-melting-point main-table-temperature main-tabl
     main-table-timeline-1800 main-table-crystal-structure main-table-values main-graph main-graph-ionisation \
     main-graph-electronegativity-period-3 main-graph-plot main-graph-plot-radius-electronegativity \
     main-atomic-orbitals main-atomic-orbitals-written-out main-search \
-    main-search-similar main-page-find main-atomic-radius main-atomic-structure main-molar-mass \
+    main-search-similar main-page-find main-atomic-radius main-atomic-structure main-isotopes main-molar-mass \
     main-calculate-balance main-calculate-concentration main-calculate-gas-law \
     about version-check; do
     cp "$scratch/pictures/$name.png" "docs/pictures/$name.png"
@@ -26,7 +26,7 @@ for name in main-table main-table-melting-point main-table-temperature main-tabl
 done
 cp "$scratch/dark/main-table-temperature.png" docs/pictures/main-table-temperature-dark.png
 echo docs/pictures/main-table-temperature-dark.png
-for name in main-graph-plot main-atomic-orbitals; do
+for name in main-graph-plot main-atomic-orbitals main-isotopes; do
     cp "$scratch/dark/$name.png" "docs/pictures/$name-dark.png"
     echo "docs/pictures/$name-dark.png"
 done

@@ -110,6 +110,14 @@
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Hledat nuklid</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidová mapa</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -766,6 +774,14 @@
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
         <translation>Molární hmotnost, vyčíslování rovnic, koncentrace a plyny</translation>
+    </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Izotopy</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidová mapa</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2097,96 @@ Shift se šipkami posune posuvník o 1 K.</translation>
     <message>
         <source>Worked out from the other values; type here to give it yourself</source>
         <translation>Vypočteno z ostatních hodnot; napište sem vlastní hodnotu</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabilní</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>štěpení</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámé</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>poločas neznámý</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 let</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dní</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 hodin</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minut</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>rozpad neznámý</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called "%1". Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Žádný známý nuklid se nejmenuje „%1“. Napište prvek a nukleonové číslo, například C-14, 14C nebo uhlík 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Ukažte na nuklid nebo na něj přejděte šipkami; kliknutím nebo klávesou Enter otevřete jeho stránku.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Poločas:</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Hlavní rozpad:</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Čárkované čáry: magická čísla %1 protonů (Z) a neutronů (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Barva podle:</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Poločas</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Druh rozpadu</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Hledat: C-14, 14C, uhlík 14</translation>
+    </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>Nuklidovou mapu nelze zobrazit: %1</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,14 @@
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Ein Nuklid suchen</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidkarte</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -766,6 +774,14 @@
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
         <translation>Molare Masse, Ausgleichen von Gleichungen, Konzentrationen und Gase</translation>
+    </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isotope</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidkarte</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2097,96 @@ Umschalt mit den Pfeiltasten bewegt den Schieberegler um 1 K.</translation>
     <message>
         <source>Worked out from the other values; type here to give it yourself</source>
         <translation>Aus den anderen Werten berechnet; schreiben Sie hier, um ihn selbst anzugeben</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>Spaltung</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>Halbwertszeit unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>Zerfall unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called "%1". Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Kein bekanntes Nuklid heißt „%1“. Geben Sie ein Element und eine Massenzahl ein, etwa C-14, 14C oder Kohlenstoff 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Zeigen Sie auf ein Nuklid oder gehen Sie mit den Pfeiltasten hin; ein Klick oder die Eingabetaste öffnet seine Seite.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Halbwertszeit:</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Hauptzerfall:</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Gestrichelte Linien: die magischen Zahlen %1 der Protonen (Z) und Neutronen (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Farbe nach:</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Halbwertszeit</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Zerfallsart</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Suchen: C-14, 14C, Kohlenstoff 14</translation>
+    </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>Die Nuklidkarte kann nicht gezeigt werden: %1</translation>
     </message>
 </context>
 </TS>

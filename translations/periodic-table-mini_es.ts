@@ -110,6 +110,14 @@
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Buscar un núclido</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta de núclidos</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -766,6 +774,14 @@
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
         <translation>Masa molar, ajuste de ecuaciones, concentraciones y gases</translation>
+    </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isótopos</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta de núclidos</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2097,96 @@ Mayús con las flechas mueve el control deslizante 1 K.</translation>
     <message>
         <source>Worked out from the other values; type here to give it yourself</source>
         <translation>Calculado a partir de los demás valores; escriba aquí para darlo usted</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fisión</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>semivida desconocida</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 años</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>desintegración desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called "%1". Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Ningún núclido conocido se llama "%1". Escriba un elemento y un número másico, como C-14, 14C o carbono 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Señale un núclido o vaya a él con las flechas; haga clic o pulse Intro para abrir su página.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Semivida:</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Desintegración principal:</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Líneas discontinuas: los números mágicos %1 de protones (Z) y neutrones (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Color según:</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Semivida</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Modo de desintegración</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Buscar: C-14, 14C, carbono 14</translation>
+    </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>La carta de núclidos no se puede mostrar: %1</translation>
     </message>
 </context>
 </TS>

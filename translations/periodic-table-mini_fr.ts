@@ -110,6 +110,14 @@
         <source>Language</source>
         <translation>Langue</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Chercher un nucléide</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carte des nucléides</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -766,6 +774,14 @@
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
         <translation>Masse molaire, équilibrage des équations, concentrations et gaz</translation>
+    </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isotopes</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carte des nucléides</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2097,96 @@ Maj avec les flèches déplace le curseur de 1 K.</translation>
     <message>
         <source>Worked out from the other values; type here to give it yourself</source>
         <translation>Calculé à partir des autres valeurs ; écrivez ici pour le donner vous-même</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fission</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>demi-vie inconnue</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>désintégration inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called "%1". Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Aucun nucléide connu ne s'appelle « %1 ». Tapez un élément et un nombre de masse, comme C-14, 14C ou carbone 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Pointez un nucléide ou allez-y avec les flèches ; cliquez dessus ou appuyez sur Entrée pour ouvrir sa page.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Demi-vie :</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Désintégration principale :</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Lignes pointillées : les nombres magiques %1 de protons (Z) et de neutrons (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Couleur selon :</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Demi-vie</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Mode de désintégration</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Chercher : C-14, 14C, carbone 14</translation>
+    </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>La carte des nucléides ne peut pas être affichée : %1</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,14 @@
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Cerca un nuclide</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta dei nuclidi</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -766,6 +774,14 @@
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
         <translation>Massa molare, bilanciamento delle equazioni, concentrazioni e gas</translation>
+    </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isotopi</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta dei nuclidi</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2097,96 @@ Maiusc con i tasti freccia sposta il cursore di 1 K.</translation>
     <message>
         <source>Worked out from the other values; type here to give it yourself</source>
         <translation>Calcolato dagli altri valori; scrivete qui per darlo voi</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fissione</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>emivita sconosciuta</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 anni</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ore</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>decadimento sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called "%1". Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Nessun nuclide noto si chiama "%1". Scrivi un elemento e un numero di massa, come C-14, 14C o carbonio 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Punta un nuclide o raggiungilo con i tasti freccia; fai clic o premi Invio per aprirne la pagina.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Emivita:</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Decadimento principale:</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Linee tratteggiate: i numeri magici %1 di protoni (Z) e neutroni (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Colore per:</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Emivita</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Modo di decadimento</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Cerca: C-14, 14C, carbonio 14</translation>
+    </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>La carta dei nuclidi non può essere mostrata: %1</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,14 @@
         <source>Language</source>
         <translation>Taal</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Een nuclide zoeken</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuclidenkaart</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -766,6 +774,14 @@
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
         <translation>Molaire massa, kloppende vergelijkingen, concentraties en gassen</translation>
+    </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isotopen</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuclidenkaart</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2097,96 @@ Shift met de pijltjestoetsen verschuift de schuifregelaar 1 K.</translation>
     <message>
         <source>Worked out from the other values; type here to give it yourself</source>
         <translation>Berekend uit de andere waarden; typ hier om het zelf op te geven</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabiel</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>splijting</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>halveringstijd onbekend</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 jaar</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dagen</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 uur</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuten</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>verval onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called "%1". Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Er is geen nuclide "%1" bekend. Typ een element en een massagetal, zoals C-14, 14C of koolstof 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Wijs een nuclide aan of ga erheen met de pijltoetsen; klik erop of druk op Enter om de pagina te openen.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Halveringstijd:</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Voornaamste verval:</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Stippellijnen: de magische getallen %1 van protonen (Z) en neutronen (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Kleur naar:</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Halveringstijd</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Vervalwijze</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Zoek: C-14, 14C, koolstof 14</translation>
+    </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>De nuclidenkaart kan niet worden getoond: %1</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,14 @@
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Procurar um nuclídeo</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta de nuclídeos</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -766,6 +774,14 @@
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
         <translation>Massa molar, acerto de equações, concentrações e gases</translation>
+    </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isótopos</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta de nuclídeos</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2097,96 @@ Shift com as teclas de seta move o cursor 1 K.</translation>
     <message>
         <source>Worked out from the other values; type here to give it yourself</source>
         <translation>Calculado a partir dos outros valores; escreva aqui para o dar você</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fissão</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>meia-vida desconhecida</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>decaimento desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called "%1". Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Nenhum nuclídeo conhecido se chama "%1". Escreva um elemento e um número de massa, como C-14, 14C ou carbono 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Aponte para um nuclídeo ou vá até ele com as setas; clique ou prima Enter para abrir a sua página.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Meia-vida:</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Decaimento principal:</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Linhas tracejadas: os números mágicos %1 de protões (Z) e neutrões (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Cor por:</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Meia-vida</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Modo de decaimento</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Procurar: C-14, 14C, carbono 14</translation>
+    </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>A carta de nuclídeos não pode ser mostrada: %1</translation>
     </message>
 </context>
 </TS>

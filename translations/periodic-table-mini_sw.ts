@@ -110,6 +110,14 @@
         <source>Language</source>
         <translation>Språk</translation>
     </message>
+    <message>
+        <source>Find a nuclide</source>
+        <translation>Sök en nuklid</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidkarta</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -766,6 +774,14 @@
     <message>
         <source>Molar mass, balancing equations, concentrations and gases</source>
         <translation>Molmassa, balansering av formler, koncentrationer och gaser</translation>
+    </message>
+    <message>
+        <source>&amp;Isotopes</source>
+        <translation>&amp;Isotoper</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidkarta</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2097,96 @@ Skift med piltangenterna flyttar reglaget 1 K.</translation>
     <message>
         <source>Worked out from the other values; type here to give it yourself</source>
         <translation>Beräknat ur de andra värdena; skriv här för att ange det själv</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideChart</name>
+    <message>
+        <source>y</source>
+        <translation>år</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fission</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänd</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>halveringstid okänd</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 år</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dygn</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 timmar</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuter</translation>
+    </message>
+    <message>
+        <source>decay unknown</source>
+        <translation>sönderfall okänt</translation>
+    </message>
+</context>
+<context>
+    <name>NuclidePane</name>
+    <message>
+        <source>No known nuclide is called "%1". Type an element and a mass number, such as C-14, 14C or carbon 14.</source>
+        <translation>Ingen känd nuklid heter "%1". Skriv ett grundämne och ett masstal, till exempel C-14, 14C eller kol 14.</translation>
+    </message>
+    <message>
+        <source>Point at a nuclide or move to one with the arrow keys; click it or press Enter to open its page.</source>
+        <translation>Peka på en nuklid eller gå dit med piltangenterna; klicka eller tryck på Retur för att öppna dess sida.</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Halveringstid:</translation>
+    </message>
+    <message>
+        <source>Main decay:</source>
+        <translation>Främsta sönderfall:</translation>
+    </message>
+    <message>
+        <source>Dashed lines: the magic numbers %1 of protons (Z) and neutrons (N).</source>
+        <translation>Streckade linjer: de magiska talen %1 för protoner (Z) och neutroner (N).</translation>
+    </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Färg efter:</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Halveringstid</translation>
+    </message>
+    <message>
+        <source>Decay mode</source>
+        <translation>Sönderfallssätt</translation>
+    </message>
+    <message>
+        <source>Find: C-14, 14C, carbon 14</source>
+        <translation>Sök: C-14, 14C, kol 14</translation>
+    </message>
+    <message>
+        <source>The chart of the nuclides cannot be shown: %1</source>
+        <translation>Nuklidkartan kan inte visas: %1</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,19 @@ QImage tabIcon(int index, int size)
         p.drawPolygon(liquid);
         break;
     }
+    case 6: { // chart of the nuclides: a rising band of cells, the stable ones black
+        const QRgb colours[] = {0xFFFF8C1A, 0xFF000000, 0xFF3399FF, 0xFFFFCC00};
+        for (int row = 0; row < 5; ++row) {
+            for (int cell = 0; cell < 4; ++cell) {
+                const int column = row + cell - 1;
+                if (column < 0 || column > 5)
+                    continue;
+                p.fillRect(QRectF(s * (0.04 + column * 0.155), s * (0.78 - row * 0.17), s * 0.145, s * 0.155),
+                           QColor::fromRgb(colours[cell]));
+            }
+        }
+        break;
+    }
     default: { // atomic radius: two discs of different size
         ball(p, QPointF(s * 0.36, s * 0.56), s * 0.3, QColor(0x3a, 0x7b, 0xd5));
         ball(p, QPointF(s * 0.76, s * 0.42), s * 0.18, QColor(0xe0, 0x8a, 0x2a));

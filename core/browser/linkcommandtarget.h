@@ -12,7 +12,8 @@ public:
         SearchPage = 2,
         AtomicRadiusPage = 3,
         AtomicStructurePage = 4,
-        MolarMassPage = 5
+        IsotopesPage = 5,
+        MolarMassPage = 6
     };
 
     virtual ~LinkCommandTarget() = default;

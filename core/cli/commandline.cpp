@@ -92,6 +92,7 @@ Result parse(const QStringList &arguments)
     const QCommandLineOption molarMass(QStringLiteral("molar-mass"), QString(), QStringLiteral("FORMULA"));
     const QCommandLineOption balance(QStringLiteral("balance"), QString(), QStringLiteral("EQUATION"));
     const QCommandLineOption info(QStringLiteral("info"), QString(), QStringLiteral("ELEMENT"));
+    const QCommandLineOption isotope(QStringLiteral("isotope"), QString(), QStringLiteral("NUCLIDE"));
     const QCommandLineOption json(QStringLiteral("json"));
     parser.addOption(help);
     parser.addOption(version);
@@ -99,6 +100,7 @@ Result parse(const QStringList &arguments)
     parser.addOption(molarMass);
     parser.addOption(balance);
     parser.addOption(info);
+    parser.addOption(isotope);
     parser.addOption(json);
 
     // The parser still records the options it knows when it meets one it does not, so
@@ -113,17 +115,17 @@ Result parse(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return error(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     const QCommandLineOption *question = nullptr;
-    for (const QCommandLineOption *option : {&state, &molarMass, &balance, &info}) {
+    for (const QCommandLineOption *option : {&state, &molarMass, &balance, &info, &isotope}) {
         if (!parser.isSet(*option))
             continue;
         if (question)
-            return error(QStringLiteral("Give only one of --state, --molar-mass, --balance and --info."));
+            return error(QStringLiteral("Give only one of --state, --molar-mass, --balance, --info and --isotope."));
         if (parser.values(*option).size() > 1)
             return error(QStringLiteral("Give --%1 only once.").arg(option->names().constFirst()));
         question = option;
     }
     if (parser.isSet(json) && !question)
-        return error(QStringLiteral("--json goes with --state, --molar-mass, --balance or --info."));
+        return error(QStringLiteral("--json goes with --state, --molar-mass, --balance, --info or --isotope."));
     Result result;
     result.json = parser.isSet(json);
     if (question == &state) {
@@ -141,6 +143,9 @@ Result parse(const QStringList &arguments)
     } else if (question == &info) {
         result.action = Action::ShowInfo;
         result.element = parser.value(info);
+    } else if (question == &isotope) {
+        result.action = Action::ShowIsotope;
+        result.nuclide = parser.value(isotope);
     }
     return result;
 }
@@ -174,8 +179,12 @@ QString helpText(const QString &programName)
                           "                          one 'Name: value' line each, and exit; ELEMENT is a\n"
                           "                          symbol (fe), an atomic number (26) or a name in one\n"
                           "                          of the nine languages (Iron, Eisen, Fer)\n"
-                          "  --json                  after --state, --molar-mass, --balance or --info:\n"
-                          "                          print the answer as one JSON object\n"
+                          "  --isotope NUCLIDE       print the facts of the nuclide NUCLIDE (C-14, 14C,\n"
+                          "                          carbon 14, U235) as 'Name: value' lines: mass\n"
+                          "                          number, neutrons, isotopic mass, abundance,\n"
+                          "                          half-life and decay modes, and exit\n"
+                          "  --json                  after --state, --molar-mass, --balance, --info or\n"
+                          "                          --isotope: print the answer as one JSON object\n"
                           "\n"
                           "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n"
                           "Settings are kept in vexa_mini.ini in the user's configuration folder\n"

@@ -7,8 +7,8 @@
 
 // The program's few command-line options. Everything the program does is configured by its
 // settings file; the command line answers --version and --help, and three questions about the
-// elements that need no window: --state, --molar-mass, --balance and --info, with --json as one
-// JSON object.
+// elements that need no window: --state, --molar-mass, --balance, --info and --isotope, with --json
+// as one JSON object.
 namespace CommandLine {
 
 enum class Action {
@@ -19,6 +19,7 @@ enum class Action {
     ShowMolarMass, // print molarMassText(formula, ...) and exit
     ShowBalance,   // print balanceText(equation, ...) and exit
     ShowInfo,      // print the facts of element (ElementInfo) and exit
+    ShowIsotope,   // print the facts of nuclide (IsotopeInfo) and exit
     Error,         // print message to standard error and exit with UsageError
 };
 
@@ -30,6 +31,7 @@ struct Result
     QString formula;   // for ShowMolarMass
     QString equation;  // for ShowBalance
     QString element;   // for ShowInfo: as typed, looked up in the data folder
+    QString nuclide;   // for ShowIsotope: as typed ("C-14", "14C", "carbon 14")
     bool json = false; // --json: the answer as one JSON object
 };
 

@@ -12,7 +12,7 @@ QString page(int index)
 {
     static const char *const pages[] = {"graph.htm",         "search.htm", "atomicradius.htm", "electronshell.htm",
                                         "temp.htm",          "legend.htm", "molarmass.htm",    "balance.htm",
-                                        "concentration.htm", "gaslaw.htm"};
+                                        "concentration.htm", "gaslaw.htm", "isotopes.htm"};
     if (index < 1 || index > int(std::size(pages)))
         return {};
     return QString::fromLatin1(pages[index - 1]);

@@ -13,6 +13,7 @@
 #include "ui/extras/about.h"
 #include "ui/extras/hyperlinklabel.h"
 #include "ui/extras/versioncheckwindow.h"
+#include "ui/nuclides/nuclidepane.h"
 #include "ui/table/elementtile.h"
 #include "ui/table/tablepane.h"
 #include "ui/views/molarmasspane.h"
@@ -365,44 +366,49 @@ void TestContrast::mainWindow_data()
          [](MainWindow &w) {
              navigate(w, "electron:26");
          }},
+        {"isotopes",
+         [](MainWindow &w) {
+             w.showPage(LinkCommandTarget::IsotopesPage);
+             w.nuclidePane()->findNuclide(QStringLiteral("U-235"));
+         }},
         {"molar mass",
          [](MainWindow &w) {
-             w.showPage(5);
+             w.showPage(LinkCommandTarget::MolarMassPage);
              w.calculatePane()->showTool(CalculatePane::MolarMassTool);
              w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("K4[Fe(CN)6]"));
              w.molarMassPane()->calculate();
          }},
         {"molar mass error",
          [](MainWindow &w) {
-             w.showPage(5);
+             w.showPage(LinkCommandTarget::MolarMassPage);
              w.calculatePane()->showTool(CalculatePane::MolarMassTool);
              w.findChild<QLineEdit *>(QStringLiteral("eFormula"))->setText(QStringLiteral("Xq2(O"));
              w.molarMassPane()->calculate();
          }},
         {"balanced equation",
          [](MainWindow &w) {
-             w.showPage(5);
+             w.showPage(LinkCommandTarget::MolarMassPage);
              w.calculatePane()->showTool(CalculatePane::BalanceTool);
              w.findChild<QLineEdit *>(QStringLiteral("eEquation"))->setText(QStringLiteral("Fe + O2 -> Fe2O3"));
              w.calculatePane()->balancePane()->balance();
          }},
         {"equation error",
          [](MainWindow &w) {
-             w.showPage(5);
+             w.showPage(LinkCommandTarget::MolarMassPage);
              w.calculatePane()->showTool(CalculatePane::BalanceTool);
              w.findChild<QLineEdit *>(QStringLiteral("eEquation"))->setText(QStringLiteral("H2 + O2 -> H2O + H2O2"));
              w.calculatePane()->balancePane()->balance();
          }},
         {"concentration error",
          [](MainWindow &w) {
-             w.showPage(5);
+             w.showPage(LinkCommandTarget::MolarMassPage);
              w.calculatePane()->showTool(CalculatePane::ConcentrationTool);
              w.findChild<QLineEdit *>(QStringLiteral("eMass"))->setText(QStringLiteral("ten"));
              w.calculatePane()->concentrationPane()->calculateSolution();
          }},
         {"gas law error",
          [](MainWindow &w) {
-             w.showPage(5);
+             w.showPage(LinkCommandTarget::MolarMassPage);
              w.calculatePane()->showTool(CalculatePane::GasLawTool);
              w.calculatePane()->gasLawPane()->calculate();
          }},

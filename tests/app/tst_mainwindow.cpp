@@ -40,6 +40,7 @@ private Q_SLOTS:
     void hiddenPanesAreBuiltWhenFirstNeeded_data();
     void hiddenPanesAreBuiltWhenFirstNeeded();
     void molarMassTabOpensElementPages();
+    void isotopesTabOpensTheNuclidesRow();
     void headerTextsFitInEveryLanguage_data();
     void headerTextsFitInEveryLanguage();
 };
@@ -95,8 +96,9 @@ void TestMainWindow::frameAndCaption()
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Periodic Table (mini)"));
     QCOMPARE(window.size(), QSize(798, 608));
     QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->width(), 415);
-    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->count(), 6);
-    const QStringList sheets = {"tsMain", "tsGraph", "tsSearch", "tsAtomicRadius", "tsAtomicStructure", "tsMolarMass"};
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->count(), 7);
+    const QStringList sheets = {"tsMain",     "tsGraph",    "tsSearch", "tsAtomicRadius", "tsAtomicStructure",
+                                "tsIsotopes", "tsMolarMass"};
     for (int i = 0; i < sheets.size(); ++i) {
         QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->widget(i)->objectName(), sheets.at(i));
         QVERIFY(!controlByName<QTabWidget>(window, "pcMain")->tabIcon(i).isNull());
@@ -256,10 +258,10 @@ void TestMainWindow::molarMassTabOpensElementPages()
     MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    clickTab(controlByName<QTabWidget>(window, "pcMain"), 5);
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), LinkCommandTarget::MolarMassPage);
     QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->currentWidget()->objectName(), QStringLiteral("tsMolarMass"));
-    QVERIFY(!controlByName<QTabWidget>(window, "pcMain")->tabText(5).isEmpty());
-    QVERIFY(!controlByName<QTabWidget>(window, "pcMain")->tabToolTip(5).isEmpty());
+    QVERIFY(!controlByName<QTabWidget>(window, "pcMain")->tabText(LinkCommandTarget::MolarMassPage).isEmpty());
+    QVERIFY(!controlByName<QTabWidget>(window, "pcMain")->tabToolTip(LinkCommandTarget::MolarMassPage).isEmpty());
 
     auto *formula = window.findChild<QLineEdit *>("eFormula");
     auto *tree = window.findChild<QTreeWidget *>("tvComposition");
@@ -282,6 +284,41 @@ void TestMainWindow::molarMassTabOpensElementPages()
     // A new interface language renames the rows.
     window.chooseLanguage(3);
     QCOMPARE(tree->topLevelItem(1)->text(MolarMassPane::NameColumn), elementName(8, QStringLiteral("de")));
+    QVERIFY(reporter.errors.isEmpty());
+}
+
+void TestMainWindow::isotopesTabOpensTheNuclidesRow()
+{
+    RecordingReporter reporter;
+    FixtureFolder fixture;
+    fixture.copyShippedData();
+    MainWindow window(fixture.programFolder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickTab(window.pcMain, LinkCommandTarget::IsotopesPage);
+    QCOMPARE(window.pcMain->currentWidget()->objectName(), QStringLiteral("tsIsotopes"));
+    QCOMPARE(window.pcMain->tabText(LinkCommandTarget::IsotopesPage), QStringLiteral("&Isotopes"));
+    QCOMPARE(window.pcMain->tabToolTip(LinkCommandTarget::IsotopesPage), QStringLiteral("Chart of the nuclides"));
+
+    auto *search = window.findChild<QLineEdit *>("eNuclide");
+    QVERIFY(search && search->isVisible());
+    QTest::keyClicks(search, QStringLiteral("C-14"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(window.findChild<QLabel *>("lNuclide")->text(), QString::fromUtf8("carbon-14: 5,730 years, β−"));
+    // Enter on the chart opens the isotope page of carbon at the row of carbon-14.
+    QTest::keyClick(window.findChild<QWidget *>("pbNuclides"), Qt::Key_Return);
+    QCOMPARE(window.wbMain->currentLocation(), window.state().dataPath(QStringLiteral("data\\isotope\\6.htm#C-14")));
+    QVERIFY(window.wbMain->toPlainText().contains(QStringLiteral("C-14")));
+
+    // The names follow the interface language, and the search field's examples fit in each.
+    for (int language = 8; language >= 0; --language) {
+        window.loadLanguage(language);
+        const QString examples = search->placeholderText();
+        QVERIFY2(search->fontMetrics().horizontalAdvance(examples) < search->width() - 24, qPrintable(examples));
+    }
+    window.loadLanguage(3);
+    QVERIFY2(window.findChild<QLabel *>("lNuclide")->text().startsWith(QStringLiteral("Kohlenstoff-14: 5.730 Jahre")),
+             qPrintable(window.findChild<QLabel *>("lNuclide")->text()));
     QVERIFY(reporter.errors.isEmpty());
 }
 

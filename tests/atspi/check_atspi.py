@@ -189,8 +189,41 @@ def check_controls(frame, pages):
             check(spoken_name(node) != "" and spoken_name(node) != "..", where + " is named")
 
 
+def check_isotopes(frame, pid):
+    """The chart of the nuclides: the nuclide the search finds is heard as the focused item of the
+    chart, and so is each one an arrow key moves to."""
+    if not check(select_tab(frame, 5), "the isotopes tab can be chosen"):
+        return
+    entry = poll(lambda: named(frame, pyatspi.ROLE_TEXT, "Find a nuclide"))
+    if not check(entry is not None, "the nuclide search field is named"):
+        return
+    heard = []
+
+    def focused(event):
+        if event.detail1 == 1 and event.source is not None:
+            heard.append((event.source.getRole(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    focus_window(pid)
+    entry.queryComponent().grabFocus()
+    entry.queryEditableText().setTextContents("C-14")
+    keys("Return")
+    carbon = (pyatspi.ROLE_LIST_ITEM, "carbon-14: 5,730 years, \u03b2\u2212")
+    check(poll(lambda: carbon in heard, 10), "the nuclide found is heard, heard %r" % heard)
+    keys("Right")
+    check(poll(lambda: any(role == pyatspi.ROLE_LIST_ITEM and name.startswith("carbon-15: ")
+                           for role, name in heard), 10),
+          "the arrow key's nuclide is heard, heard %r" % heard)
+    pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
+    chart = named(frame, pyatspi.ROLE_LIST, "Chart of the nuclides")
+    check(chart is not None and chart.childCount == 1, "the chart is a list named Chart of the nuclides")
+    legend = poll(lambda: next((node for node in walk(frame) if node.getRole() == pyatspi.ROLE_LABEL
+                                and node.name.startswith("Half-life:")), None))
+    check(legend is not None, "the legend is read as text")
+
+
 def check_molar_mass(frame):
-    if not check(select_tab(frame, 5), "the molar mass tab can be chosen"):
+    if not check(select_tab(frame, 6), "the molar mass tab can be chosen"):
         return
     entry = poll(lambda: named(frame, pyatspi.ROLE_TEXT, "Chemical formula"))
     if not check(entry is not None, "the formula entry is named"):
@@ -345,8 +378,8 @@ def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as home:
         steps = [lambda frame, pid: check(frame.getRole() == pyatspi.ROLE_FRAME, "the main window is a frame"),
-                 lambda frame, pid: check_tiles(frame), lambda frame, pid: check_controls(frame, 6),
-                 lambda frame, pid: check_molar_mass(frame), lambda frame, pid: check_graph(frame),
+                 lambda frame, pid: check_tiles(frame), lambda frame, pid: check_controls(frame, 7),
+                 check_isotopes, lambda frame, pid: check_molar_mass(frame), lambda frame, pid: check_graph(frame),
                  check_language_change]
         status = run(program, home, steps)
         if status:

@@ -39,6 +39,7 @@ if run 0 --help; then
     grep -q -- '--molar-mass FORMULA' "$out" || fail "--help does not mention --molar-mass"
     grep -q -- '--balance EQUATION' "$out" || fail "--help does not mention --balance"
     grep -q -- '--info ELEMENT' "$out" || fail "--help does not mention --info"
+    grep -q -- '--isotope NUCLIDE' "$out" || fail "--help does not mention --isotope"
 fi
 
 # --state reads the data folder beside the program and needs no window system.
@@ -108,6 +109,33 @@ fi
 if run 2 --balance "H2O -> H2O2" --json; then
     grep -qF "The equation cannot be balanced" "$err" || fail "--balance H2O -> H2O2 said: $(cat "$err")"
 fi
+# --isotope reads the nuclides of the data folder and takes the spellings of the chart's search.
+if env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --isotope C-14 >"$out" 2>"$err"; then
+    [ "$(cat "$out")" = "$(printf 'Nuclide: C-14\nElement: Carbon (6)\nMass number: 14\nNeutrons: 8\nIsotopic mass: 14.00324199 u\nAbundance: none in nature\nHalf-life: 5,730 years (180701000000 s)\nDecay modes: B-')" ] ||
+        fail "--isotope C-14 printed: $(cat "$out")"
+else
+    fail "--isotope C-14 failed: $(cat "$err")"
+fi
+for spelling in 14C "carbon 14" Kohlenstoff-14; do
+    if run 0 --isotope "$spelling"; then
+        grep -qx 'Nuclide: C-14' "$out" || fail "--isotope '$spelling' printed: $(cat "$out")"
+    fi
+done
+if run 0 --isotope U235 --json; then
+    json_check "d == {'symbol': 'U', 'mass_number': 235, 'neutrons': 143, 'isotopic_mass_u': 235.0439231, \
+'abundance_percent': 0.72, 'half_life_s': d['half_life_s'], 'stable': False, 'decay_modes': ['A']} and \
+d['half_life_s'] > 2e16" || fail "--isotope U235 --json printed: $(cat "$out")"
+fi
+if run 0 --json --isotope fe-56; then
+    json_check "d['stable'] is True and d['half_life_s'] is None and d['decay_modes'] == [] and \
+d['abundance_percent'] > 90" || fail "--isotope fe-56 --json printed: $(cat "$out")"
+fi
+for unknown in C-99 carbon Xx-14; do
+    if run 2 --isotope "$unknown"; then
+        grep -qF "'$unknown' is not a known nuclide" "$err" || fail "--isotope $unknown said: $(cat "$err")"
+        [ ! -s "$out" ] || fail "--isotope $unknown wrote to standard output: $(cat "$out")"
+    fi
+done
 if run 2 --molar-mass "Ca(OH"; then
     grep -qF "Unbalanced bracket at position 3." "$err" || fail "--molar-mass Ca(OH said: $(cat "$err")"
 fi
@@ -128,8 +156,9 @@ check_error "is below absolute zero" --state=-300C
 check_error "Type a temperature" --state warm
 check_error "Give only one of" --state 300 --molar-mass H2O
 check_error "Give only one of" --info Fe --state 300
-check_error "goes with --state, --molar-mass, --balance or --info" --json
+check_error "goes with --state, --molar-mass, --balance, --info or --isotope" --json
 check_error "Give only one of" --balance "H2 -> H" --molar-mass H2O
+check_error "Give only one of" --isotope C-14 --info C
 # Qt's own options are taken by Qt, so only the unknown one is reported.
 check_error "Unknown option 'bogus'." -platform offscreen -reverse --bogus
 check_error "1,000 K could mean 1000 K or 1.000 K" --state "1,000 K"
@@ -148,6 +177,7 @@ check_error_without_display() {
 check_error_without_display "Missing value after '--info'." --info
 check_error_without_display "Missing value after '--state'." --state
 check_error_without_display "Missing value after '--molar-mass'." --molar-mass
+check_error_without_display "Missing value after '--isotope'." --isotope
 check_error_without_display "Unknown option 'bogus'." --bogus
 check_error_without_display "Unknown option 'inf$(printf '\xd0\xbe')'." "--inf$(printf '\xd0\xbe')" Fe
 check_error_without_display "Unknown option 'bogus'." -platform xcb --bogus

@@ -32,7 +32,7 @@ FACTS = elementfacts.load()
 GRAPH_GROUPS = len(FACTS.graph_groups)
 WITH_IONISATION = {z for z, row in FACTS.elements.items() if row.get("ionisation_kJ_mol", "").strip()}
 HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend",
-              "molarmass", "balance", "concentration", "gaslaw"]
+              "molarmass", "balance", "concentration", "gaslaw", "isotopes"]
 LANGUAGES = languages.codes()
 OPENED_BY_PROGRAM = (["idx_main_mini.htm", "idx_tableview.htm", "glossary/stp.htm"]
                      + [f"elements/{z}.htm" for z in range(1, elementfacts.ELEMENT_COUNT + 1)]

@@ -7,6 +7,7 @@ Runs, into a fresh folder that then takes the place of DIR:
   1. tools/ptdata/gen_elements.py   element and isotope pages, the table overview,
                              the element data files system/*.data and the
                              facts boxes for --info, system/elementinfo.json;
+                             the nuclides for the chart and --isotope, system/nuclides.csv;
   2. tools/ptdata/gen_pages.py      glossary, biography, allotrope, help, index and start
                              pages and the title files language/*text.txt;
   3. tools/ptdata/gen_language.py   the element names and captions language/*_<code>.txt;

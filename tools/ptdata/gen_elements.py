@@ -9,6 +9,7 @@ content/descriptions/<Z>.txt, content/biographies.tsv and content/allotropes.txt
 Writes, below DIR:
     system/elementdata.data, system/ionenergies.data
     system/elementinfo.json (the facts boxes as text and as JSON, for --info)
+    system/nuclides.csv (every nuclide of isotopes.csv, for the chart of the nuclides and --isotope)
     elements/<Z>.htm, isotope/<Z>.htm
     idx_tableview.htm
 Standard library only; the output depends on the inputs alone, byte for byte.
@@ -18,6 +19,7 @@ import argparse
 import csv
 import json
 import os
+import re
 import sys
 
 from ptdata import corrections, elementfacts, factsbox, htmlpage
@@ -703,6 +705,78 @@ MODE_SYMBOLS = [
 ]
 
 
+# The decay modes' codes in the nuclide file (system/nuclides.csv) and in --isotope --json, as the
+# nuclear data tables write them: B- beta-minus, B+ beta-plus, EC electron capture, A alpha, p and n
+# the particles, SF fission; a combined code is a decay followed by the emission of what it names.
+MODE_CODES = [
+    ("electron capture with three-proton emission", "EC3p"),
+    ("electron capture with two-proton emission", "EC2p"),
+    ("electron capture with proton emission", "ECp"),
+    ("electron capture with alpha emission", "ECA"),
+    ("electron capture", "EC"),
+    ("beta- with alpha and neutron emission", "B-An"),
+    ("beta- with three-alpha emission", "B-3A"),
+    ("beta- with three-neutron emission", "B-3n"),
+    ("beta- with two-neutron emission", "B-2n"),
+    ("beta- with neutron emission", "B-n"),
+    ("beta- with alpha emission", "B-A"),
+    ("beta+ with two-proton emission", "B+2p"),
+    ("beta+ with two-alpha emission", "B+2A"),
+    ("beta+ with proton emission", "B+p"),
+    ("beta+ with alpha emission", "B+A"),
+    ("beta-delayed fission", "B-SF"),
+    ("double beta-", "2B-"),
+    ("double electron capture", "2EC"),
+    ("alpha and beta-", "AB-"),
+    ("two-proton emission", "2p"),
+    ("two-neutron emission", "2n"),
+    ("proton emission", "p"),
+    ("neutron emission", "n"),
+    ("spontaneous fission", "SF"),
+    ("alpha", "A"),
+    ("beta-", "B-"),
+    ("beta+", "B+"),
+]
+
+
+def mode_code(text):
+    """'beta- with neutron emission 16%' -> 'B-n'."""
+    for words, code in MODE_CODES:
+        if text == words or text.startswith(words + " "):
+            return code
+    raise ValueError(f"isotopes.csv: unknown decay mode {text!r}")
+
+
+def mode_share(text):
+    """The share of all decays that a decay mode gives, in per cent; 0 where it gives none."""
+    match = re.search(r"([0-9.]+(?:e[+-]?[0-9]+)?)%", text)
+    return float(match.group(1)) if match else 0.0
+
+
+def isotope_anchor(sym, a):
+    """The anchor of a nuclide's row on its isotope page: 'C-14'."""
+    return f"{sym}-{a}"
+
+
+def nuclides_csv(isotopes):
+    """ASCII CSV, one nuclide a line in order of protons and mass number, as the isotope pages give
+    them: half_life_s is seconds, 'stable' or empty (unknown); decay_modes the codes of MODE_CODES
+    separated by blanks, the largest share first."""
+    lines = ["Z,A,N,isotopic_mass_u,abundance_percent,half_life_s,decay_modes"]
+    for r in sorted(isotopes, key=lambda r: (int(r["Z"]), int(r["mass_number"]))):
+        if r["half_life_s"]:
+            half_life = r["half_life_s"]
+        elif r["abundance_percent"]:
+            half_life = "stable"
+        else:
+            half_life = ""
+        listed = r["decay_modes"].split("; ") if r["decay_modes"] else []
+        modes = " ".join(mode_code(m) for m in sorted(listed, key=lambda m: -mode_share(m)))
+        lines.append(",".join([r["Z"], r["mass_number"], r["neutrons"], r["isotopic_mass_u"],
+                               r["abundance_percent"], half_life, modes]))
+    return ("\n".join(lines) + "\n").encode("ascii")
+
+
 def short_mode(text):
     """'beta- 100%' -> the decay symbol and its share, as HTML."""
     for words, symbol in MODE_SYMBOLS:
@@ -763,7 +837,9 @@ def isotope_row(sym, r, shade, used):
     if "." in mass and len(mass.split(".")[1]) > 6:
         mass = f"{float(mass):.6f}"
     # no cell wraps inside a number or a word: a table wider than the view scrolls
-    return (f"<tr{shade} valign=\"top\"><td{NOWRAP}><b>{E(sym)}-{E(r['mass_number'])}</b><br>"
+    anchor = isotope_anchor(sym, r["mass_number"])
+    return (f"<tr{shade} valign=\"top\"><td{NOWRAP}><a name=\"{E(anchor)}\"></a>"
+            f"<b>{E(sym)}-{E(r['mass_number'])}</b><br>"
             f"<span class=\"small\">{E(r['neutrons'])}&nbsp;"
             f"{'neutron' if r['neutrons'] == '1' else 'neutrons'}</span></td>"
             f"<td align=\"right\"{NOWRAP}>{E(mass) or 'unknown'}</td>"
@@ -1000,6 +1076,7 @@ def generate(out_dir):
     write_bytes(os.path.join(out_dir, "system", "ionenergies.data"),
                 ("\r\n".join(ion_lines) + "\r\n").encode("cp1252"))
     write_bytes(os.path.join(out_dir, "system", "elementinfo.json"), elementinfo_json(elements))
+    write_bytes(os.path.join(out_dir, "system", "nuclides.csv"), nuclides_csv(isotopes))
     for r in elements:
         z = int(r["Z"])
         write_bytes(os.path.join(out_dir, "elements", f"{z}.htm"),

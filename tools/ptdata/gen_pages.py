@@ -29,7 +29,7 @@ TRANSLATIONS = os.path.join(ROOT, "translations")
 LANGUAGES = languages.codes()
 TRANSLATED_LANGUAGES = [lang.code for lang in languages.load() if lang.translation]
 HELP_PAGES = ["graph", "search", "atomicradius", "electronshell", "temp", "legend",
-              "molarmass", "balance", "concentration", "gaslaw"]
+              "molarmass", "balance", "concentration", "gaslaw", "isotopes"]
 
 ACCENT_GLOSSARY = "#dfe7f5"
 ACCENT_BIOGRAPHY = "#efe3cf"

@@ -20,6 +20,8 @@
 #include "ui/calc/gaslawpane.h"
 #include "ui/extras/about.h"
 #include "ui/extras/versioncheckwindow.h"
+#include "ui/nuclides/nuclidechartwidget.h"
+#include "ui/nuclides/nuclidepane.h"
 #include "ui/table/tablepane.h"
 #include "ui/views/graphpane.h"
 #include "ui/views/molarmasspane.h"
@@ -344,9 +346,17 @@ int main(int argc, char *argv[])
              window.structurePane()->showOrbitals(false);
              navigate("electron:26");
          }},
+        {"main-isotopes",
+         [&] {
+             window.showPage(LinkCommandTarget::IsotopesPage);
+             window.nuclidePane()->findNuclide(QStringLiteral("U-235"));
+             controlByName<HtmlView>(window, "wbMain")
+                 ->Navigate(window.nuclidePane()->pageOf(
+                     window.findChild<NuclideChartWidget *>("pbNuclides")->focusedNuclide()));
+         }},
         {"main-molar-mass",
          [&] {
-             window.showPage(5);
+             window.showPage(LinkCommandTarget::MolarMassPage);
              window.calculatePane()->showTool(CalculatePane::MolarMassTool);
              window.findChild<QLineEdit *>("eFormula")->setText(QStringLiteral("K4[Fe(CN)6]"));
              window.molarMassPane()->calculate();
@@ -355,7 +365,7 @@ int main(int argc, char *argv[])
          }},
         {"main-calculate-balance",
          [&] {
-             window.showPage(5);
+             window.showPage(LinkCommandTarget::MolarMassPage);
              window.calculatePane()->showTool(CalculatePane::BalanceTool);
              window.findChild<QLineEdit *>("eEquation")
                  ->setText(QStringLiteral("MnO4- + Fe2+ + H+ -> Mn2+ + Fe3+ + H2O"));
@@ -365,14 +375,14 @@ int main(int argc, char *argv[])
          }},
         {"main-calculate-balance-two-ways",
          [&] {
-             window.showPage(5);
+             window.showPage(LinkCommandTarget::MolarMassPage);
              window.calculatePane()->showTool(CalculatePane::BalanceTool);
              window.findChild<QLineEdit *>("eEquation")->setText(QStringLiteral("H2 + O2 -> H2O + H2O2"));
              window.calculatePane()->balancePane()->balance();
          }},
         {"main-calculate-concentration",
          [&] {
-             window.showPage(5);
+             window.showPage(LinkCommandTarget::MolarMassPage);
              window.calculatePane()->showTool(CalculatePane::ConcentrationTool);
              window.findChild<QLineEdit *>("eSoluteFormula")->setText(QStringLiteral("CuSO4·5H2O"));
              window.findChild<QLineEdit *>("eMass")->setText(QStringLiteral("12.5"));
@@ -385,7 +395,7 @@ int main(int argc, char *argv[])
          }},
         {"main-calculate-gas-law",
          [&] {
-             window.showPage(5);
+             window.showPage(LinkCommandTarget::MolarMassPage);
              window.calculatePane()->showTool(CalculatePane::GasLawTool);
              window.findChild<QLineEdit *>("ePressure")->setText(QStringLiteral("101325"));
              window.findChild<QLineEdit *>("eGasTemperature")->setText(QStringLiteral("25 C"));

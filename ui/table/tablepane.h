@@ -55,7 +55,7 @@ Q_SIGNALS:
     void valuesShownChanged(bool shown);
     // A page of the data folder to show in the HTML view.
     void pageRequested(const QString &path);
-    // A help page (1 to 6) to show in the interface language.
+    // A help page (1 to 7) to show in the interface language.
     void helpRequested(int helpPage);
 
 private:

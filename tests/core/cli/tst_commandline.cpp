@@ -80,6 +80,7 @@ void TestCommandLine::texts()
     QVERIFY(help.contains(QStringLiteral("--state TEMPERATURE")));
     QVERIFY(help.contains(QStringLiteral("--molar-mass FORMULA")));
     QVERIFY(help.contains(QStringLiteral("--info ELEMENT")));
+    QVERIFY(help.contains(QStringLiteral("--isotope NUCLIDE")));
     QVERIFY(help.contains(QStringLiteral("--json")));
 }
 
@@ -108,16 +109,22 @@ void TestCommandLine::dataOptions_data()
     QTest::newRow("molar mass") << QStringList{"--molar-mass", "Ca(OH)2"} << Action::ShowMolarMass << 0.0 << "Ca(OH)2"
                                 << QString();
     QTest::newRow("both") << QStringList{"--state", "300", "--molar-mass", "H2O"} << Action::Error << 0.0 << QString()
-                          << "Give only one of --state, --molar-mass, --balance and --info.";
+                          << "Give only one of --state, --molar-mass, --balance, --info and --isotope.";
     QTest::newRow("info and molar mass") << QStringList{"--info", "Fe", "--molar-mass", "H2O"} << Action::Error << 0.0
                                          << QString()
-                                         << "Give only one of --state, --molar-mass, --balance and --info.";
+                                         << "Give only one of --state, --molar-mass, --balance, --info and --isotope.";
     QTest::newRow("twice") << QStringList{"--state", "300", "--state", "20"} << Action::Error << 0.0 << QString()
                            << "Give --state only once.";
     QTest::newRow("info twice") << QStringList{"--info", "Fe", "--info=Cu"} << Action::Error << 0.0 << QString()
                                 << "Give --info only once.";
     QTest::newRow("info without value") << QStringList{"--info"} << Action::Error << 0.0 << QString()
                                         << "Missing value after '--info'.";
+    QTest::newRow("isotope and info") << QStringList{"--isotope", "C-14", "--info", "C"} << Action::Error << 0.0
+                                      << QString() << "Give only one of --state, --molar-mass, --info and --isotope.";
+    QTest::newRow("isotope twice") << QStringList{"--isotope", "C-14", "--isotope=U235"} << Action::Error << 0.0
+                                   << QString() << "Give --isotope only once.";
+    QTest::newRow("isotope without value")
+        << QStringList{"--isotope"} << Action::Error << 0.0 << QString() << "Missing value after '--isotope'.";
     QTest::newRow("help wins over state")
         << QStringList{"--state", "300", "--help"} << Action::ShowHelp << 0.0 << QString() << QString();
 }
@@ -203,6 +210,8 @@ void TestCommandLine::jsonOption_data()
         << QStringList{"--json", "--molar-mass", "H2O"} << Action::ShowMolarMass << true;
     QTest::newRow("info") << QStringList{"--info", "Fe"} << Action::ShowInfo << false;
     QTest::newRow("info, json before") << QStringList{"--json", "--info=26"} << Action::ShowInfo << true;
+    QTest::newRow("isotope") << QStringList{"--isotope", "carbon 14"} << Action::ShowIsotope << false;
+    QTest::newRow("isotope, json after") << QStringList{"--isotope=U235", "--json"} << Action::ShowIsotope << true;
     QTest::newRow("json alone") << QStringList{"--json"} << Action::Error << false;
     QTest::newRow("json with a value") << QStringList{"--json=yes", "--state", "300"} << Action::Error << false;
 }
@@ -218,6 +227,8 @@ void TestCommandLine::jsonOption()
     QCOMPARE(result.json, json);
     if (action == Action::ShowInfo) // the element as typed; the data folder decides what it is
         QCOMPARE(result.element, arguments.last().section(u'=', -1));
+    if (action == Action::ShowIsotope)
+        QVERIFY(!result.nuclide.isEmpty() && arguments.join(u' ').contains(result.nuclide));
     if (action == Action::Error)
         QVERIFY(!result.message.isEmpty());
 }
