@@ -295,10 +295,12 @@ void TestMainWindow::isotopesTabOpensTheNuclidesRow()
     MainWindow window(fixture.programFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    clickTab(window.pcMain, LinkCommandTarget::IsotopesPage);
-    QCOMPARE(window.pcMain->currentWidget()->objectName(), QStringLiteral("tsIsotopes"));
-    QCOMPARE(window.pcMain->tabText(LinkCommandTarget::IsotopesPage), QStringLiteral("&Isotopes"));
-    QCOMPARE(window.pcMain->tabToolTip(LinkCommandTarget::IsotopesPage), QStringLiteral("Chart of the nuclides"));
+    clickTab(controlByName<QTabWidget>(window, "pcMain"), LinkCommandTarget::IsotopesPage);
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->currentWidget()->objectName(), QStringLiteral("tsIsotopes"));
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->tabText(LinkCommandTarget::IsotopesPage),
+             QStringLiteral("&Isotopes"));
+    QCOMPARE(controlByName<QTabWidget>(window, "pcMain")->tabToolTip(LinkCommandTarget::IsotopesPage),
+             QStringLiteral("Chart of the nuclides"));
 
     auto *search = window.findChild<QLineEdit *>("eNuclide");
     QVERIFY(search && search->isVisible());
@@ -307,16 +309,17 @@ void TestMainWindow::isotopesTabOpensTheNuclidesRow()
     QCOMPARE(window.findChild<QLabel *>("lNuclide")->text(), QString::fromUtf8("carbon-14: 5,730 years, β−"));
     // Enter on the chart opens the isotope page of carbon at the row of carbon-14.
     QTest::keyClick(window.findChild<QWidget *>("pbNuclides"), Qt::Key_Return);
-    QCOMPARE(window.wbMain->currentLocation(), window.state().dataPath(QStringLiteral("data\\isotope\\6.htm#C-14")));
-    QVERIFY(window.wbMain->toPlainText().contains(QStringLiteral("C-14")));
+    QCOMPARE(controlByName<HtmlView>(window, "wbMain")->currentLocation(),
+             window.state().dataPath(QStringLiteral("data\\isotope\\6.htm#C-14")));
+    QVERIFY(controlByName<HtmlView>(window, "wbMain")->toPlainText().contains(QStringLiteral("C-14")));
 
     // The names follow the interface language, and the search field's examples fit in each.
     for (int language = 8; language >= 0; --language) {
-        window.loadLanguage(language);
+        window.chooseLanguage(language);
         const QString examples = search->placeholderText();
         QVERIFY2(search->fontMetrics().horizontalAdvance(examples) < search->width() - 24, qPrintable(examples));
     }
-    window.loadLanguage(3);
+    window.chooseLanguage(3);
     QVERIFY2(window.findChild<QLabel *>("lNuclide")->text().startsWith(QStringLiteral("Kohlenstoff-14: 5.730 Jahre")),
              qPrintable(window.findChild<QLabel *>("lNuclide")->text()));
     QVERIFY(reporter.errors.isEmpty());
