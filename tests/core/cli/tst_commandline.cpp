@@ -120,7 +120,8 @@ void TestCommandLine::dataOptions_data()
     QTest::newRow("info without value") << QStringList{"--info"} << Action::Error << 0.0 << QString()
                                         << "Missing value after '--info'.";
     QTest::newRow("isotope and info") << QStringList{"--isotope", "C-14", "--info", "C"} << Action::Error << 0.0
-                                      << QString() << "Give only one of --state, --molar-mass, --info and --isotope.";
+                                      << QString()
+                                      << "Give only one of --state, --molar-mass, --balance, --info and --isotope.";
     QTest::newRow("isotope twice") << QStringList{"--isotope", "C-14", "--isotope=U235"} << Action::Error << 0.0
                                    << QString() << "Give --isotope only once.";
     QTest::newRow("isotope without value")
