@@ -84,4 +84,13 @@ void ExecuteFile(const QString &file, const QString &parameters, const QString &
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+QString csvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
 } // namespace Utility

@@ -31,4 +31,8 @@ QString executableFolder();
 // characters, as the shell call takes; the result is not checked.
 void ExecuteFile(const QString &file, const QString &parameters = {}, const QString &folder = {});
 
+// text as one field of a CSV line: in double quotes, its quotes doubled, where it holds a comma,
+// a quote or a line break; as it is otherwise.
+QString csvField(const QString &text);
+
 } // namespace Utility

@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/filewriter.h"
+#include "core/base/utility.h"
 #include "core/views/barseries.h"
 #include "ui/views/chartaccessible.h"
 #include "ui/widgets/savedialog.h"
@@ -29,15 +30,6 @@ constexpr int RightMargin = 6;
 constexpr int TickLength = 4;
 constexpr int Gap = 4;
 constexpr double BarWidthShare = 0.7;
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 } // namespace
 
@@ -427,7 +419,7 @@ void BarChart::saveCsv(const QString &file) const
     QString text = QStringLiteral("Position,Label,Value\n");
     const QList<BarSeries::Point> &points = Series1->points();
     for (int i = 0; i < points.size(); ++i)
-        text += QString::number(i + 1) + u',' + csvField(points.at(i).label) + u',' +
+        text += QString::number(i + 1) + u',' + Utility::csvField(points.at(i).label) + u',' +
                 QString::number(points.at(i).value, 'g', 15) + u'\n';
     const QByteArray bytes = text.toUtf8();
     if (out.write(bytes) != bytes.size() || !out.commit())

@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/filewriter.h"
+#include "core/base/utility.h"
 #include "core/store/elementdata.h"
 #include "ui/widgets/savedialog.h"
 
@@ -35,15 +36,6 @@ constexpr int Gap = 4;
 // At the design size; they grow with the font of a zoomed interface.
 constexpr double DesignPointRadius = 3;
 constexpr double DesignLineHeight = 15;
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 QString saveError(const QString &file, const QString &reason)
 {
@@ -588,8 +580,8 @@ void PropertyPlotChart::saveCsv(const QString &file) const
     if (!out.open())
         throw AppError(QCoreApplication::translate("BarChart", "Could not save the points to “%1”: %2")
                            .arg(QDir::toNativeSeparators(file), out.errorString()));
-    QString text = QStringLiteral("Atomic number,Symbol,") + csvField(m_content.xTitle) + u',' +
-                   csvField(m_content.yTitle) + u'\n';
+    QString text = QStringLiteral("Atomic number,Symbol,") + Utility::csvField(m_content.xTitle) + u',' +
+                   Utility::csvField(m_content.yTitle) + u'\n';
     for (const PlotPoint &point : m_content.points)
         text += QString::number(point.element) + u',' + ElementSymbol(point.element) + u',' +
                 QString::number(point.x, 'g', 15) + u',' + QString::number(point.y, 'g', 15) + u'\n';
