@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-struct ProgramState;
+class ProgramState;
 class NuclideChartWidget;
 class QComboBox;
 class QLabel;
