@@ -111,22 +111,23 @@ Number readNumber(const QString &text)
 Number readTemperature(const QString &text, qsizetype unit)
 {
     const QString trimmed = text.trimmed();
+    Number number;
     if (!trimmed.isEmpty() && !trimmed.back().isDigit() && trimmed.back() != u'.') {
+        // With its own unit, as the temperature entry reads it.
         const TemperatureText temperature = TemperatureText::parse(trimmed);
-        Number number;
         number.ok = temperature.ok;
         number.value = temperature.kelvin;
         number.error = temperature.error;
-        return number;
+    } else {
+        number = readNumber(text);
+        if (number.ok && !number.empty)
+            number.value = toBase(Kind::Temperature, unit, number.value);
     }
-    Number number = readNumber(text);
-    if (number.ok && !number.empty) {
-        number.value = toBase(Kind::Temperature, unit, number.value);
-        if (number.value <= 0) {
-            number.ok = false;
-            number.error = QCoreApplication::translate(
-                "Quantities", "A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).");
-        }
+    // The entry takes 0 K; a gas cannot be there.
+    if (number.ok && !number.empty && number.value <= 0) {
+        number.ok = false;
+        number.error = QCoreApplication::translate(
+            "Quantities", "A temperature must lie above absolute zero (0 K, -273.15 °C, -459.67 °F).");
     }
     return number;
 }

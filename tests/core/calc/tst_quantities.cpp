@@ -121,6 +121,7 @@ void TestQuantities::temperatures_data()
     QTest::newRow("°F typed") << "98.6 °F" << 1 << true << 310.15;
     QTest::newRow("absolute zero") << "-273.15" << 1 << false << 0.0;
     QTest::newRow("below absolute zero, typed with a unit") << "-300 C" << 0 << false << 0.0;
+    QTest::newRow("absolute zero, typed with a unit") << "0K" << 0 << false << 0.0;
 }
 
 void TestQuantities::temperatures()
